@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/Texture.h"
+
+namespace julienne {
+
+struct Shot;
+
+/// What one frame asked of the GPU, shadows and render targets included.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Where the picture goes in the window, in pixels from the lower left; the rest of the window gets side bars.
+struct WindowViewport {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Draws with OpenGL ES 3 and owns every GL object. Make it after the context and destroy it before; it may serve
+/// many runs, and a new one rebuilds whatever it is shown.
+class RenderSystem {
+public:
+    RenderSystem();
+    ~RenderSystem();
+
+    /// Draws the running scene's cameras and the debug overlay into an off-screen picture of this size.
+    FrameStatistics Draw(int width, int height);
+    FrameStatistics Draw(std::span<const Shot> shots, int width, int height);
+    /// Copies the last picture to the window's back buffer.
+    void Present(const WindowViewport& viewport);
+
+    /// The last picture.
+    Bitmap ReadPixels();
+    /// The pixels of any texture, render targets and portraits included.
+    Bitmap Read(const TexturePtr& texture);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace julienne

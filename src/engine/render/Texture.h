@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Bitmap.h"
+
+namespace julienne {
+
+class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// How a texture is read.
+struct Sampling {
+    bool repeat = false;
+    /// Keeps a texture smooth when it is shown small. Distance fields do better without.
+    bool mipmaps = true;
+};
+
+/// An image for materials and sprites; uv (0, 0) is its lower left corner. Its pixels are made when first needed and
+/// reach the GPU when first drawn, so a texture costs nothing in a run that never draws.
+class Texture {
+public:
+    Texture(int width, int height, std::function<Bitmap()> painter, Sampling sampling = {});
+    explicit Texture(Bitmap pixels, Sampling sampling = {});
+    virtual ~Texture() = default;
+
+    /// An SVG file, by its path below `assets/art` without the extension. A size of 0 means the file's own.
+    static TexturePtr Load(const std::string& key, int width = 0, int height = 0, Sampling sampling = {});
+    static TexturePtr FromSvg(std::string svg, int width = 0, int height = 0, Sampling sampling = {});
+    /// `colorAt` is asked for the uv of every pixel's centre, possibly much later: capture by value.
+    static TexturePtr Paint(int width, int height, std::function<Color(Vector2)> colorAt, Sampling sampling = {});
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Sampling GetSampling() const { return _sampling; }
+
+    const Bitmap& Pixels() const;
+    /// For a texture that grows, such as a glyph atlas. It is uploaded again before it is next drawn.
+    Bitmap& EditPixels();
+    /// Counts the edits.
+    std::uint64_t Version() const { return _version; }
+
+private:
+    int _width;
+    int _height;
+    Sampling _sampling;
+    mutable std::function<Bitmap()> _painter;
+    mutable Bitmap _pixels;
+    std::uint64_t _version = 0;
+};
+
+}  // namespace julienne
