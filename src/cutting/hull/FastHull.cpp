@@ -1,0 +1,26 @@
+#include "cutting/hull/FastHull.h"
+
+#include "cutting/hull/MeshSplitter.h"
+#include "engine/core/Service.h"
+
+namespace julienne::Cleavix {
+
+ValidityLimits& FastHull::Limits() { return Service<ValidityLimits>(); }
+
+bool FastHull::IsEmpty() const { return !_isValid || _mesh.vertices.size() < 3 || _mesh.triangles.size() < 3; }
+
+MeshPtr FastHull::GetMesh() const { return _isValid ? Share(_mesh) : nullptr; }
+
+SplitResult FastHull::Split(Vector3 localPointOnPlane, Vector3 localPlaneNormal, bool fillCut, const UvMapper* uvMapper,
+                            const ColorMapper* colorMapper) {
+    Mesh a, b;
+    MeshSplitter splitter(_mesh, localPointOnPlane, localPlaneNormal, a, b);
+    splitter.AssignVertices();
+    splitter.AssignTriangles();
+    const Vector3 center = fillCut ? splitter.FillCutEdges(uvMapper, colorMapper) : Vector3::Zero();
+    const MeshSplitter::Validity validity = splitter.ValidateOutput(Limits());
+    return {std::make_unique<FastHull>(std::move(a), validity.a), std::make_unique<FastHull>(std::move(b), validity.b),
+            center};
+}
+
+}  // namespace julienne::Cleavix
