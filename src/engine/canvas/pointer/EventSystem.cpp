@@ -1,0 +1,101 @@
+#include "engine/canvas/pointer/EventSystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/pointer/Gesture.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+
+namespace julienne {
+namespace {
+
+/// Fractions of a rectangle at which a free spot is looked for.
+constexpr Vector2 kProbes[] = {{0.5f, 0.5f},  {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f},
+                               {0.75f, 0.5f}, {0.5f, 0.05f}, {0.5f, 0.95f}};
+
+struct Pointers {
+    int enabledSystems = 0;
+    std::vector<Gesture> gestures;
+};
+
+void CancelGestures() {
+    for (Gesture& gesture : std::exchange(Service<Pointers>().gestures, {})) gesture.Cancel();
+}
+
+std::optional<Gesture> GestureFor(const Touch& touch) {
+    const Graphic* graphic = Canvas::GraphicAt(touch.position);
+    return graphic ? std::optional(Gesture(*graphic, touch)) : std::nullopt;
+}
+
+void Begin(const Touch& touch, std::vector<Gesture>& gestures) {
+    std::optional<Gesture> gesture = GestureFor(touch);
+    if (!gesture ||
+        std::ranges::any_of(gestures, [&](const Gesture& held) { return held.SharesHandlerWith(*gesture); })) {
+        return;
+    }
+    gestures.emplace_back(std::move(*gesture)).Press();
+}
+
+void Continue(const Touch& touch, std::vector<Gesture>& gestures) {
+    const auto gesture = std::ranges::find(gestures, touch.fingerId, &Gesture::FingerId);
+    if (gesture == gestures.end()) return;
+    if (touch.phase != TouchPhase::Canceled) gesture->Move(touch);
+    if (!touch.IsLifted()) return;
+    touch.phase == TouchPhase::Ended ? gesture->Lift() : gesture->Cancel();
+    gestures.erase(gesture);
+}
+
+std::optional<PressableArea> FreeSpotOn(const Graphic& graphic) {
+    const Node* target = Gesture(graphic, {}).PressTarget();
+    if (!target) return std::nullopt;
+    const Rect screen = Rect::FromMinMax({}, Platform::Current().ScreenSize());
+    const Rect& rect = graphic.GetRectTransform().GetRect();
+    for (const Vector2 probe : kProbes) {
+        const Vector3 world = graphic.GetNode().TransformPoint(Vector3(rect.Min() + rect.Size() * probe));
+        const Vector2 point = graphic.GetCanvas()->WorldToScreen(world);
+        if (!screen.Contains(point)) continue;
+        const std::optional<Gesture> gesture = GestureFor({.position = point});
+        if (gesture && gesture->PressTarget() == target) return PressableArea{gesture->PressTarget(), point};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void EventSystem::Dispatch() {
+    if (!AcceptsInput()) return CancelGestures();
+    std::vector<Gesture>& gestures = Service<Pointers>().gestures;
+    for (const Touch& touch : std::vector(Input::Touches())) {
+        touch.phase == TouchPhase::Began ? Begin(touch, gestures) : Continue(touch, gestures);
+    }
+}
+
+bool EventSystem::AcceptsInput() { return Service<Pointers>().enabledSystems > 0; }
+
+bool EventSystem::IsPointerOverUI() { return Canvas::GraphicAt(Input::PointerPosition()) != nullptr; }
+
+std::vector<PressableArea> EventSystem::PressableAreas() {
+    std::vector<PressableArea> areas;
+    for (const Graphic* graphic : Canvas::RaycastTargets()) {
+        const std::optional<PressableArea> area = FreeSpotOn(*graphic);
+        if (area && std::ranges::none_of(areas, [&](const PressableArea& known) { return known.node == area->node; })) {
+            areas.push_back(*area);
+        }
+    }
+    return areas;
+}
+
+void EventSystem::OnEnable() { ++Service<Pointers>().enabledSystems; }
+
+void EventSystem::OnDisable() { --Service<Pointers>().enabledSystems; }
+
+void EventSystem::OnPause(bool paused) {
+    if (paused) CancelGestures();
+}
+
+}  // namespace julienne
