@@ -1,0 +1,18 @@
+#include "content/Content.h"
+
+#include "content/scenes/MainScene.h"
+#include "engine/scene/Scene.h"
+
+namespace julienne::content {
+
+void RegisterAll() {
+    // One line for each area.
+    RegisterMainScene();
+}
+
+void StartGame() {
+    RegisterAll();
+    Scene::Current().LoadNow("SampleScene");
+}
+
+}  // namespace julienne::content
