@@ -1,0 +1,71 @@
+#include "engine/platform/GlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace julienne {
+
+namespace {
+
+constexpr int kPreferredHeight = 960;
+
+int HeightForDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPreferredHeight;
+    // Leaves room for a title bar.
+    return std::min(kPreferredHeight, desktop.h * 19 / 20 / 16 * 16);
+}
+
+/// SDL falls back on these when it finds no display, and would run the game where nobody can see it.
+bool IsInvisibleDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::string& problem) {
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    // Fingers and the mouse are told apart here, so SDL must not turn one into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        problem = "there is no display to open a window on";
+        return nullptr;
+    }
+    const int height = HeightForDesktop();
+    if (!window->Create(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        problem = std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window->_window, 180, 320);
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+std::unique_ptr<GlWindow> GlWindow::OpenOffscreen(std::string& problem) {
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && window->Create("", 16, 16, SDL_WINDOW_HIDDEN)) return window;
+    problem = std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
+    return nullptr;
+}
+
+bool GlWindow::Create(const std::string& title, int width, int height, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    return _context != nullptr;
+}
+
+GlWindow::~GlWindow() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace julienne
