@@ -15,7 +15,7 @@ namespace julienne {
 
 class Collider;
 class Cuttable;
-class Rigidbody;
+class RigidBody;
 
 using CuttableList = std::vector<Ref<Cuttable>>;
 using CuttableEvent = Event<Cuttable*>;
@@ -88,7 +88,7 @@ public:
     void SetIsDirty(bool isDirty) { _isDirty = isDirty; }
 
     /// Either may be null.
-    Rigidbody* CachedRigidbody() const { return _cachedRigidbody; }
+    RigidBody* CachedRigidbody() const { return _cachedRigidbody; }
     Collider* CachedCollider() const { return _cachedCollider; }
     /// A physical object falls and is pushed about; any other is kinematic.
     void SetIsPhysical(bool isPhysical);
@@ -126,7 +126,7 @@ private:
     bool _isIntact = true;
     bool _isPart = false;
     bool _isDirty = true;
-    Ref<Rigidbody> _cachedRigidbody;
+    Ref<RigidBody> _cachedRigidbody;
     Ref<Collider> _cachedCollider;
     /// Built at the first attempt, or handed over by the cut that made this piece.
     std::unique_ptr<Cleavix::IHull> _hull;

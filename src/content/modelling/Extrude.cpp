@@ -33,14 +33,18 @@ Outline Tidy(Outline outline, bool isHole) {
     return outline;
 }
 
-std::vector<Corner> Corners(const Outline& outline) {
+std::vector<Corner> Corners(const Outline& outline, float bevel) {
     std::vector<Corner> corners;
     const size_t count = outline.size();
     for (size_t i = 0; i < count; ++i) {
         const Vector2 in = outline[i] - outline[(i + count - 1) % count], out = outline[(i + 1) % count] - outline[i];
         const Vector2 inNormal = Vector2(in.y, -in.x).Normalized(), outNormal = Vector2(out.y, -out.x).Normalized();
         const float cosine = Dot(inNormal, outNormal);
-        const Vector2 mitre = (inNormal + outNormal) / std::max(1 + cosine, 2 / (kLongestMitre * kLongestMitre));
+        Vector2 mitre = (inNormal + outNormal) / std::max(1 + cosine, 2 / (kLongestMitre * kLongestMitre));
+        // Around a tight bulge the bevel narrows, or its inner edge would cross itself.
+        const float slide = bevel * Dot(mitre, in.Normalized());
+        const float room = 0.48f * std::min(in.Magnitude(), out.Magnitude());
+        if (slide > room) mitre *= room / slide;
         if (cosine < kCreaseCosine) {
             corners.push_back({outline[i], inNormal, mitre});
             corners.push_back({outline[i], outNormal, mitre});
@@ -113,9 +117,10 @@ Model Underside(const std::vector<std::vector<Corner>>& loops, Vector2 insetAndY
 
 Model Extrude(const Outline& outline, float height, float bevel, const std::vector<Outline>& holes, int bevelSteps) {
     if (outline.size() < 3) return {};
-    std::vector<std::vector<Corner>> loops{Corners(Tidy(outline, false))};
-    for (const Outline& hole : holes) loops.push_back(Corners(Tidy(hole, true)));
-    const auto profile = RimProfile(height, std::min(bevel, 0.49f * height), bevelSteps);
+    bevel = std::min(bevel, 0.49f * height);
+    std::vector<std::vector<Corner>> loops{Corners(Tidy(outline, false), bevel)};
+    for (const Outline& hole : holes) loops.push_back(Corners(Tidy(hole, true), bevel));
+    const auto profile = RimProfile(height, bevel, bevelSteps);
 
     const Model underside = Underside(loops, profile.front().first);
     Model slab = underside + underside.Scale(1, -1, 1);

@@ -107,6 +107,8 @@ std::optional<Triangulator::LoopLocation> Triangulator::FindClosestPointInTriang
         for (int i = 0; i < Count(other); ++i) {
             const Vector3 corner = _points[End(other[i])];
             if (!other[i].isConcave || !Tools::IsPointInsideTriangle(corner, a, b, c, _planeNormal)) continue;
+            // Parts of one mesh may overlap, as a stalk does its fruit; each then gets a cap of its own.
+            if (!IsHole(other)) break;
             const float distance = Dot(corner - a, side);
             if (closest && distance >= closestDistance) continue;
             closest = {loopIndex, (i + 1) % Count(other)};
@@ -179,6 +181,13 @@ void Triangulator::UpdateConcavity(int index, Loop& loop) const {
 bool Triangulator::IsCornerConcave(int index, const Loop& loop) const {
     const auto line = [&](Entry entry) { return _points[End(entry)] - _points[Start(entry)]; };
     return IsLinePairConcave(line(loop[index]), line(loop[(index + 1) % Count(loop)]));
+}
+
+bool Triangulator::IsHole(const Loop& loop) const {
+    const Vector3 origin = _points[Start(loop.front())];
+    Vector3 area;
+    for (Entry entry : loop) area += Cross(_points[Start(entry)] - origin, _points[End(entry)] - origin);
+    return Dot(area, _planeNormal) < 0;
 }
 
 bool Triangulator::IsLinePairConcave(Vector3 line0, Vector3 line1) const {

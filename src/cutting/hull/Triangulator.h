@@ -48,6 +48,7 @@ private:
 
     void UpdateConcavity(int index, Loop& loop) const;
     bool IsCornerConcave(int index, const Loop& loop) const;
+    bool IsHole(const Loop& loop) const;
     bool IsLinePairConcave(Vector3 line0, Vector3 line1) const;
     /// Returns the new edge's position.
     int AddEdge(int start, int end);

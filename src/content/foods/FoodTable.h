@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "content/foods/FoodDesign.h"
+#include "restaurant/recipes/IngredientType.h"
+
+namespace julienne::content {
+
+/// One sliceable food and its tuning.
+struct Food {
+    IngredientType type;
+    FoodDesign (*design)();
+    /// The colour of its splash, and the one that it gives a drink.
+    Color juice;
+    float liquidTransparency;
+    /// How strongly it colours a drink.
+    float liquidWeight;
+    /// The strokes that it counts for on the cutting board.
+    int maxCuts;
+    /// The thinnest slice in units. It is all that limits the number of pieces, so it grows with the food.
+    float minSize;
+};
+
+/// All sliceable foods, in the order of their types.
+std::span<const Food> AllFoods();
+/// Null for a type that is not a sliceable food.
+const Food* FindFood(IngredientType type);
+
+}  // namespace julienne::content
