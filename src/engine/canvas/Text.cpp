@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/core/Log.h"
 
 namespace julienne {
