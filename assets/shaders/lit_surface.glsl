@@ -48,6 +48,8 @@ const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-
                               vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
                               vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
 
+const vec2 kCorners[4] = vec2[](vec2(-0.7, -0.7), vec2(0.7, -0.7), vec2(-0.7, 0.7), vec2(0.7, 0.7));
+
 float KeyShadow(vec3 world, vec3 normal) {
     if (uShadowsOn < 0.5) return 1.0;
     // Pushed off the surface far enough that the wide kernel does not find the surface itself.
@@ -60,16 +62,20 @@ float KeyShadow(vec3 world, vec3 normal) {
     // A turn of the disc for each pixel trades banding for a fine grain, which multisampling softens.
     float angle = 6.2831 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+    // Four taps tell most pixels, which lie wholly in light or in shadow; the edges take twelve more.
     float lit = 0.0;
+    for (int i = 0; i < 4; ++i) lit += texture(uShadowMap, vec3(at.xy + turn * kCorners[i] * spread, at.z));
+    if (lit == 0.0 || lit == 4.0) return lit / 4.0;
     for (int i = 0; i < 12; ++i) lit += texture(uShadowMap, vec3(at.xy + turn * kDisc[i] * spread, at.z));
-    return lit / 12.0;
+    return lit / 16.0;
 }
 
 vec3 Shade(vec3 albedo, vec3 normal, vec3 world) {
     vec3 toViewer = ToViewer(world);
     vec3 toKey = normalize(uToKey);
     float facing = smoothstep(_ShadeMin, _ShadeMax, dot(normal, toKey));
-    float lit = facing * KeyShadow(world, normal);
+    // Only what faces the key can be in its shadow.
+    float lit = facing > 0.0 ? facing * KeyShadow(world, normal) : 0.0;
     // Turned away, a surface takes the shade colour; facing the key but in a cast shadow, the shadow colour.
     vec3 shade = mix(_ShadeColor.rgb, _ShadowColor.rgb, facing) * uAmbient;
     vec3 light = mix(shade, uKey, lit) + uFill * max(dot(normal, normalize(uToFill)), 0.0);

@@ -19,13 +19,13 @@ namespace julienne {
 namespace {
 
 /// Texels along each side of the shadow map.
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 /// How far the shadow map reaches beyond the picture at the focus distance, as a share of its half diagonal.
 constexpr float kShadowReach = 1.15f;
 /// Units above the focus from which the key light looks down, so that tall casters outside the view still count.
 constexpr float kShadowHeadroom = 200;
 /// Meshes up to this many vertices with equal materials are merged into one draw.
-constexpr int kMergedVertexLimit = 1200;
+constexpr int kMergedVertexLimit = 256;
 /// Prune the GPU's copies of dead meshes and textures this often.
 constexpr int kFramesBetweenPrunes = 120;
 
@@ -255,14 +255,22 @@ float RenderSystem::State::DistanceOf(const DrawItem& item) const {
 
 void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface) {
     const Shot* outer = std::exchange(shot, &picture);
-    std::vector<const DrawItem*> opaque, blended, casters;
+    std::vector<const DrawItem*> solid, blended;
     std::vector<DrawItem> merged;
     const Frustum frustum(picture.view);
     for (const DrawItem& item : picture.items) {
         if (!item.mesh || !item.material || item.mesh->triangles.empty()) continue;
-        if (item.castShadows && item.material->state.blend == BlendMode::Opaque) casters.push_back(&item);
-        if (!frustum.Touches(item.bounds)) continue;
-        (item.material->state.blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
+        if (item.material->state.blend == BlendMode::Opaque) {
+            // Shadow casters outside the view are kept for the shadow map.
+            if (item.castShadows || frustum.Touches(item.bounds)) solid.push_back(&item);
+        } else if (frustum.Touches(item.bounds)) {
+            blended.push_back(&item);
+        }
+    }
+    std::vector<const DrawItem*> opaque, casters;
+    for (const DrawItem* item : Merge(solid, merged)) {
+        if (item->castShadows) casters.push_back(item);
+        if (frustum.Touches(item->bounds)) opaque.push_back(item);
     }
 
     shadow = {};
@@ -271,7 +279,7 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
         std::ranges::any_of(picture.items, [](const DrawItem& item) { return item.receiveShadows; });
     if (wantsShadows) {
         shadow = PlanShadows(picture);
-        if (shadow.on) DrawShadows(Merge(casters, merged));
+        if (shadow.on) DrawShadows(casters);
     }
 
     surface.BindForDrawing();
@@ -286,7 +294,7 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
     glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
 
-    DrawOpaque(Merge(opaque, merged), true);
+    DrawOpaque(opaque, true);
     DrawBlended(blended, true);
 
     for (const DrawSequence& sequence : picture.sequences) {

@@ -1,0 +1,141 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "content/foods/FoodModel.h"
+#include "content/modelling/Props.h"
+#include "content/ui/Ui.h"
+#include "engine/Engine.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/OffscreenRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Node.h"
+
+namespace julienne {
+namespace {
+
+using namespace content;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+/// A counter with a board, tiles behind it and foods on and around the board: `foods` renderers in all.
+Camera& BuildKitchen(int foods, Vector3 eye, Vector3 lookAt, bool distinct) {
+    Node& camera = Node::Create("Camera");
+    camera.SetPosition(eye).LookAt(lookAt);
+    Camera& lens = camera.Add<Camera>([](Camera& c) {
+        c.fieldOfView = 38;
+        c.cullingMask = ~Layers::Bit(Layers::kUI);
+    });
+
+    Node& room = Node::Create("Room");
+    const MaterialPtr wood = Material::Create("lit", Color::Hex(0xE0A565));
+    const MaterialPtr tiles = Material::Create("lit", Color::Hex(0x9FE0C8));
+    const MaterialPtr board = Material::Create("lit", Color::Hex(0xF2C98E));
+    AddProp(room, "Counter",
+            Cached("bench/counter",
+                   [] {
+                       return RoundedBox({140, 8, 60}, 1.2f, 3);
+                   }),
+            wood, {0, -4, 6});
+    AddProp(room, "Wall", Cached("bench/wall", [] { return RoundedBox({140, 80, 4}, 1, 2); }), tiles, {0, 36, 38});
+    AddProp(room, "Board",
+            Cached("bench/board",
+                   [] {
+                       return RoundedBox({22, 1.4f, 14}, 0.6f, 3);
+                   }),
+            board, {0, 0.7f, 0});
+
+    const std::span<const Food> all = AllFoods();
+    for (int i = 0; i < foods; ++i) {
+        const Food& food = all[static_cast<std::size_t>(i) % all.size()];
+        const FoodModel& model = FoodModel::Of(food);
+        static std::map<const FoodModel*, MaterialPtr> materials;
+        MaterialPtr& material = materials[&model];
+        if (!material) material = Material::Create("food", Color::White(), model.texture);
+        // The first few lie on the board, the rest in rows behind it.
+        const int row = i / 14, column = i % 14;
+        const Vector3 place =
+            i < 3 ? Vector3{-6.0f + 6.0f * static_cast<float>(i), 1.4f, -1}
+                  : Vector3{-39 + 6.0f * static_cast<float>(column), 0, 12.0f + 5.0f * static_cast<float>(row)};
+        Node& node = AddProp(room, "Food", model.mesh, material, place);
+        node.SetPosition(place + Vector3{0, -model.mesh->GetBounds().Min().y, 0});
+        node.SetLocalEulerAngles({0, 35.0f * static_cast<float>(i), 0});
+        // Each piece browns on its own, as in a pan, so no two are merged into one draw.
+        if (distinct) node.Get<MeshRenderer>()->properties.SetFloat("_GrillPower", 0.001f * static_cast<float>(i));
+    }
+    return lens;
+}
+
+void BuildGiftPopup(Node& sceneRoot) {
+    const ui::Rig rig = ui::AddRig(sceneRoot);
+    Node& screen = rig.canvas.GetNode().AddChild("Gift");
+    ui::Root(screen);
+    ui::Shade(screen);
+    const auto panel = ui::Panel(screen, {900, 1000});
+    ui::Ribbon(panel, "A gift!", 800).At(Align::kTop, 0, -30);
+    ui::Icon(panel, "icons/gift", 260).At(-200, 150);
+    Node& spot = ui::ModelSpot(panel, "Model", 110);
+    spot.SetLocalPosition(spot.LocalPosition() + Vector3{200, 150, 0}).SetLocalEulerAngles({-20, 30, 0});
+    const FoodModel& tomato = FoodModel::Of(*FindFood(IngredientType::Tomato));
+    MeshRenderer::AddTo(spot, tomato.mesh, Material::Create("food", Color::White(), tomato.texture));
+    ui::Label(panel, "+100 coins", 80).At(0, -90);
+    ui::TextButton(panel, "Claim", "Claim").At(Align::kBottom, 0, 180);
+}
+
+/// Saves what a person should look at, when RENDER_SHOTS names a folder.
+void KeepShot(RenderSystem& renderer, const char* name) {
+    if (const char* folder = std::getenv("RENDER_SHOTS")) {
+        renderer.ReadPixels().SavePng(fmt::format("{}/{}.png", folder, name));
+    }
+}
+
+void DrawKitchen(benchmark::State& state, int foods, const char* shot, bool withInterface, bool distinct = false) {
+    HeadlessPlatform platform({.screenSize = {kWidth, kHeight}});
+    Engine engine(platform);
+    RenderSystem* renderer = OffscreenRenderer();
+    if (!renderer) {
+        state.SkipWithError("no GL");
+        return;
+    }
+    if (foods <= 3) {
+        BuildKitchen(foods, {0, 30, -26}, {0, 0, 2}, distinct);
+    } else {
+        BuildKitchen(foods, {0, 44, -40}, {0, 0, 10}, distinct);
+    }
+    if (withInterface) BuildGiftPopup(Node::Create("Scene"));
+    if (std::getenv("RENDER_NO_SHADOWS")) Light::AllowShadows(false);
+    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+
+    FrameStatistics statistics = renderer->Draw(kWidth, kHeight);
+    KeepShot(*renderer, shot);
+    for (auto _ : state) {
+        statistics = renderer->Draw(kWidth, kHeight);
+        // Waits for the frame to be finished.
+        glFinish();
+    }
+    state.counters["drawCalls"] = statistics.drawCalls;
+    state.counters["triangles"] = statistics.triangles;
+}
+
+/// 196 foods that share 28 materials, which merge into fewer draws.
+void FrameOf196Foods(benchmark::State& state) { DrawKitchen(state, 196, "kitchen_196", false); }
+/// The same foods as 196 draws of their own, and as many again for the shadow map.
+void Frame200Draws(benchmark::State& state) { DrawKitchen(state, 196, "kitchen_196", false, true); }
+void FrameOfAFewFoods(benchmark::State& state) { DrawKitchen(state, 3, "kitchen", false); }
+void FrameWithPopup(benchmark::State& state) { DrawKitchen(state, 3, "popup", true); }
+
+BENCHMARK(FrameOf196Foods)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Frame200Draws)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(FrameOfAFewFoods)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(FrameWithPopup)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+}  // namespace
+}  // namespace julienne
