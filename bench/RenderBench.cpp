@@ -26,7 +26,7 @@ using namespace content;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-/// A counter with a board, tiles behind it and foods on and around the board: `foods` renderers in all.
+/// A counter with a board, tiles behind it, five foods on the board and the rest in rows behind it.
 Camera& BuildKitchen(int foods, Vector3 eye, Vector3 lookAt, bool distinct) {
     Node& camera = Node::Create("Camera");
     camera.SetPosition(eye).LookAt(lookAt);
@@ -60,10 +60,12 @@ Camera& BuildKitchen(int foods, Vector3 eye, Vector3 lookAt, bool distinct) {
         static std::map<const FoodModel*, MaterialPtr> materials;
         MaterialPtr& material = materials[&model];
         if (!material) material = Material::Create("food", Color::White(), model.texture);
-        // The first few lie on the board, the rest in rows behind it.
         const int row = i / 14, column = i % 14;
+        // Three in front and two behind on the board.
+        const Vector3 onBoard = i < 3 ? Vector3{-4.5f + 4.5f * static_cast<float>(i), 1.4f, -2}
+                                      : Vector3{-2.5f + 5.0f * static_cast<float>(i - 3), 1.4f, 2.5f};
         const Vector3 place =
-            i < 3 ? Vector3{-6.0f + 6.0f * static_cast<float>(i), 1.4f, -1}
+            i < 5 ? onBoard
                   : Vector3{-39 + 6.0f * static_cast<float>(column), 0, 12.0f + 5.0f * static_cast<float>(row)};
         Node& node = AddProp(room, "Food", model.mesh, material, place);
         node.SetPosition(place + Vector3{0, -model.mesh->GetBounds().Min().y, 0});
@@ -105,8 +107,8 @@ void DrawKitchen(benchmark::State& state, int foods, const char* shot, bool with
         state.SkipWithError("no GL");
         return;
     }
-    if (foods <= 3) {
-        BuildKitchen(foods, {0, 30, -26}, {0, 0, 2}, distinct);
+    if (foods <= 5) {
+        BuildKitchen(foods, {0, 20, -27}, {0, 1, 3}, distinct);
     } else {
         BuildKitchen(foods, {0, 44, -40}, {0, 0, 10}, distinct);
     }
@@ -129,8 +131,8 @@ void DrawKitchen(benchmark::State& state, int foods, const char* shot, bool with
 void FrameOf196Foods(benchmark::State& state) { DrawKitchen(state, 196, "kitchen_196", false); }
 /// The same foods as 196 draws of their own, and as many again for the shadow map.
 void Frame200Draws(benchmark::State& state) { DrawKitchen(state, 196, "kitchen_196", false, true); }
-void FrameOfAFewFoods(benchmark::State& state) { DrawKitchen(state, 3, "kitchen", false); }
-void FrameWithPopup(benchmark::State& state) { DrawKitchen(state, 3, "popup", true); }
+void FrameOfAFewFoods(benchmark::State& state) { DrawKitchen(state, 5, "kitchen", false); }
+void FrameWithPopup(benchmark::State& state) { DrawKitchen(state, 5, "popup", true); }
 
 BENCHMARK(FrameOf196Foods)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Frame200Draws)->Unit(benchmark::kMillisecond)->MinTime(2);
