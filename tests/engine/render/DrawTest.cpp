@@ -4,7 +4,9 @@
 
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/RenderScene.h"
@@ -127,6 +129,51 @@ TEST_F(DrawTest, ARenderTargetKeepsItsLastImageOnceItsCameraIsDisabled) {
     camera.SetEnabled(true);
     Frame();
     EXPECT_GT(middle().b, middle().g + 0.1f);
+}
+
+TEST_F(DrawTest, LiquidStopsAtAWorldHorizontalSurface) {
+    const Scene scene = Kitchen();
+    // A ball of juice whose surface lies 1 unit above its middle, whatever the ball's tilt.
+    const MaterialPtr juice = Material::Create("liquid");
+    juice->SetColor("_TintColor", Color::Hex(0x8A63F2, 1.5f));
+    MeshRenderer& ball = AddModel("Juice", Sphere(3, Color::White()), {0, 4, 0}, juice);
+    ball.GetNode().SetEulerAngles({0, 0, 40});
+    ball.properties.SetFloat("_FillAmount", -1);
+    const Bitmap picture = Frame();
+    Keep(picture, "liquid");
+
+    const auto isJuice = [](Color c) { return c.b > c.g + 0.2f; };
+    EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 2, -2.2f))));
+    EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 4.6f, 0)))) << "the top is closed by a lid";
+    EXPECT_FALSE(isJuice(At(picture, *scene.camera, Vector3(0, 6.6f, 0))));
+}
+
+TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
+    const Scene scene = Kitchen();
+    Node& sign = Node::Create("Sign");
+    sign.SetPosition({-4, 4, 0});
+    SpriteRenderer& sprite = sign.Add<SpriteRenderer>([](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(std::make_shared<Texture>(Bitmap(4, 4, Color::Hex(0x35C8F0))));
+        renderer.size = {4, 4};
+        renderer.billboard = true;
+    });
+    Node& rope = Node::Create("Rope");
+    rope.Add<LineRenderer>([](LineRenderer& line) {
+        line.points = {{2, 1, -4}, {5, 6, -4}, {8, 1, -4}};
+        line.width = 0.6f;
+        line.color = Color::Hex(0xFF5A4E);
+    });
+    const Bitmap picture = Frame();
+    Keep(picture, "sprites");
+    const Color blue = At(picture, *scene.camera, {-4, 4, 0});
+    EXPECT_GT(blue.b, 0.85f);
+    EXPECT_NEAR(blue.r, Color::Hex(0x35C8F0).r, 0.05f) << "sprites are not shaded";
+    const Color red = At(picture, *scene.camera, {5, 6, -4});
+    EXPECT_GT(red.r, red.g + 0.4f);
+
+    sprite.color = Color::Hex(0x4CC95B);
+    const Color tinted = At(Frame(), *scene.camera, {-4, 4, 0});
+    EXPECT_GT(tinted.g, tinted.b + 0.2f);
 }
 
 }  // namespace
