@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "engine/platform/OffscreenRenderer.h"
+#include "engine/render/DebugGui.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
@@ -174,6 +177,41 @@ TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
     sprite.color = Color::Hex(0x4CC95B);
     const Color tinted = At(Frame(), *scene.camera, {-4, 4, 0});
     EXPECT_GT(tinted.g, tinted.b + 0.2f);
+}
+
+TEST_F(DrawTest, APortraitCentresItsModelOnAClearPicture) {
+    const TexturePtr icon = Portrait::Of(Sphere(1, Color::Hex(0xFFC531)), nullptr, {.width = 64, .height = 64});
+    const Bitmap picture = renderer->Read(icon);
+    ASSERT_EQ(picture.width, 64);
+    const Color middle = picture.At(32, 32).ToColor();
+    EXPECT_EQ(middle.a, 1);
+    EXPECT_GT(middle.r, middle.b + 0.3f);
+    EXPECT_EQ(picture.At(1, 1).a, 0);
+    // The margin is 4% of the picture: the model reaches close to it on the widest axis.
+    int covered = 0;
+    for (int x = 0; x < 64; ++x) covered += picture.At(x, 32).a > 128 ? 1 : 0;
+    EXPECT_NEAR(covered, 59, 3);
+}
+
+TEST_F(DrawTest, DebugWidgetsAreDrawnOverTheFrameAndCoverTheirPlace) {
+    Kitchen();
+    Step();
+    const Color before = Frame().At(60, 440).ToColor();
+    EXPECT_FALSE(DebugGui::TakeShot()) << "no widget was made in this frame";
+    // A new panel measures itself in its first frame and shows from the second.
+    Color after;
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        DebugGui::Panel("Tools", [] {
+            DebugGui::Label("Pieces");
+            DebugGui::Field("seed", "7");
+            DebugGui::Button("Reset");
+        });
+        after = Frame().At(60, 440).ToColor();
+    }
+    EXPECT_GT(std::abs(Brightness(before) - Brightness(after)), 0.2f) << "the panel lies at the top left";
+    EXPECT_TRUE(DebugGui::Covers({60, 440}));
+    EXPECT_FALSE(DebugGui::Covers({260, 20}));
 }
 
 }  // namespace
