@@ -60,13 +60,13 @@ Camera& BuildKitchen(int foods, Vector3 eye, Vector3 lookAt, bool distinct) {
         static std::map<const FoodModel*, MaterialPtr> materials;
         MaterialPtr& material = materials[&model];
         if (!material) material = Material::Create("food", Color::White(), model.texture);
-        const int row = i / 14, column = i % 14;
+        const int row = (i - 5) / 16, column = (i - 5) % 16;
         // Three in front and two behind on the board.
         const Vector3 onBoard = i < 3 ? Vector3{-4.5f + 4.5f * static_cast<float>(i), 1.4f, -2}
                                       : Vector3{-2.5f + 5.0f * static_cast<float>(i - 3), 1.4f, 2.5f};
         const Vector3 place =
             i < 5 ? onBoard
-                  : Vector3{-39 + 6.0f * static_cast<float>(column), 0, 12.0f + 5.0f * static_cast<float>(row)};
+                  : Vector3{-36 + 4.8f * static_cast<float>(column), 0, 10.0f + 4.2f * static_cast<float>(row)};
         Node& node = AddProp(room, "Food", model.mesh, material, place);
         node.SetPosition(place + Vector3{0, -model.mesh->GetBounds().Min().y, 0});
         node.SetLocalEulerAngles({0, 35.0f * static_cast<float>(i), 0});

@@ -100,6 +100,7 @@ void AppendInWorld(Mesh& merged, const Mesh& part, const Matrix4& toWorld) {
 /// The view of the key light, and how a world point finds its texel.
 struct ShadowSetup {
     bool on = false;
+    View light;
     Matrix4 lightViewProjection;
     Matrix4 toTexture;
     /// World units a texel.
@@ -129,6 +130,7 @@ ShadowSetup PlanShadows(const Shot& shot) {
     light.farClip = distance + radius * 2 + kShadowHeadroom;
 
     setup.on = true;
+    setup.light = light;
     setup.lightViewProjection = light.ViewProjection();
     Matrix4 bias;
     bias.columns[0] = {0.5f, 0, 0, 0};
@@ -279,6 +281,9 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
         std::ranges::any_of(picture.items, [](const DrawItem& item) { return item.receiveShadows; });
     if (wantsShadows) {
         shadow = PlanShadows(picture);
+        // Only what the map covers can throw a shadow into the picture.
+        const Frustum lightFrustum(shadow.light);
+        std::erase_if(casters, [&](const DrawItem* item) { return !lightFrustum.Touches(item->bounds); });
         if (shadow.on) DrawShadows(casters);
     }
 

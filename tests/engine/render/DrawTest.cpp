@@ -4,6 +4,7 @@
 
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/DebugGui.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Portrait.h"
@@ -179,6 +180,25 @@ TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
     EXPECT_GT(tinted.g, tinted.b + 0.2f);
 }
 
+TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    Node& card = Node::Create("Card");
+    card.SetPosition({0, 3, 0}).SetRotation(scene.camera->GetNode().Rotation() * Quaternion::Euler(0, 0, 30));
+    card.Add<SpriteRenderer>([](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(std::make_shared<Texture>(Bitmap(4, 4, Color::White())));
+        renderer.color = Color::Hex(0x4A3428);
+        renderer.size = {8, 8};
+    });
+    const Bitmap picture = Frame();
+    // A flat colour on a flat background: without multisampling every pixel would be one or the other.
+    const Color32 inside = picture.At(135, static_cast<int>(scene.camera->WorldToScreenPoint({0, 3, 0}).y));
+    const Color32 outside = picture.At(2, 2);
+    int between = 0;
+    for (const Color32 pixel : picture.pixels) between += pixel != inside && pixel != outside ? 1 : 0;
+    EXPECT_GT(between, 40);
+}
+
 TEST_F(DrawTest, APortraitCentresItsModelOnAClearPicture) {
     const TexturePtr icon = Portrait::Of(Sphere(1, Color::Hex(0xFFC531)), nullptr, {.width = 64, .height = 64});
     const Bitmap picture = renderer->Read(icon);
@@ -212,6 +232,51 @@ TEST_F(DrawTest, DebugWidgetsAreDrawnOverTheFrameAndCoverTheirPlace) {
     EXPECT_GT(std::abs(Brightness(before) - Brightness(after)), 0.2f) << "the panel lies at the top left";
     EXPECT_TRUE(DebugGui::Covers({60, 440}));
     EXPECT_FALSE(DebugGui::Covers({260, 20}));
+}
+
+TEST_F(DrawTest, BlendedThingsAreSortedFarFirst) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    const auto veil = [](Color color) {
+        MaterialPtr material = Material::Create("unlit", color.WithAlpha(0.6f));
+        return material;
+    };
+    // Added near first, so only sorting can put the far one behind.
+    AddModel("Near", Sphere(2, Color::White()), {0, 3, -4}, veil(Color::Hex(0xFF5A4E)));
+    AddModel("Far", Sphere(2, Color::White()), {1, 3, 0}, veil(Color::Hex(0x35C8F0)));
+    const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const Bitmap picture = renderer->ReadPixels();
+    Keep(picture, "blended");
+    EXPECT_EQ(statistics.drawCalls, 2) << "blended things throw no shadows";
+    EXPECT_EQ(statistics.triangles, 2 * Sphere(2, Color::White())->TriangleCount());
+
+    const Color overlap = At(picture, *scene.camera, {0.5f, 3, -6});
+    EXPECT_GT(overlap.r, overlap.b + 0.2f) << "the near one lies over the far one";
+}
+
+TEST_F(DrawTest, StatisticsCountTheShadowMapToo) {
+    Kitchen();
+    const MeshPtr ball = Sphere(3, Color::Hex(0xFF5A4E));
+    AddModel("Ball", ball, {0, 3, 0});
+    const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    // The floor and the ball, each into the shadow map and into the picture.
+    EXPECT_EQ(statistics.drawCalls, 4);
+    EXPECT_EQ(statistics.triangles, 2 * (ball->TriangleCount() + 2));
+}
+
+TEST_F(DrawTest, DebugLinesLastTheirTime) {
+    const Scene scene = Kitchen();
+    Step();
+    DebugLines::Draw({-6, 0.2f, -10}, {6, 0.2f, -10}, Color::Hex(0x8A63F2), 0.5f);
+    const auto isLine = [&] {
+        const Color c = At(Frame(), *scene.camera, {0, 0.2f, -10});
+        return c.b > c.g + 0.2f;
+    };
+    EXPECT_TRUE(isLine());
+    Wait(0.3f);
+    EXPECT_TRUE(isLine());
+    Wait(0.3f);
+    EXPECT_FALSE(isLine());
 }
 
 }  // namespace
