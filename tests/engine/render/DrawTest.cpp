@@ -254,6 +254,34 @@ TEST_F(DrawTest, BlendedThingsAreSortedFarFirst) {
     EXPECT_GT(overlap.r, overlap.b + 0.2f) << "the near one lies over the far one";
 }
 
+TEST_F(DrawTest, AMeshOfMoreThan65536VerticesIsDrawnWhole) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    // A fine grid whose last rows are reached only by indices above 65535.
+    constexpr int kSide = 300;
+    Mesh grid;
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            grid.vertices.push_back({-10 + 20.0f * x / (kSide - 1), 0, -10 + 20.0f * z / (kSide - 1)});
+            grid.colors.push_back(Color::Hex(0x8A63F2));
+        }
+    }
+    for (int z = 0; z + 1 < kSide; ++z) {
+        for (int x = 0; x + 1 < kSide; ++x) {
+            const int a = z * kSide + x;
+            grid.triangles.insert(grid.triangles.end(), {a, a + kSide, a + kSide + 1, a, a + kSide + 1, a + 1});
+        }
+    }
+    grid.RecalculateNormals();
+    ASSERT_GT(grid.VertexCount(), 65536);
+    AddModel("Grid", Share(std::move(grid)), {});
+    const Bitmap picture = Frame();
+    for (const float z : {-9.0f, 9.0f}) {
+        const Color c = At(picture, *scene.camera, {0, 0, z});
+        EXPECT_GT(c.b, c.g + 0.2f) << "at z = " << z;
+    }
+}
+
 TEST_F(DrawTest, StatisticsCountTheShadowMapToo) {
     Kitchen();
     const MeshPtr ball = Sphere(3, Color::Hex(0xFF5A4E));
