@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cutting/hull/CutOutline.h"
 #include "cutting/hull/Tools.h"
 #include "engine/core/Log.h"
 
@@ -21,9 +22,36 @@ Triangulator::Triangulator(std::vector<Vector3> points, std::vector<int> edges, 
       _planeNormal(planeNormal),
       _originalEdgeCount(Count(_edges)) {}
 
+Triangulator::Triangulator(std::shared_ptr<HullListPools> pools, std::span<const Vector3> points,
+                           std::span<const int> edges, Vector3 planeNormal)
+    : _pools(std::move(pools)),
+      _points(_pools->vector3.Pop()),
+      _edges(_pools->ints.Pop()),
+      _triangles(_pools->ints.Pop()),
+      _triangleEdges(_pools->ints.Pop()),
+      _duplicateEdges(_pools->ints.Pop()),
+      _planeNormal(planeNormal),
+      _originalEdgeCount(static_cast<int>(edges.size())) {
+    _points.assign(points.begin(), points.end());
+    _edges.assign(edges.begin(), edges.end());
+}
+
+void Triangulator::Release() {
+    if (!_pools) return;
+    while (!_loops.empty()) RemoveLoop(Count(_loops) - 1);
+    for (std::vector<int>* list : {&_edges, &_triangles, &_triangleEdges, &_duplicateEdges}) _pools->ints.Push(*list);
+    _pools->vector3.Push(_points);
+    _pools.reset();
+}
+
+std::vector<int> Triangulator::FillCap(const CutOutline& outline, Vector3 planeNormal) {
+    return Triangulator(outline.points, outline.edges, planeNormal).Fill().newTriangles;
+}
+
 Triangulation Triangulator::Fill() {
     FindLoops();
     FindConcavities();
+    PrepareDuplicateEdges();
     for (int loopIndex = 0; loopIndex < Count(_loops);) loopIndex = ClipEars(loopIndex);
 
     // Loops without an ear are fanned, so that the surface is closed whatever their shape.
@@ -36,19 +64,22 @@ Triangulation Triangulator::Fill() {
 
 void Triangulator::ValidateConcavities() const {
     for (const Loop& loop : _loops) {
+        const auto corner = [&](int i) { return _points[Start(loop[i % Count(loop)])]; };
         for (int i = 0; i < Count(loop); ++i) {
-            if (loop[i].isConcave != IsCornerConcave(i, loop)) Log::Error("Concavity not valid!");
+            const bool isConcave = IsLinePairConcave(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1));
+            if (loop[i].isConcave != isConcave) Log::Error("Concavity not valid!");
         }
     }
 }
 
 void Triangulator::FindLoops() {
-    Loop loop;
+    Loop loop = NewLoop();
     for (int edge = 0; edge + 1 < Count(_edges); edge += 2) {
         if (!loop.empty() && _edges[edge] != _edges[edge - 1]) Log::Error("The edges do not form an edge loop!");
         loop.push_back({edge, false});
-        if (End(loop.back()) == Start(loop.front())) _loops.push_back(std::exchange(loop, {}));
+        if (End(loop.back()) == Start(loop.front())) _loops.push_back(std::exchange(loop, NewLoop()));
     }
+    if (_pools) _pools->loops.Push(loop);
 }
 
 void Triangulator::FindConcavities() {
@@ -79,7 +110,7 @@ int Triangulator::ClipEars(int loopIndex) {
         }
         if (first >= Count(_loops[loopIndex])) first = failures = 0;
     }
-    _loops.erase(_loops.begin() + loopIndex);
+    RemoveLoop(loopIndex);
     return loopIndex;
 }
 
@@ -122,7 +153,7 @@ std::optional<int> Triangulator::MergeLoops(int first, int second, int third, Lo
     const std::optional<LoopLocation> hole = FindClosestPointInTriangle(first, second, third, loop);
     if (!hole) return std::nullopt;
     InsertLoop(first, loop, hole->location, _loops[hole->loopIndex]);
-    _loops.erase(_loops.begin() + hole->loopIndex);
+    RemoveLoop(hole->loopIndex);
     return hole->loopIndex;
 }
 
@@ -132,11 +163,13 @@ void Triangulator::InsertLoop(int insertLocation, Loop& loop, int otherAnchorLoc
     const int bridgeIn = AddEdge(outer, inner);
     _duplicateEdges.push_back(bridgeIn);
 
-    Loop detour{{bridgeIn, false}};
+    Loop detour = NewLoop();
+    detour.push_back({bridgeIn, false});
     detour.insert(detour.end(), otherLoop.begin() + otherAnchorLocation, otherLoop.end());
     detour.insert(detour.end(), otherLoop.begin(), otherLoop.begin() + otherAnchorLocation);
     detour.push_back({bridgeBack, false});
     loop.insert(loop.begin() + insertLocation, detour.begin(), detour.end());
+    if (_pools) _pools->loops.Push(detour);
 
     const int holeEnd = insertLocation + Count(otherLoop);
     for (int index : {(insertLocation + Count(loop) - 1) % Count(loop), insertLocation, holeEnd, holeEnd + 1}) {
@@ -171,7 +204,21 @@ void Triangulator::RemoveDuplicateEdges() {
 
 Triangulation Triangulator::SetOutput() {
     for (int& edge : _triangleEdges) edge /= 2;
-    return {{_edges.begin() + _originalEdgeCount, _edges.end()}, std::move(_triangles), std::move(_triangleEdges)};
+    Triangulation output{{_edges.begin() + _originalEdgeCount, _edges.end()}, {}, {}};
+    // Pooled lists stay with the triangulator, to go back to their pools.
+    if (_pools) {
+        output.newTriangles = _triangles;
+        output.newTriangleEdges = _triangleEdges;
+    } else {
+        output.newTriangles = std::move(_triangles);
+        output.newTriangleEdges = std::move(_triangleEdges);
+    }
+    return output;
+}
+
+void Triangulator::RemoveLoop(int loopIndex) {
+    if (_pools) _pools->loops.Push(_loops[loopIndex]);
+    _loops.erase(_loops.begin() + loopIndex);
 }
 
 void Triangulator::UpdateConcavity(int index, Loop& loop) const {

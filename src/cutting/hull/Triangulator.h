@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 
+#include "cutting/hull/HullListPools.h"
 #include "cutting/hull/ITriangulator.h"
 #include "engine/math/Vector.h"
 
 namespace julienne::Cleavix {
+
+struct CutOutline;
 
 /// Closes a cut by ear clipping. Outlines run counter-clockwise about the plane normal and holes the other way; a hole
 /// is bridged into the outline around it, and whatever cannot be clipped is fanned.
@@ -13,19 +18,25 @@ class Triangulator : public ITriangulator {
 public:
     /// `edges` holds a start and an end point index per edge, loop after loop.
     Triangulator(std::vector<Vector3> points, std::vector<int> edges, Vector3 planeNormal);
+    /// Works in lists taken from `pools` and gives them back at `Release`, or when it is destroyed.
+    Triangulator(std::shared_ptr<HullListPools> pools, std::span<const Vector3> points, std::span<const int> edges,
+                 Vector3 planeNormal);
+    ~Triangulator() override { Release(); }
+    Triangulator(const Triangulator&) = delete;
+    Triangulator& operator=(const Triangulator&) = delete;
 
     Triangulation Fill() override;
+    /// Returns the working lists to their pools, if they came from pools; only once.
+    void Release();
+
+    /// The cap triangles of a cut's outline, facing along the normal.
+    static std::vector<int> FillCap(const CutOutline& outline, Vector3 planeNormal);
 
     /// A diagnostic: logs an error for each corner of the unfinished loops whose flag is out of date.
     void ValidateConcavities() const;
 
 private:
-    /// An edge of a loop, and whether the corner at its end is concave.
-    struct Entry {
-        /// Position in `_edges` of the edge's start.
-        int edge;
-        bool isConcave;
-    };
+    using Entry = LoopEntry;
     using Loop = std::vector<Entry>;
 
     struct LoopLocation {
@@ -35,6 +46,7 @@ private:
 
     void FindLoops();
     void FindConcavities();
+    void PrepareDuplicateEdges() { _duplicateEdges.clear(); }
     /// Returns the index of the loop to clip next.
     int ClipEars(int loopIndex);
     bool IsTriangleOverlappingLoop(int first, int second, int third, const Loop& loop) const;
@@ -54,7 +66,11 @@ private:
     int AddEdge(int start, int end);
     int Start(Entry entry) const { return _edges[entry.edge]; }
     int End(Entry entry) const { return _edges[entry.edge + 1]; }
+    Loop NewLoop() { return _pools ? _pools->loops.Pop() : Loop(); }
+    void RemoveLoop(int loopIndex);
 
+    /// Null when the lists are the triangulator's own.
+    std::shared_ptr<HullListPools> _pools;
     std::vector<Vector3> _points;
     std::vector<int> _edges;
     std::vector<int> _triangles;
