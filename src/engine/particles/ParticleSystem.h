@@ -63,6 +63,8 @@ public:
     /// Advances this system alone. It runs by itself every frame.
     void Simulate(float seconds);
 
+    /// Around the live particles, in world space.
+    Bounds GetBounds() const override;
     void Collect(const View& view, std::vector<DrawItem>& items) const override;
     void OnCreate() override;
     void OnEnable() override;
