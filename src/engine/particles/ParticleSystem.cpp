@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleColliders.h"
+#include "engine/render/StandardMaterials.h"
 #include "engine/render/View.h"
 #include "engine/scene/Node.h"
 
@@ -23,11 +24,11 @@ struct ParticleSeeds {
     int next = 0x5eed;
 };
 
-/// Made on first use; the shaders are read when first drawn.
-struct ParticleMaterials {
-    MaterialPtr sprites = Material::Create("particle");
-    MaterialPtr meshes = Material::Create("lit");
-};
+/// A colour that effects share with liquids: it tints every particle, alpha included, on top of the material.
+const PropertyId& TintColor() {
+    static const PropertyId id("_TintColor");
+    return id;
+}
 
 float AverageScale(Vector3 scale) { return (std::abs(scale.x) + std::abs(scale.y) + std::abs(scale.z)) / 3; }
 
@@ -307,11 +308,12 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
     if (meshes) mesh.normals.reserve(perParticle * _particles.size());
     const Vector3 viewRight = view.rotation * Vector3::Right();
     const Vector3 viewUp = view.rotation * Vector3::Up();
+    const Color tint = properties.HasProperty(TintColor()) ? properties.GetColor(TintColor()) : Color::White();
 
     for (const int index : order) {
         const Particle& particle = _particles[index];
         const float life = Clamp01(particle.age / particle.lifetime);
-        Color color = particle.color * OverLife(s.colorOverLife, life);
+        Color color = particle.color * OverLife(s.colorOverLife, life) * tint;
         color.a *= s.alphaOverLife.Evaluate(life);
         const Color32 vertexColor(color);
         const float size = particle.size * scale * s.sizeOverLife.Evaluate(life);
@@ -367,8 +369,7 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
     }
     if (mesh.vertices.empty()) return;
     mesh.Changed();
-    ParticleMaterials& materials = Service<ParticleMaterials>();
-    items.push_back(MakeTransientItem(std::move(mesh), meshes ? materials.meshes : materials.sprites));
+    items.push_back(MakeTransientItem(std::move(mesh), meshes ? StandardMaterials::Lit() : StandardMaterials::Flat()));
 }
 
 void ParticleSystem::OnCreate() { _random.Seed(Service<ParticleSeeds>().next++); }

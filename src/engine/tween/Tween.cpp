@@ -102,7 +102,7 @@ void TweenState::End(bool complete) {
     if (complete) Call(onComplete);
 }
 
-Tween Tween::Float(Owner owner, float from, float to, float seconds, std::function<void(float)> setter, Easing easing,
+Tween Tween::Float(Owner owner, float from, float to, float seconds, std::function<void(float)> setter, TweenEasing easing,
                    Callback onComplete) {
     auto state = std::make_shared<TweenState>();
     state->owner = owner;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Easing.h"
+#include "engine/tween/TweenEasing.h"
 
 namespace julienne {
 
@@ -21,7 +21,7 @@ public:
 
     /// Calls `setter` each frame with a value that runs from `from` to `to`, for fades and the like.
     static Tween Float(Owner owner, float from, float to, float seconds, std::function<void(float)> setter,
-                       Easing easing = {}, Callback onComplete = {});
+                       TweenEasing easing = {}, Callback onComplete = {});
 
     /// Stops it where it is; the completion is not called.
     void Kill();

@@ -21,28 +21,28 @@ TweenSequence& TweenSequence::Wait(float seconds) {
     return Add(std::move(step));
 }
 
-TweenSequence& TweenSequence::Move(Vector3 position, float seconds, Easing easing) {
+TweenSequence& TweenSequence::Move(Vector3 position, float seconds, TweenEasing easing) {
     return Add({TweenProperty::Position, 0, seconds, std::move(easing), {}, position});
 }
 
-TweenSequence& TweenSequence::MoveLocal(Vector3 position, float seconds, Easing easing) {
+TweenSequence& TweenSequence::MoveLocal(Vector3 position, float seconds, TweenEasing easing) {
     return Add({TweenProperty::LocalPosition, 0, seconds, std::move(easing), {}, position});
 }
 
-TweenSequence& TweenSequence::Rotate(Quaternion rotation, float seconds, Easing easing) {
+TweenSequence& TweenSequence::Rotate(Quaternion rotation, float seconds, TweenEasing easing) {
     return Add({TweenProperty::Rotation, 0, seconds, std::move(easing), {}, {}, {}, rotation});
 }
 
-TweenSequence& TweenSequence::RotateLocal(Quaternion rotation, float seconds, Easing easing) {
+TweenSequence& TweenSequence::RotateLocal(Quaternion rotation, float seconds, TweenEasing easing) {
     return Add({TweenProperty::LocalRotation, 0, seconds, std::move(easing), {}, {}, {}, rotation});
 }
 
-TweenSequence& TweenSequence::Scale(Vector3 localScale, float seconds, Easing easing) {
+TweenSequence& TweenSequence::Scale(Vector3 localScale, float seconds, TweenEasing easing) {
     return Add({TweenProperty::LocalScale, 0, seconds, std::move(easing), {}, localScale});
 }
 
 TweenSequence& TweenSequence::Float(float from, float to, float seconds, std::function<void(float)> setter,
-                                    Easing easing) {
+                                    TweenEasing easing) {
     TweenStep step{TweenProperty::Value, 0, seconds, std::move(easing)};
     step.fromValue = from;
     step.toValue = to;

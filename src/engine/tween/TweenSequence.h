@@ -20,13 +20,13 @@ public:
 
     TweenSequence& Wait(float seconds);
     /// To a world position.
-    TweenSequence& Move(Vector3 position, float seconds, Easing easing = {});
-    TweenSequence& MoveLocal(Vector3 position, float seconds, Easing easing = {});
+    TweenSequence& Move(Vector3 position, float seconds, TweenEasing easing = {});
+    TweenSequence& MoveLocal(Vector3 position, float seconds, TweenEasing easing = {});
     /// To a world rotation, the short way round.
-    TweenSequence& Rotate(Quaternion rotation, float seconds, Easing easing = {});
-    TweenSequence& RotateLocal(Quaternion rotation, float seconds, Easing easing = {});
-    TweenSequence& Scale(Vector3 localScale, float seconds, Easing easing = {});
-    TweenSequence& Float(float from, float to, float seconds, std::function<void(float)> setter, Easing easing = {});
+    TweenSequence& Rotate(Quaternion rotation, float seconds, TweenEasing easing = {});
+    TweenSequence& RotateLocal(Quaternion rotation, float seconds, TweenEasing easing = {});
+    TweenSequence& Scale(Vector3 localScale, float seconds, TweenEasing easing = {});
+    TweenSequence& Float(float from, float to, float seconds, std::function<void(float)> setter, TweenEasing easing = {});
     /// Calls back when the sequence gets there.
     TweenSequence& Call(Callback callback);
     /// The next step starts together with the one before it, instead of after it.

@@ -5,7 +5,7 @@
 
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Easing.h"
+#include "engine/tween/TweenEasing.h"
 
 namespace julienne {
 
@@ -17,7 +17,7 @@ struct TweenStep {
     TweenProperty property = TweenProperty::None;
     float start = 0;
     float seconds = 0;
-    Easing easing;
+    TweenEasing easing;
     Vector3 from, to;
     Quaternion fromRotation, toRotation;
     float fromValue = 0, toValue = 0;

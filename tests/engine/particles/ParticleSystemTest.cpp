@@ -275,7 +275,7 @@ TEST_F(ParticleSystemTest, DrawsOneBatchWithLookAndLifeApplied) {
     EXPECT_EQ(mesh.VertexCount(), 4 * 7);
     EXPECT_EQ(mesh.TriangleCount(), 2 * 7);
     EXPECT_EQ(mesh.colors[0].r, 255);
-    EXPECT_NEAR(mesh.colors[0].a, 128, 2) << "half its life gone";
+    EXPECT_NEAR(mesh.colors[0].a, 64, 2) << "half its life gone, and half transparent";
     EXPECT_TRUE(items[0].overrides.HasProperty("_TintColor")) << "the property block reaches the draw";
 
     // Tumbling meshes: a copy of the mesh for each particle.

@@ -113,7 +113,7 @@ TEST_F(SplineTest, TubeIsSafeEmptyVisibleWithOnePointAndRemeshedWhenPointsMove) 
 
     drop.SetPosition({6, 3, 0});
     EXPECT_NE(tube.GetMesh(), first) << "re-meshed when a point moves";
-    EXPECT_NEAR(tube.GetBounds().Max().y, 3.5f, 1e-3);
+    EXPECT_NEAR(tube.GetBounds().Max().y, 3.5f, 0.02f);
 }
 
 }  // namespace

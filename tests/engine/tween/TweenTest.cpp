@@ -17,7 +17,7 @@ TEST_F(TweenTest, SequenceWaitsThenMovesAndTurnsTogetherToExactEnds) {
                       .Wait(0.5f)
                       .Move(target, 1, Curve::EaseInOut())
                       .Join()
-                      .Rotate(turn, 0.5f, Ease::Linear)
+                      .Rotate(turn, 0.5f, TweenEase::Linear)
                       .OnComplete([&] { ++completions; })
                       .Play();
     EXPECT_EQ(node.Position(), Vector3::Zero()) << "nothing happens inside the call";
@@ -94,7 +94,7 @@ TEST_F(TweenTest, FloatTweensFadeAndCanBeKilledOrCompleted) {
             volume = value;
             heard.push_back(value);
         },
-        Ease::InOutSine, [&] { ++completions; });
+        TweenEase::InOutSine, [&] { ++completions; });
     Wait(1);
     EXPECT_EQ(volume, 0) << "exact end";
     EXPECT_EQ(completions, 1);
@@ -135,14 +135,14 @@ TEST_F(TweenTest, UnscaledSequencesRunWhileTimeStands) {
     Time::SetScale(1);
 }
 
-TEST(Easing, EveryShapeRunsFromZeroToOne) {
-    for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease) {
-        const Easing easing(static_cast<Ease>(ease));
+TEST(TweenEasing, EveryShapeRunsFromZeroToOne) {
+    for (int ease = 0; ease <= static_cast<int>(TweenEase::OutBounce); ++ease) {
+        const TweenEasing easing(static_cast<TweenEase>(ease));
         EXPECT_NEAR(easing.Apply(0), 0, 1e-6) << ease;
         EXPECT_NEAR(easing.Apply(1), 1, 1e-6) << ease;
     }
-    EXPECT_GT(Easing(Ease::OutBack).Apply(0.7f), 1) << "Back overshoots";
-    EXPECT_NEAR(Easing(Curve::Linear(0, 0, 1, 2)).Apply(0.5f), 1, 1e-6);
+    EXPECT_GT(TweenEasing(TweenEase::OutBack).Apply(0.7f), 1) << "Back overshoots";
+    EXPECT_NEAR(TweenEasing(Curve::Linear(0, 0, 1, 2)).Apply(0.5f), 1, 1e-6);
 }
 
 }  // namespace

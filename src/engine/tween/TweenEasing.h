@@ -7,7 +7,7 @@
 namespace julienne {
 
 /// Standard shapes of a tween's progress. Back overshoots a little; Elastic and Bounce settle on the end.
-enum class Ease {
+enum class TweenEase {
     Linear,
     InSine,
     OutSine,
@@ -26,19 +26,19 @@ enum class Ease {
 };
 
 /// Maps a tween's progress, 0..1, to the share of the way it has come: by a standard shape or by a curve over 0..1.
-struct Easing {
-    Ease ease = Ease::OutQuad;
+struct TweenEasing {
+    TweenEase ease = TweenEase::OutQuad;
     std::optional<Curve> curve;
 
-    Easing() = default;
-    Easing(Ease ease) : ease(ease) {}
-    Easing(Curve curve) : curve(std::move(curve)) {}
+    TweenEasing() = default;
+    TweenEasing(TweenEase ease) : ease(ease) {}
+    TweenEasing(Curve curve) : curve(std::move(curve)) {}
 
     /// 0 at 0 and 1 at 1 for every shape; a curve gives what it holds there.
     float Apply(float progress) const;
 };
 
 /// The shape at `t` in 0..1.
-float Evaluate(Ease ease, float t);
+float EvaluateEase(TweenEase ease, float t);
 
 }  // namespace julienne
