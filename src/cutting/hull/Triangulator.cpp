@@ -17,31 +17,31 @@ int Count(const List& list) {
 }  // namespace
 
 Triangulator::Triangulator(std::vector<Vector3> points, std::vector<int> edges, Vector3 planeNormal)
-    : _points(std::move(points)),
-      _edges(std::move(edges)),
-      _planeNormal(planeNormal),
-      _originalEdgeCount(Count(_edges)) {}
+    : Triangulator(Sources{}, points, edges, planeNormal) {}
 
-Triangulator::Triangulator(std::shared_ptr<HullListPools> pools, std::span<const Vector3> points,
-                           std::span<const int> edges, Vector3 planeNormal)
-    : _pools(std::move(pools)),
-      _points(_pools->vector3.Pop()),
-      _edges(_pools->ints.Pop()),
-      _triangles(_pools->ints.Pop()),
-      _triangleEdges(_pools->ints.Pop()),
-      _duplicateEdges(_pools->ints.Pop()),
+Triangulator::Triangulator(Sources sources, std::span<const Vector3> points, std::span<const int> edges,
+                           Vector3 planeNormal)
+    : _sources(sources),
+      _isPooled(sources.vector3 || sources.ints || sources.loops),
       _planeNormal(planeNormal),
       _originalEdgeCount(static_cast<int>(edges.size())) {
     _points.assign(points.begin(), points.end());
     _edges.assign(edges.begin(), edges.end());
 }
 
+std::unique_ptr<Triangulator> Triangulator::Pooled(std::span<const Vector3> points, std::span<const int> edges,
+                                                   Vector3 planeNormal) {
+    const Sources sources{ListPoolOf<Vector3>(), ListPoolOf<int>(), ListPoolOf<Entry>()};
+    return std::unique_ptr<Triangulator>(new Triangulator(sources, points, edges, planeNormal));
+}
+
 void Triangulator::Release() {
-    if (!_pools) return;
+    if (!_isPooled || std::exchange(_isReleased, true)) return;
     while (!_loops.empty()) RemoveLoop(Count(_loops) - 1);
-    for (std::vector<int>* list : {&_edges, &_triangles, &_triangleEdges, &_duplicateEdges}) _pools->ints.Push(*list);
-    _pools->vector3.Push(_points);
-    _pools.reset();
+    _pointsList->ReturnToPool();
+    for (PooledList<int>* list : {&_edgesList, &_trianglesList, &_triangleEdgesList, &_duplicateEdgesList}) {
+        (*list)->ReturnToPool();
+    }
 }
 
 std::vector<int> Triangulator::FillCap(const CutOutline& outline, Vector3 planeNormal) {
@@ -55,15 +55,16 @@ Triangulation Triangulator::Fill() {
     for (int loopIndex = 0; loopIndex < Count(_loops);) loopIndex = ClipEars(loopIndex);
 
     // Loops without an ear are fanned, so that the surface is closed whatever their shape.
-    for (Loop& loop : _loops) {
-        while (Count(loop) > 2) FillTriangle(0, 1, 2, 3 % Count(loop), loop);
+    for (const LoopList& loop : _loops) {
+        while (Count(*loop) > 2) FillTriangle(0, 1, 2, 3 % Count(*loop), *loop);
     }
     RemoveDuplicateEdges();
     return SetOutput();
 }
 
 void Triangulator::ValidateConcavities() const {
-    for (const Loop& loop : _loops) {
+    for (const LoopList& list : _loops) {
+        const Loop& loop = *list;
         const auto corner = [&](int i) { return _points[Start(loop[i % Count(loop)])]; };
         for (int i = 0; i < Count(loop); ++i) {
             const bool isConcave = IsLinePairConcave(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1));
@@ -73,17 +74,18 @@ void Triangulator::ValidateConcavities() const {
 }
 
 void Triangulator::FindLoops() {
-    Loop loop = NewLoop();
+    LoopList loop = NewLoop();
     for (int edge = 0; edge + 1 < Count(_edges); edge += 2) {
-        if (!loop.empty() && _edges[edge] != _edges[edge - 1]) Log::Error("The edges do not form an edge loop!");
-        loop.push_back({edge, false});
-        if (End(loop.back()) == Start(loop.front())) _loops.push_back(std::exchange(loop, NewLoop()));
+        if (!loop->empty() && _edges[edge] != _edges[edge - 1]) Log::Error("The edges do not form an edge loop!");
+        loop->push_back({edge, false});
+        if (End(loop->back()) == Start(loop->front())) _loops.push_back(std::exchange(loop, NewLoop()));
     }
-    if (_pools) _pools->loops.Push(loop);
+    loop->ReturnToPool();
 }
 
 void Triangulator::FindConcavities() {
-    for (Loop& loop : _loops) {
+    for (const LoopList& list : _loops) {
+        Loop& loop = *list;
         const auto corner = [&](int i) { return _points[Start(loop[i % Count(loop)])]; };
         for (int i = 0; i < Count(loop); ++i) {
             loop[i].isConcave = IsLinePairConcave(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1));
@@ -94,8 +96,8 @@ void Triangulator::FindConcavities() {
 int Triangulator::ClipEars(int loopIndex) {
     int first = 0;
     int failures = 0;
-    while (Count(_loops[loopIndex]) >= 3) {
-        Loop& loop = _loops[loopIndex];
+    while (Count(*_loops[loopIndex]) >= 3) {
+        Loop& loop = *_loops[loopIndex];
         const int count = Count(loop), second = (first + 1) % count, third = (first + 2) % count;
         if (loop[first].isConcave || IsTriangleOverlappingLoop(first, second, third, loop)) {
             ++first;
@@ -108,7 +110,7 @@ int Triangulator::ClipEars(int loopIndex) {
             }
             failures = 0;
         }
-        if (first >= Count(_loops[loopIndex])) first = failures = 0;
+        if (first >= Count(*_loops[loopIndex])) first = failures = 0;
     }
     RemoveLoop(loopIndex);
     return loopIndex;
@@ -133,7 +135,7 @@ std::optional<Triangulator::LoopLocation> Triangulator::FindClosestPointInTriang
     std::optional<LoopLocation> closest;
     float closestDistance = 0;
     for (int loopIndex = 0; loopIndex < Count(_loops); ++loopIndex) {
-        const Loop& other = _loops[loopIndex];
+        const Loop& other = *_loops[loopIndex];
         if (&other == &loop) continue;
         for (int i = 0; i < Count(other); ++i) {
             const Vector3 corner = _points[End(other[i])];
@@ -152,7 +154,7 @@ std::optional<Triangulator::LoopLocation> Triangulator::FindClosestPointInTriang
 std::optional<int> Triangulator::MergeLoops(int first, int second, int third, Loop& loop) {
     const std::optional<LoopLocation> hole = FindClosestPointInTriangle(first, second, third, loop);
     if (!hole) return std::nullopt;
-    InsertLoop(first, loop, hole->location, _loops[hole->loopIndex]);
+    InsertLoop(first, loop, hole->location, *_loops[hole->loopIndex]);
     RemoveLoop(hole->loopIndex);
     return hole->loopIndex;
 }
@@ -163,13 +165,13 @@ void Triangulator::InsertLoop(int insertLocation, Loop& loop, int otherAnchorLoc
     const int bridgeIn = AddEdge(outer, inner);
     _duplicateEdges.push_back(bridgeIn);
 
-    Loop detour = NewLoop();
-    detour.push_back({bridgeIn, false});
-    detour.insert(detour.end(), otherLoop.begin() + otherAnchorLocation, otherLoop.end());
-    detour.insert(detour.end(), otherLoop.begin(), otherLoop.begin() + otherAnchorLocation);
-    detour.push_back({bridgeBack, false});
-    loop.insert(loop.begin() + insertLocation, detour.begin(), detour.end());
-    if (_pools) _pools->loops.Push(detour);
+    const LoopList detour = NewLoop();
+    detour->push_back({bridgeIn, false});
+    detour->insert(detour->end(), otherLoop.begin() + otherAnchorLocation, otherLoop.end());
+    detour->insert(detour->end(), otherLoop.begin(), otherLoop.begin() + otherAnchorLocation);
+    detour->push_back({bridgeBack, false});
+    loop.insert(loop.begin() + insertLocation, detour->begin(), detour->end());
+    detour->ReturnToPool();
 
     const int holeEnd = insertLocation + Count(otherLoop);
     for (int index : {(insertLocation + Count(loop) - 1) % Count(loop), insertLocation, holeEnd, holeEnd + 1}) {
@@ -206,7 +208,7 @@ Triangulation Triangulator::SetOutput() {
     for (int& edge : _triangleEdges) edge /= 2;
     Triangulation output{{_edges.begin() + _originalEdgeCount, _edges.end()}, {}, {}};
     // Pooled lists stay with the triangulator, to go back to their pools.
-    if (_pools) {
+    if (_isPooled) {
         output.newTriangles = _triangles;
         output.newTriangleEdges = _triangleEdges;
     } else {
@@ -217,7 +219,7 @@ Triangulation Triangulator::SetOutput() {
 }
 
 void Triangulator::RemoveLoop(int loopIndex) {
-    if (_pools) _pools->loops.Push(_loops[loopIndex]);
+    _loops[loopIndex]->ReturnToPool();
     _loops.erase(_loops.begin() + loopIndex);
 }
 
