@@ -24,7 +24,8 @@ SplitResult FastHull::Split(Vector3 localPointOnPlane, Vector3 localPlaneNormal,
         center = splitter.FillCutEdges(uvMapper, colorMapper, &Triangulator::FillCap, outline);
     }
     const ValidityLimits& limits = Limits();
-    const MeshSplitter::Validity validity = splitter.ValidateOutput(limits.smallestValidLength, limits.smallestValidRatio);
+    const MeshSplitter::Validity validity =
+        splitter.ValidateOutput(limits.smallestValidLength, limits.smallestValidRatio);
     return {std::make_unique<FastHull>(std::move(a), validity.a), std::make_unique<FastHull>(std::move(b), validity.b),
             center};
 }

@@ -30,7 +30,8 @@ struct IsPointInsideTriangleJob {
     void Execute(int index) {
         results[index] = false;
         const auto inRange = [](const auto& list, int at) { return at >= 0 && at < static_cast<int>(list.size()); };
-        if (!inRange(concavity, index) || !inRange(loop, index) || !concavity[index] || !inRange(edges, loop[index] + 1))
+        if (!inRange(concavity, index) || !inRange(loop, index) || !concavity[index] ||
+            !inRange(edges, loop[index] + 1))
             return;
         const int corner = edges[loop[index] + 1];
         if (corner == point0 || corner == point1 || corner == point2 || !inRange(points, corner)) return;

@@ -165,8 +165,8 @@ int LegacyHull::AddVertex(const VertexData& vertex) {
 }
 
 LegacyHull::VertexData LegacyHull::VertexAt(int vertex) const {
-    return {_vertices[vertex], _hasNormals ? _normals[vertex] : Vector3(),
-            _hasTangents ? _tangents[vertex] : Vector4(), _hasUvs ? _uvs[vertex] : Vector2()};
+    return {_vertices[vertex], _hasNormals ? _normals[vertex] : Vector3(), _hasTangents ? _tangents[vertex] : Vector4(),
+            _hasUvs ? _uvs[vertex] : Vector2()};
 }
 
 SplitResult LegacyHull::Split(Vector3 localPointOnPlane, Vector3 localPlaneNormal, bool fillCut,

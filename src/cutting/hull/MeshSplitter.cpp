@@ -107,9 +107,8 @@ Vector3 MeshSplitter::AddCrossing(int top, int other) {
     add(_source.vertices, _a.vertices, _b.vertices, lerp);
     add(_source.normals, _a.normals, _b.normals, [&](Vector3 a, Vector3 b) { return lerp(a, b).Normalized(); });
     add(_source.colors, _a.colors, _b.colors, [&](Color32 a, Color32 b) { return BlendTruncated(a, b, share); });
-    add(_source.tangents, _a.tangents, _b.tangents, [&](Vector4 a, Vector4 b) {
-        return Vector4(lerp(a.XYZ(), b.XYZ()).Normalized(), _source.tangents[other].w);
-    });
+    add(_source.tangents, _a.tangents, _b.tangents,
+        [&](Vector4 a, Vector4 b) { return Vector4(lerp(a.XYZ(), b.XYZ()).Normalized(), _source.tangents[other].w); });
     add(_source.uvs, _a.uvs, _b.uvs, lerp);
     return _a.vertices.back();
 }

@@ -51,8 +51,8 @@ public:
     /// Fills the outline about the normal and returns three point indices per triangle, facing along the normal.
     using Triangulate = std::function<std::vector<int>(const CutOutline& outline, Vector3 planeNormal)>;
 
-    /// `a` gets exactly the source's channels and what lies on or above the plane, `b` the rest. A zero normal means up;
-    /// otherwise its length scales the heights that the validation measures.
+    /// `a` gets exactly the source's channels and what lies on or above the plane, `b` the rest. A zero normal means
+    /// up; otherwise its length scales the heights that the validation measures.
     MeshSplitter(HullView source, Vector3 pointOnPlane, Vector3 planeNormal, HullLists a, HullLists b);
 
     void AssignVertices();

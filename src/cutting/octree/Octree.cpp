@@ -37,9 +37,9 @@ bool Octree::Insert(Point point) {
 void Octree::Subdivide() {
     const float w = _boundary.width / 2, h = _boundary.height / 2, d = _boundary.depth / 2;
     const auto child = [&](float east, float north, float back) {
-        return std::make_unique<Octree>(Cube(_boundary.centerX + east * w, _boundary.centerY + north * h,
-                                             _boundary.centerZ + back * d, w, h, d),
-                                        _capacity);
+        return std::make_unique<Octree>(
+            Cube(_boundary.centerX + east * w, _boundary.centerY + north * h, _boundary.centerZ + back * d, w, h, d),
+            _capacity);
     };
     _northEastBack = child(1, 1, 1);
     _northWestBack = child(-1, 1, 1);
@@ -78,8 +78,8 @@ void Octree::Draw() const {
         for (const Octree* child : Children()) child->Draw();
     }
     for (const Point& point : _points) {
-        for (Vector3 direction : {Vector3::Up(), Vector3::Down(), Vector3::Forward(), Vector3::Back(), Vector3::Right(),
-                                  Vector3::Left()}) {
+        for (Vector3 direction :
+             {Vector3::Up(), Vector3::Down(), Vector3::Forward(), Vector3::Back(), Vector3::Right(), Vector3::Left()}) {
             DebugLines::Draw(point.Position(), point.Position() + direction * kPointMarkLength, Color::White());
         }
     }

@@ -2,10 +2,12 @@
 
 #include "content/modelling/Shapes.h"
 #include "cutting/MeshChecks.h"
+#include "cutting/hull/AssignVerticesJob.h"
 #include "cutting/hull/ColorMapper.h"
 #include "cutting/hull/FastHull.h"
 #include "cutting/hull/FastHullJob.h"
 #include "cutting/hull/FastHullTest.h"
+#include "cutting/hull/IsPointInsideTriangleJob.h"
 #include "cutting/hull/LegacyHull.h"
 #include "cutting/hull/TriangulatorTest.h"
 #include "cutting/hull/UvMapper.h"
@@ -162,6 +164,32 @@ TEST_F(HullVariants, JobHullCutsAsThePlainOneAndGivesNoCentre) {
     EXPECT_EQ(job.resultA->GetMesh()->vertices, plain.resultA->GetMesh()->vertices);
     EXPECT_EQ(job.resultB->GetMesh()->triangles, plain.resultB->GetMesh()->triangles);
     EXPECT_EQ(job.resultB->GetMesh()->colors, plain.resultB->GetMesh()->colors);
+
+    // The job deals the vertices as the hull does before it adds the cut's.
+    AssignVerticesJob deal{.pointOnPlane = {0, 0.3f, 0}, .planeNormal = Vector3::Up()};
+    FastHullJob::Copy(block->vertices, deal._vertices);
+    FastHullJob::Copy(block->uv, deal._uvs);
+    deal.Execute();
+    const MeshPtr a = plain.resultA->GetMesh(), b = plain.resultB->GetMesh();
+    ASSERT_FALSE(deal._verticesA.empty() || deal._verticesB.empty());
+    EXPECT_TRUE(std::equal(deal._verticesA.begin(), deal._verticesA.end(), a->vertices.begin()));
+    EXPECT_TRUE(std::equal(deal._uvsB.begin(), deal._uvsB.end(), b->uv.begin()));
+    EXPECT_TRUE(deal._normalesA.empty());
+    EXPECT_EQ(std::ranges::count(deal.outVertexAbovePlane, true), static_cast<int>(deal._verticesA.size()));
+}
+
+TEST_F(HullVariants, OverlapJobFindsConcaveCornersInsideTheEar) {
+    IsPointInsideTriangleJob job{.point0 = 0, .point1 = 1, .point2 = 2};
+    job.points = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0}, {5, 5, 0}};
+    std::tie(job.triangle0, job.triangle1, job.triangle2) = std::tuple(job.points[0], job.points[1], job.points[2]);
+    job.planeNormal = Vector3::Forward();
+    // Entry 0 ends inside the ear, entry 1 outside it, entry 2 inside but convex, entry 3 at the ear's own corner.
+    job.edges = {2, 3, 3, 4, 4, 3, 3, 1};
+    job.loop = {0, 2, 4, 6};
+    job.concavity = {true, true, false, true};
+    job.results.assign(4, true);
+    for (int i = 0; i < 4; ++i) job.Execute(i);
+    EXPECT_EQ(job.results, (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(HullVariants, LegacyHullWeldsSeamsCapsBothHalvesAndEmptiesItself) {
