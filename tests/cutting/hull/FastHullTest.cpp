@@ -71,6 +71,14 @@ TEST(HullSplitting, RejectsMissesAndSlivers) {
     EXPECT_EQ(kept(Split(*cube, {0, -0.99995f, 0}, Vector3::Up())), std::pair(true, false));
     EXPECT_EQ(kept(Split(*cube, {0, 0.999f, 0}, Vector3::Up())), std::pair(true, true));
     EXPECT_EQ(kept(Split(*Block({1, 4e-6f, 1}).ToMesh(), {}, Vector3::Up())), std::pair(false, false));
+
+    // A plane along a face leaves that face alone above it, and closes the rest over it.
+    const SplitResult alongFace = Split(*cube, {0, 1, 0}, Vector3::Up());
+    EXPECT_EQ(kept(alongFace), std::pair(false, true));
+    const MeshPtr rest = alongFace.resultB->GetMesh();
+    EXPECT_TRUE(IsClosed(*rest));
+    EXPECT_TRUE(IsFinite(*rest));
+    EXPECT_NEAR(rest->Volume(), cube->Volume(), 1e-4f);
     EXPECT_EQ(kept(Split(Mesh(), {}, Vector3::Up())), std::pair(false, false));
 }
 
