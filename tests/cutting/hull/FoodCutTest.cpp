@@ -52,7 +52,8 @@ TEST(FoodCuts, EveryPieceIsClosedKeepsTheVolumeAndShowsTheFlesh) {
         const auto isFlesh = [&](Vector2 uv) {
             return IsIn(flesh.across, uv) || IsIn(flesh.along, uv) || IsIn(flesh.shallow, uv);
         };
-        // Its leaves cross each other and the head, so the loops of a cut overlap and may cross.
+        // Its crinkled leaves pass through themselves, so a loop of a cut may cross itself, and no cap can then face
+        // out everywhere.
         const bool isSalad = food.type == IngredientType::Salad;
 
         for (int plane = 0; plane < kPlanesPerFood; ++plane) {
@@ -101,7 +102,7 @@ TEST(FoodCuts, EveryPieceIsClosedKeepsTheVolumeAndShowsTheFlesh) {
     }
     // Planes inside the middle 80% of the bounds may still miss a thin or hollow food now and then.
     EXPECT_LT(refused, cuts / 10);
-    // Where loops cross, part of a cap can face inwards; it stays rare.
+    // Where a loop crosses itself, a sliver of the cap faces inwards; it stays rare.
     EXPECT_LE(saladCapsSpilling, saladCuts / 2);
     std::printf("%d cuts, %d refused; salad caps with inward parts: %d of %d\n", cuts, refused, saladCapsSpilling,
                 saladCuts);
