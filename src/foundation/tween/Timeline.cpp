@@ -210,7 +210,9 @@ void Once(Event<>& event, Owner owner, Callback callback) {
 
 }  // namespace
 
-void OnNextEnd(IMTween& tween, Owner owner, Callback callback) { Once(tween.OnSetEndState(), owner, std::move(callback)); }
+void OnNextEnd(IMTween& tween, Owner owner, Callback callback) {
+    Once(tween.OnSetEndState(), owner, std::move(callback));
+}
 
 void OnNextBegin(IMTween& tween, Owner owner, Callback callback) {
     Once(tween.OnSetBeginState(), owner, std::move(callback));

@@ -56,8 +56,8 @@ public:
     Timeline& MaterialColor(float seconds, std::shared_ptr<Material> material, std::string property, Color from,
                             Color to, Ease ease = Ease::Linear);
     /// A colour or a float of each renderer's own property block.
-    Timeline& ShaderColor(float seconds, std::vector<Renderer*> renderers, std::string property, Color from,
-                          Color to, Ease ease = Ease::Linear);
+    Timeline& ShaderColor(float seconds, std::vector<Renderer*> renderers, std::string property, Color from, Color to,
+                          Ease ease = Ease::Linear);
     Timeline& ShaderFloat(float seconds, std::vector<Renderer*> renderers, std::string property, float from, float to,
                           Ease ease = Ease::Linear);
     /// A tween made elsewhere, at the current start.

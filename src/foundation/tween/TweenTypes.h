@@ -16,7 +16,9 @@ enum class ExecuteFlag : int { Forward = 2, Backward = 4 };
 constexpr ExecuteFlag operator|(ExecuteFlag a, ExecuteFlag b) {
     return static_cast<ExecuteFlag>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr bool HasFlag(ExecuteFlag flags, ExecuteFlag flag) { return (static_cast<int>(flags) & static_cast<int>(flag)) != 0; }
+constexpr bool HasFlag(ExecuteFlag flags, ExecuteFlag flag) {
+    return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
 
 /// Where a position or rotation tween writes: the world pose or the pose within the parent.
 NAMED_ENUM(Space, World = 0, Self = 1);

@@ -18,7 +18,8 @@ const std::array<Vector3, 4>& BezierSpline::GetCurve(int index) {
     const int curve = ClampInt(index, 0, std::max(CurveCount() - 1, 0));
     for (int i = 0; i < 4; ++i) {
         const int point = 3 * curve + i;
-        _curvePoints[static_cast<size_t>(i)] = point < ControlPointCount() ? _points[static_cast<size_t>(point)] : Vector3{};
+        _curvePoints[static_cast<size_t>(i)] =
+            point < ControlPointCount() ? _points[static_cast<size_t>(point)] : Vector3{};
     }
     return _curvePoints;
 }

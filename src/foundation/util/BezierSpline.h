@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "engine/scene/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
 
 namespace julienne {
 
