@@ -13,6 +13,7 @@
 
 namespace julienne {
 
+class Mesh;
 class Node;
 
 /// Small stateless operations shared by every part of the game: switching nodes, conversions, rounding to a step,
@@ -38,6 +39,10 @@ public:
     /// The direct children's components of type `T`, in order, inactive ones too when asked.
     template <class T>
     static std::vector<T*> GetFirstLevelChildren(const Node& parent, bool includeInactive);
+    /// Destroys, at the end of the frame, the nodes of every component of type `T` in the subtree, `parent` included
+    /// (active nodes only).
+    template <class T>
+    static void DestroyAllChildren(Node& parent);
     /// Turns the node to face the way the camera's node faces.
     static void BillboardRotation(Node& node, const Node& cameraNode);
 
@@ -96,6 +101,12 @@ public:
     static bool IsPointInsideTriangle(Vector2 A, Vector2 B, Vector2 C, Vector2 point);
     /// Triangles whose indices run clockwise in the x-y plane. The index count is a multiple of 3.
     static bool IsPointInsideMesh2D(std::span<const Vector3> vertices, std::span<const int> indices, Vector2 point);
+    /// Behind every face's plane (the mesh's own space); true for a mesh without triangles.
+    static bool IsPointInsideConvexMesh(const Mesh& mesh, Vector3 aLocalPoint);
+    /// Whether lines along all six axes through the point meet the mesh. `intersectionPoints` gets the (t, u, v)
+    /// of each first hit, the last axis first.
+    static bool IsPointInsideMesh(const Mesh& mesh, Vector3 point, float rayLength,
+                                  std::vector<Vector3>& intersectionPoints);
     /// Möller-Trumbore against the whole line, both faces: (t, u, v) of the hit.
     static bool IntersectLineTriangle(Vector3 startLine, Vector3 endLine, Vector3 vert0, Vector3 vert1, Vector3 vert2,
                                       Vector3& result);
@@ -112,6 +123,17 @@ public:
     // Ballistics
     /// The two roots of a·x² + b·x + c, (√disc − b) / 2a first; none when they are not real.
     static std::optional<std::array<float, 2>> GetSolutions(float a, float b, float c);
+    /// The launch velocity that reaches the target at `launchAngle` degrees above the horizontal; false (and zero)
+    /// when there is none.
+    static bool TryCalculateParabolaFromAngle(Vector3 firePosition, Vector3 targetPosition, float launchAngle,
+                                              float gravity, Vector3& velocity);
+    /// Of the two flight times of a throw, the one that lands nearer the horizontal distance.
+    static float CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,
+                                             float fireAngle, float gravity);
+    /// Where to aim to meet a target that moves on, refined `precision` times.
+    static Vector3 CalculateLinearLeadingTargetPoint(Vector3 firePosition, Vector3 targetPosition,
+                                                     Vector3 targetVelocity, float launchSpeed, float acceleration,
+                                                     int precision);
     /// Time to cover the distance from `launchSpeed` under constant `acceleration`.
     static float CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,
                                              float acceleration);
@@ -148,6 +170,11 @@ struct DeepCopy {
 #include "engine/scene/Node.h"
 
 namespace julienne {
+
+template <class T>
+void CommonUtility::DestroyAllChildren(Node& parent) {
+    for (T* component : parent.GetAllInChildren<T>(false)) dynamic_cast<Component&>(*component).GetNode().Destroy();
+}
 
 template <class T>
 std::vector<T*> CommonUtility::GetFirstLevelChildren(const Node& parent, bool includeInactive) {
