@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 
@@ -120,9 +121,48 @@ public:
     /// Signed: positive for a counter-clockwise contour.
     static float PolyArea(std::span<const Vector2> contour);
 
+    // Proportional-derivative drives that push a rigid body towards a pose with continuous forces and torques, once a
+    // fixed step. `Body` is the engine's rigid body, or anything with its interface: `GetNode()`, `Velocity()`,
+    // `AngularVelocity()` (radians a second), `Mass()`, `InertiaTensor()`, `InertiaTensorRotation()`, `AddForce`,
+    // `AddTorque` and `AddForceAtPosition`. From a frequency f and a damping z the gains are kp = 9 f², kd = 4.5 f z.
+
+    /// Drives the body towards a position and velocity.
+    template <class Body>
+    static void MovePDControllerBody(Vector3 desiredPosition, Vector3 desiredVelocity, float frequency, float damping,
+                                     Body& body);
+    /// Turns the body towards a rotation. The error angle is not folded, so an error past half a turn turns the long
+    /// way.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body);
+    /// Gains per axis: x from `roll`, y from `pitch`, z from `yaw`.
+    template <class Body>
+    static void RotatePDControllerBody(Body& body, Quaternion desiredRotation, FreqDamp roll, FreqDamp yaw,
+                                       FreqDamp pitch);
+    /// The basic drive; `prev` is not used.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body,
+                                       Quaternion prev) {
+        RotatePDControllerBody(desiredRotation, frequency, damping, body);
+    }
+    /// The basic drive, applied as a pair of forces about `position`.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, Vector3 position, float frequency, float damping,
+                                       Body& body);
+    /// A torque made of two opposite forces about `position`: no net force.
+    template <class Body>
+    static void AddTorqueAtPosition(Body& body, Vector3 torque, Vector3 position);
+
     // Ballistics
     /// The two roots of a·x² + b·x + c, (√disc − b) / 2a first; none when they are not real.
     static std::optional<std::array<float, 2>> GetSolutions(float a, float b, float c);
+
+private:
+    static constexpr float Kp(float frequency) { return (6 * frequency) * (6 * frequency) * 0.25f; }
+    static constexpr float Kd(float frequency, float damping) { return 4.5f * frequency * damping; }
+    template <class Body>
+    static Vector3 PDTorque(Quaternion desiredRotation, float frequency, float damping, const Body& body);
+
+public:
     /// The launch velocity that reaches the target at `launchAngle` degrees above the horizontal; false (and zero)
     /// when there is none.
     static bool TryCalculateParabolaFromAngle(Vector3 firePosition, Vector3 targetPosition, float launchAngle,
@@ -170,6 +210,67 @@ struct DeepCopy {
 #include "engine/scene/Node.h"
 
 namespace julienne {
+
+/// The torque that turns `body` towards `desiredRotation`, scaled by its inertia.
+template <class Body>
+Vector3 CommonUtility::PDTorque(Quaternion desiredRotation, float frequency, float damping, const Body& body) {
+    const float kp = Kp(frequency), kd = Kd(frequency, damping);
+    const Quaternion rotation = body.GetNode().Rotation();
+    const Quaternion error = desiredRotation * rotation.Inverse();
+    float degrees = 0;
+    Vector3 axis;
+    error.ToAngleAxis(degrees, axis);
+    axis = axis.Normalized() * 0.017453292f;
+    Vector3 torque = axis * kp * degrees - body.AngularVelocity() * kd;
+    const Quaternion inertiaFrame = body.InertiaTensorRotation() * rotation;
+    torque = inertiaFrame.Inverse() * torque;
+    torque = torque * body.InertiaTensor();
+    return inertiaFrame * torque;
+}
+
+template <class Body>
+void CommonUtility::MovePDControllerBody(Vector3 desiredPosition, Vector3 desiredVelocity, float frequency,
+                                         float damping, Body& body) {
+    const float dt = Time::kFixedStep;
+    const float kp = Kp(frequency), kd = Kd(frequency, damping);
+    const float g = 1 / (1 + kd * dt + kp * dt * dt);
+    const float ksg = kp * g, kdg = (kd + kp * dt) * g;
+    const Vector3 position = body.GetNode().Position();
+    const Vector3 force =
+        ((desiredPosition - position) * ksg + (desiredVelocity - body.Velocity()) * kdg) * body.Mass();
+    body.AddForce(force);
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body) {
+    body.AddTorque(PDTorque(desiredRotation, frequency, damping, body));
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Body& body, Quaternion desiredRotation, FreqDamp roll, FreqDamp yaw,
+                                           FreqDamp pitch) {
+    const Vector3 x = PDTorque(desiredRotation, roll.frequency, roll.damping, body);
+    const Vector3 y = PDTorque(desiredRotation, pitch.frequency, pitch.damping, body);
+    const Vector3 z = PDTorque(desiredRotation, yaw.frequency, yaw.damping, body);
+    body.AddTorque({x.x, y.y, z.z});
+}
+
+template <class Body>
+void CommonUtility::AddTorqueAtPosition(Body& body, Vector3 torque, Vector3 position) {
+    Vector3 axis = torque.Normalized();
+    Vector3 arm = Vector3::Up();
+    arm = ProjectOnPlane(arm, axis).Normalized();
+    if (arm == Vector3::Zero()) arm = Perpendicular(axis);
+    const Vector3 force = julienne::Cross(torque * 0.5f, arm);
+    body.AddForceAtPosition(force, position + arm);
+    body.AddForceAtPosition(-force, position - arm);
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Quaternion desiredRotation, Vector3 position, float frequency, float damping,
+                                           Body& body) {
+    AddTorqueAtPosition(body, PDTorque(desiredRotation, frequency, damping, body), position);
+}
 
 template <class T>
 void CommonUtility::DestroyAllChildren(Node& parent) {
