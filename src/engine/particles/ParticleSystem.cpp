@@ -68,8 +68,8 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    return std::ranges::any_of(Family(),
-                               [](const ParticleSystem* system) { return system->_emitting || !system->_particles.empty(); });
+    return std::ranges::any_of(
+        Family(), [](const ParticleSystem* system) { return system->_emitting || !system->_particles.empty(); });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -101,8 +101,8 @@ void ParticleSystem::Simulate(float seconds) {
         const Node& node = GetNode();
         // In local space particles live in the node's units, where gravity keeps its length but turns with the node.
         const float scale = settings.localSpace ? 1.0f : AverageScale(node.WorldScale());
-        const Vector3 gravity = settings.localSpace ? node.InverseTransformDirection(settings.gravity)
-                                                    : settings.gravity * scale;
+        const Vector3 gravity =
+            settings.localSpace ? node.InverseTransformDirection(settings.gravity) : settings.gravity * scale;
         for (Particle& particle : _particles) {
             const Vector3 from = particle.position;
             Move(particle, gravity, scale, seconds);

@@ -14,9 +14,7 @@ using testing::ElementsAre;
 
 class AssetRefPoolTest : public EngineTest {
 protected:
-    int RemovedLines() const {
-        return static_cast<int>(std::ranges::count(log.infos, "Removed all Crate"));
-    }
+    int RemovedLines() const { return static_cast<int>(std::ranges::count(log.infos, "Removed all Crate")); }
 
     AssetReference crate{Template::Register("Crate", [](Node&) {})};
     PoolManager& manager = *PoolManager::Instance();
@@ -46,8 +44,12 @@ TEST_F(AssetRefPoolTest, AStoredNodeReachesAListenerAddedAfterThePop) {
     settings.SetThreshold(3);
     AssetRefPool* pool = manager.CreateAssetRefPool("crates", settings, {crate});
     EXPECT_EQ(pool->Count(), 0);
-    EXPECT_TRUE(WaitUntil([&] { return pool->Count() == 3; }, 1));
+    // The start repeats the prewarm before the first three have arrived, so six come; the surplus is trimmed later.
+    Step(5);
+    EXPECT_EQ(pool->Count(), 6);
     for (const Ref<Node>& stored : pool->Spawner().SpawnedAssets().at(crate)) EXPECT_FALSE(stored->ActiveSelf());
+    Wait(4.5f);
+    EXPECT_EQ(pool->Count(), 3);
 
     const AssetRefPoolCallbackPtr callback = pool->Pop(nullptr);
     EXPECT_EQ(pool->Count(), 2);
@@ -60,8 +62,12 @@ TEST_F(AssetRefPoolTest, AStoredNodeReachesAListenerAddedAfterThePop) {
 TEST_F(AssetRefPoolTest, TheLastInstanceOfAReferenceReleasesItsLoad) {
     AssetRefObjectContainer container({crate});
     for (int i = 0; i < 3; ++i) container.CreateAsset();
-    ASSERT_TRUE(WaitUntil([&] { return container.Spawner().SpawnedAssets().contains(crate) &&
-                                       container.Spawner().SpawnedAssets().at(crate).size() == 3; }, 1));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return container.Spawner().SpawnedAssets().contains(crate) &&
+                   container.Spawner().SpawnedAssets().at(crate).size() == 3;
+        },
+        1));
     // Each spawn loads anew and replaces the handle before; the replaced ones are given up.
     EXPECT_EQ(AsyncAssets::HeldLoads("Crate"), 1);
 
