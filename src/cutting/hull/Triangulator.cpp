@@ -16,9 +16,6 @@ int Count(const List& list) {
 
 }  // namespace
 
-Triangulator::Triangulator(std::vector<Vector3> points, std::vector<int> edges, Vector3 planeNormal)
-    : Triangulator(Sources{}, points, edges, planeNormal) {}
-
 Triangulator::Triangulator(Sources sources, std::span<const Vector3> points, std::span<const int> edges,
                            Vector3 planeNormal)
     : _sources(sources),

@@ -16,10 +16,10 @@ struct CutOutline;
 /// is bridged into the outline around it, and whatever cannot be clipped is fanned.
 class Triangulator : public ITriangulator {
 public:
-    /// `edges` holds a start and an end point index per edge, loop after loop.
-    Triangulator(std::vector<Vector3> points, std::vector<int> edges, Vector3 planeNormal);
+    /// Copies the outline. `edges` holds a start and an end point index per edge, loop after loop.
+    Triangulator(std::span<const Vector3> points, std::span<const int> edges, Vector3 planeNormal)
+        : Triangulator(Sources{}, points, edges, planeNormal) {}
     /// Works in lists taken from the scene's type pools and gives them back at `Release`, or when it is destroyed.
-    /// The outline is copied.
     static std::unique_ptr<Triangulator> Pooled(std::span<const Vector3> points, std::span<const int> edges,
                                                 Vector3 planeNormal);
     ~Triangulator() override { Release(); }
