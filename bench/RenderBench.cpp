@@ -92,6 +92,38 @@ void BuildGiftPopup(Node& sceneRoot) {
     ui::TextButton(panel, "Claim", "Claim").At(Align::kBottom, 0, 180);
 }
 
+/// A glass of juice on the board, beside a lemon, close up.
+void BuildDrink() {
+    Node& camera = Node::Create("Camera");
+    camera.SetPosition({0, 15, -30}).LookAt({0, 4, 0});
+    camera.Add<Camera>([](Camera& c) { c.fieldOfView = 36; });
+    Node& room = Node::Create("Room");
+    AddProp(room, "Counter",
+            Cached("bench/counter",
+                   [] {
+                       return RoundedBox({140, 8, 60}, 1.2f, 3);
+                   }),
+            Material::Create("lit", Color::Hex(0xE0A565)), {0, -4, 6});
+    AddProp(room, "Wall",
+            Cached("bench/wall",
+                   [] {
+                       return RoundedBox({140, 80, 4}, 1, 2);
+                   }),
+            Material::Create("lit", Color::Hex(0x8FD0F0)), {0, 36, 30});
+    const Model glass = Lathe(Fillet({{0, 0}, {2.4f, 0}, {2.8f, 8}, {2.6f, 8}, {2.2f, 0.4f}, {0, 0.4f}}, 0.15f), 40);
+    const Model juice = Lathe(Fillet({{0, 0.4f}, {2.2f, 0.4f}, {2.58f, 7.8f}, {0, 7.8f}}, 0.1f), 40);
+    Node& drink = AddProp(room, "Juice", juice.ToMesh(), Material::Create("liquid"), {-1.5f, 0, 0});
+    Renderer& liquid = *drink.Get<Renderer>();
+    liquid.properties.SetColor("_TintColor", Color::Hex(0xFF6F9A, 1.4f));
+    // The surface at 5.5 units above the glass's foot.
+    liquid.properties.SetFloat("_FillAmount", -5.5f);
+    AddProp(room, "Glass", glass.ToMesh(), Material::Create("glass"), {-1.5f, 0, 0});
+    const FoodModel& lemon = FoodModel::Of(*FindFood(IngredientType::Lemon));
+    Node& fruit =
+        AddProp(room, "Lemon", lemon.mesh, Material::Create("food", Color::White(), lemon.texture), {4, 0, -1});
+    fruit.SetPosition({4, -lemon.mesh->GetBounds().Min().y, -1});
+}
+
 /// Saves what a person should look at, when RENDER_SHOTS names a folder.
 void KeepShot(RenderSystem& renderer, const char* name) {
     if (const char* folder = std::getenv("RENDER_SHOTS")) {
@@ -107,7 +139,9 @@ void DrawKitchen(benchmark::State& state, int foods, const char* shot, bool with
         state.SkipWithError("no GL");
         return;
     }
-    if (foods <= 5) {
+    if (foods == 0) {
+        BuildDrink();
+    } else if (foods <= 5) {
         BuildKitchen(foods, {0, 20, -27}, {0, 1, 3}, distinct);
     } else {
         BuildKitchen(foods, {0, 44, -40}, {0, 0, 10}, distinct);
@@ -133,11 +167,13 @@ void FrameOf196Foods(benchmark::State& state) { DrawKitchen(state, 196, "kitchen
 void Frame200Draws(benchmark::State& state) { DrawKitchen(state, 196, "kitchen_196", false, true); }
 void FrameOfAFewFoods(benchmark::State& state) { DrawKitchen(state, 5, "kitchen", false); }
 void FrameWithPopup(benchmark::State& state) { DrawKitchen(state, 5, "popup", true); }
+void FrameOfADrink(benchmark::State& state) { DrawKitchen(state, 0, "drink", false); }
 
 BENCHMARK(FrameOf196Foods)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Frame200Draws)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(FrameOfAFewFoods)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(FrameWithPopup)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(FrameOfADrink)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
 }  // namespace julienne

@@ -399,7 +399,7 @@ void RenderSystem::State::DrawBlended(std::vector<const DrawItem*> items, bool d
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return DistanceOf(*a) > DistanceOf(*b);
     });
-    for (const DrawItem* item : items) Draw(*item, Pass::Colour, depthTest, false);
+    for (const DrawItem* item : items) Draw(*item, Pass::Colour, depthTest, true);
 }
 
 void RenderSystem::State::SetProperties(const GlProgram& program, const DrawItem& item) {
@@ -464,7 +464,8 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(depthWrite && state.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    // A clipped, closed liquid writes depth, so that the far side of the glass around it stays hidden behind it.
+    glDepthMask(depthWrite && (state.blend == BlendMode::Opaque || state.capped) ? GL_TRUE : GL_FALSE);
     if (pass == Pass::Shadow || state.blend == BlendMode::Opaque) {
         glDisable(GL_BLEND);
     } else {
@@ -487,11 +488,11 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
     glBindVertexArray(buffers.vertexArray);
     if (state.capped && pass == Pass::Colour && state.blend != BlendMode::Opaque) {
         // Behind a clear front, the inside and the lid must come first.
+        // Culling the front faces, not flipping the winding, so that gl_FrontFacing keeps telling the lid apart.
         glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
+        glCullFace(GL_FRONT);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
         ++statistics.drawCalls;
         statistics.triangles += buffers.indexCount / 3;
     }
