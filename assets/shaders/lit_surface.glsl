@@ -37,6 +37,8 @@ uniform vec3 uToFill;
 uniform vec3 uFill;
 uniform vec3 uAmbient;
 uniform highp sampler2DShadow uShadowMap;
+// The same map read without filtering: one comparison a tap instead of four.
+uniform highp sampler2DShadow uShadowPoints;
 uniform mat4 uShadowMatrix;
 uniform float uShadowsOn;
 uniform float uShadowTexel;
@@ -53,12 +55,13 @@ float KeyShadow(vec3 world, vec3 normal) {
     vec3 at = projected.xyz / projected.w;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
     vec2 step = vec2(kTapSpacing / float(textureSize(uShadowMap, 0).x));
-    // The four outer taps tell most pixels, which lie wholly in light or in shadow; edges take a 4 x 4 grid.
-    float corners = texture(uShadowMap, vec3(at.xy + step * vec2(-1.5, -1.5), at.z)) +
-                    texture(uShadowMap, vec3(at.xy + step * vec2(1.5, -1.5), at.z)) +
-                    texture(uShadowMap, vec3(at.xy + step * vec2(-1.5, 1.5), at.z)) +
-                    texture(uShadowMap, vec3(at.xy + step * vec2(1.5, 1.5), at.z));
-    if (corners == 0.0 || corners == 4.0) return corners / 4.0;
+    // Five unfiltered taps tell most pixels, which lie wholly in light or in shadow; edges take a filtered 4 x 4 grid.
+    float quick = texture(uShadowPoints, vec3(at.xy, at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, -2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, -2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, 2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, 2.0), at.z));
+    if (quick == 0.0 || quick == 5.0) return quick / 5.0;
     float lit = 0.0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) lit += texture(uShadowMap, vec3(at.xy + step * (vec2(x, y) - 1.5), at.z));

@@ -149,6 +149,8 @@ struct RenderSystem::State {
     std::map<std::pair<const Shader*, Pass>, std::unique_ptr<GlProgram>> programs;
     std::unique_ptr<GlSurface> frame;
     GLuint shadowTexture = 0, shadowFramebuffer = 0;
+    /// Reads the shadow map without filtering, for the quick test of whether a pixel lies on a shadow's edge.
+    GLuint pointSampler = 0;
     FrameStatistics statistics;
     /// Render targets being painted, so that one that shows itself does not loop.
     std::set<const Texture*> painting;
@@ -188,6 +190,14 @@ RenderSystem::State::State() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenSamplers(1, &pointSampler);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindSampler(GlProgram::kShadowPointUnit, pointSampler);
     glGenFramebuffers(1, &shadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
@@ -203,6 +213,7 @@ RenderSystem::State::State() {
 RenderSystem::State::~State() {
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
+    glDeleteSamplers(1, &pointSampler);
 }
 
 const GlProgram* RenderSystem::State::ProgramFor(const Shader* shader, Pass pass) {
@@ -296,8 +307,10 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    for (const int unit : {GlProgram::kShadowUnit, GlProgram::kShadowPointUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    }
 
     DrawOpaque(opaque, true);
     DrawBlended(blended, true);
@@ -374,8 +387,10 @@ std::vector<const DrawItem*> RenderSystem::State::Merge(const std::vector<const 
 
 void RenderSystem::State::DrawShadows(const std::vector<const DrawItem*>& casters) {
     // The map must not be bound for reading while it is drawn.
-    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    for (const int unit : {GlProgram::kShadowUnit, GlProgram::kShadowPointUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glDepthMask(GL_TRUE);

@@ -150,6 +150,9 @@ TEST_F(DrawTest, LiquidStopsAtAWorldHorizontalSurface) {
     EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 2, -2.2f))));
     EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 4.6f, 0)))) << "the top is closed by a lid";
     EXPECT_FALSE(isJuice(At(picture, *scene.camera, Vector3(0, 6.6f, 0))));
+    // The lid faces the key light, so it is lit more than the side that faces the viewer.
+    EXPECT_GT(Brightness(At(picture, *scene.camera, {0, 4.6f, 0})),
+              Brightness(At(picture, *scene.camera, {0, 2, -2.2f})) + 0.03f);
 }
 
 TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
