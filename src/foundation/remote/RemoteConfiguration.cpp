@@ -117,6 +117,11 @@ void RemoteConfiguration::ApplyTable(std::string_view field, const std::optional
     if (!text || text->empty()) return;
     const auto receiver = State().tables.find(field);
     if (receiver == State().tables.end()) {
+        // Still worth knowing that the text is damaged, before its receiver comes to need it.
+        struct AnyRecord {
+            void Fields(Archive&) {}
+        };
+        ParseAndApply<AnyRecord>(field, text, {});
         Log::Info("The remote {} waits for its receiver; its table is left as it was", field);
         return;
     }

@@ -1,7 +1,5 @@
 #include "foundation/settings/ResourceManager.h"
 
-#include "cutting/Cuttable.h"
-
 namespace julienne {
 
 bool ResourceManager::TryGetIngredientSprite(IngredientType type, SpritePtr& sprite) {
@@ -13,14 +11,6 @@ bool ResourceManager::TryGetIngredientSprite(IngredientType type, SpritePtr& spr
         return true;
     }
     return false;
-}
-
-Cuttable* ResourceManager::CreateIngredient(IngredientType type, Node* parent) {
-    for (const Template& ingredient : ingredients) {
-        const Cuttable* prototype = ingredient.Peek<Cuttable>();
-        if (prototype && prototype->ingredientType == type) return Instantiate<Cuttable>(ingredient, parent);
-    }
-    return nullptr;
 }
 
 }  // namespace julienne
