@@ -6,9 +6,9 @@ namespace julienne {
 namespace {
 
 TEST(DateTimeTest, TheBinaryFormKeepsTicksAndKind) {
-    for (const DateTime date : {DateTime{}, DateTime{638'712'864'000'000'000, DateTime::Kind::Utc},
-                                DateTime{DateTime::kMaxTicks, DateTime::Kind::Local},
-                                DateTime{1, DateTime::Kind::Unspecified}}) {
+    for (const DateTime date :
+         {DateTime{}, DateTime{638'712'864'000'000'000, DateTime::Kind::Utc},
+          DateTime{DateTime::kMaxTicks, DateTime::Kind::Local}, DateTime{1, DateTime::Kind::Unspecified}}) {
         EXPECT_EQ(DateTime::FromBinary(date.ToBinary()), date);
         EXPECT_EQ(DateTime::FromText(date.ToText()), date);
     }

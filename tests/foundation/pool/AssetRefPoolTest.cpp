@@ -14,9 +14,7 @@ using testing::ElementsAre;
 
 class AssetRefPoolTest : public EngineTest {
 protected:
-    int RemovedLines() const {
-        return static_cast<int>(std::ranges::count(log.infos, "Removed all Crate"));
-    }
+    int RemovedLines() const { return static_cast<int>(std::ranges::count(log.infos, "Removed all Crate")); }
 
     AssetReference crate{Template::Register("Crate", [](Node&) {})};
     PoolManager& manager = *PoolManager::Instance();
@@ -60,8 +58,12 @@ TEST_F(AssetRefPoolTest, AStoredNodeReachesAListenerAddedAfterThePop) {
 TEST_F(AssetRefPoolTest, TheLastInstanceOfAReferenceReleasesItsLoad) {
     AssetRefObjectContainer container({crate});
     for (int i = 0; i < 3; ++i) container.CreateAsset();
-    ASSERT_TRUE(WaitUntil([&] { return container.Spawner().SpawnedAssets().contains(crate) &&
-                                       container.Spawner().SpawnedAssets().at(crate).size() == 3; }, 1));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return container.Spawner().SpawnedAssets().contains(crate) &&
+                   container.Spawner().SpawnedAssets().at(crate).size() == 3;
+        },
+        1));
     // Each spawn loads anew and replaces the handle before; the replaced ones are given up.
     EXPECT_EQ(AsyncAssets::HeldLoads("Crate"), 1);
 

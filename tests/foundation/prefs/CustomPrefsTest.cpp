@@ -35,9 +35,9 @@ TEST_F(CustomPrefsTest, BooleansReadAsTheirStoredInts) {
         bool defaultValue;
         bool expected;
     };
-    for (const Case& c : {Case{std::nullopt, true, true}, Case{std::nullopt, false, false}, Case{1, false, true},
-                          Case{0, true, false}, Case{2, true, false}, Case{-1, true, false}, Case{1010, true, true},
-                          Case{1010, false, false}}) {
+    for (const Case& c :
+         {Case{std::nullopt, true, true}, Case{std::nullopt, false, false}, Case{1, false, true}, Case{0, true, false},
+          Case{2, true, false}, Case{-1, true, false}, Case{1010, true, true}, Case{1010, false, false}}) {
         CustomPrefs::DeleteAll();
         if (c.stored) CustomPrefs::SetInt("flag", *c.stored);
         EXPECT_EQ(CustomPrefs::GetBool("flag", c.defaultValue), c.expected)
