@@ -2,6 +2,7 @@
 
 #include "engine/render/DebugGui.h"
 #include "foundation/debug/DebugOptions.h"
+#include "foundation/profile/StatisticsManager.h"
 
 namespace julienne {
 
@@ -24,6 +25,10 @@ void DebugPanel::DrawOptions() {
     if (DebugGui::Button("Next colour scheme")) options.NextColorScheme();
     if (DebugGui::Button("Previous colour scheme")) options.PreviousLColorScheme();
     DebugGui::Field("Recipe type", options.RecipeType());
+    if (StatisticsManager* profile = StatisticsManager::InstanceIfExist()) {
+        DebugGui::Field("Level", std::to_string(profile->CurrentLevelNumber().Value() + 1));
+        DebugGui::Field("Coins", std::to_string(profile->CoinsCount().Value()));
+    }
 }
 
 }  // namespace julienne
