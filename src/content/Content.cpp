@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@ void RegisterAll() {
     // One line for each area.
     RegisterLoadingScene();
     RegisterMainScene();
+    RegisterRateUsPopup();
 }
 
 void StartGame() {
