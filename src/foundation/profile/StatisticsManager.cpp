@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Service.h"
+#include "engine/platform/Application.h"
 #include "foundation/kit/BraskKitManager.h"
 
 namespace julienne {
@@ -14,8 +15,8 @@ namespace {
 /// Stops at the ends of the int's range rather than overflowing.
 int Plus(int balance, std::int64_t amount) {
     const std::int64_t sum = std::int64_t{balance} + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct ProfileEvents {
@@ -47,10 +48,13 @@ void StatisticsManager::RemoveGems(int amount, const std::string& place) {
 }
 
 void StatisticsManager::AddCoinsButton() {
+    if (!Application::Current().isPlaying) return;
     _coinsCount.Set(Plus(_coinsCount.Value(), kButtonAmount));
     OnCoinsButton().Raise(kButtonAmount);
 }
 
-void StatisticsManager::AddGemsButton() { _gemsCount.Set(Plus(_gemsCount.Value(), kButtonAmount)); }
+void StatisticsManager::AddGemsButton() {
+    if (Application::Current().isPlaying) _gemsCount.Set(Plus(_gemsCount.Value(), kButtonAmount));
+}
 
 }  // namespace julienne
