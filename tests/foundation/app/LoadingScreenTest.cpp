@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -97,6 +101,24 @@ TEST(StartUpTest, TheGameStartsTheKitLoadsAndReachesTheMainSceneWithItsManagers)
         }
     }
     driver.Quit();
+}
+
+TEST(StartUpTest, StartCoinsComeOnceAndTheProfileOutlivesAQuit) {
+    LogCapture log;
+    const std::string folder = testing::TempDir() + "/start_coins_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/remote_config.json") << R"({"game_settings": {"startCoinsCount": 250}})";
+    for (int run = 0; run < 2; ++run) {
+        playtest::Driver driver({.dataFolder = folder});
+        driver.Wait(2);
+        ASSERT_EQ(Scene::Current().Name(), "SampleScene");
+        StatisticsManager& profile = *StatisticsManager::InstanceIfExist();
+        EXPECT_EQ(profile.CoinsCount().Value(), run == 0 ? 250 : 240) << run;
+        profile.RemoveCoins(10, "shop");
+        // Quitting saves, as closing the window does.
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
