@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "foundation/tween/MBTweenAnimation.h"
+#include "foundation/tween/MBTweenAnimationComposite.h"
 #include "foundation/tween/MBTweenBezierCurve.h"
 #include "foundation/tween/MBTweenBezierSplineMover.h"
 #include "foundation/tween/MBTweenCanvasGroup.h"
@@ -233,6 +234,34 @@ TEST_F(MBTweenTest, ANestedTimelineSetAtOnceNoLongerHoldsUpItsParent) {
     EXPECT_FALSE(inner.IsAnimationRunning());
     Frame(2);
     EXPECT_EQ(begins, 1);
+}
+
+TEST_F(MBTweenTest, ACompositePlaysItsShowForwardAndItsHideBack) {
+    MBTweenPosition& shown = Mover(0.125f);
+    MBTweenPosition& hidden = Mover(0.125f);
+    MBTweenAnimation& show = Timeline();
+    show.Add(shown, 0);
+    MBTweenAnimation& hide = Timeline();
+    hide.Add(hidden, 0);
+    auto& both = root.Add<MBTweenAnimationComposite>([&](MBTweenAnimationComposite& composite) {
+        composite.showAnim = &show;
+        composite.hideAnim = &hide;
+    });
+    int ends = 0, begins = 0;
+    Count(both.OnEndStateSetEvent(), ends);
+    Count(both.OnBeginStateSetEvent(), begins);
+    both.SetEndState(0);
+    EXPECT_TRUE(both.IsAnimationRunning());
+    Frame(4);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(both.IsInEndState());
+    EXPECT_EQ(X(hidden), 0);
+    hide.SetEndStateImmediately();
+    both.SetBeginState(0);
+    Frame(4);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(X(shown), 1);
+    EXPECT_FALSE(both.IsAnimationRunning());
 }
 
 TEST_F(MBTweenTest, BezierKindsFollowThreeOrFourPointsAndWarnOtherwise) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "foundation/tween/TweenTest.h"
 
 namespace julienne {
@@ -107,7 +108,8 @@ TEST_F(MTweenTest, TimedEventsFireOnEveryCrossingWithInclusiveBounds) {
     }
 }
 
-TEST_F(MTweenTest, AnEventTellsItsNameAndWritesTheLog) {
+TEST_F(MTweenTest, AnEventTellsItsNameAndWritesTheDebugLog) {
+    Application::Current().isDebugBuild = true;
     ProbeTween& tween = Probe(0.25f);
     std::string heard;
     tween.AddEvent("lid_open", 0.1f).OnExecute().Add(kUnowned, [&](const std::string& name) { heard = name; });
@@ -115,6 +117,7 @@ TEST_F(MTweenTest, AnEventTellsItsNameAndWritesTheLog) {
     Frame();
     EXPECT_EQ(heard, "lid_open");
     EXPECT_EQ(log.infos.back(), "Execute Event 1   lid_open");
+    Application::Current().isDebugBuild = false;
     Event<>* found = nullptr;
     EXPECT_TRUE(tween.TryGetEvent("lid_open", found));
     EXPECT_EQ(found, &tween.TweenEvents()[0]->currentEvent);

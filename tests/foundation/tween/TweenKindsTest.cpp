@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "engine/canvas/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Copy.h"
+#include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/MTweenCanvasGroup.h"
 #include "foundation/tween/MTweenMaterialColor.h"
 #include "foundation/tween/MTweenPosition.h"
@@ -105,6 +109,14 @@ TEST_F(TweenKindsTest, RotationsShowTheirExactEndsInBothWaysAndDifferBetween) {
     const Quaternion euler = TweenRotation::Between(TweenRotation::Type::Euler, start, end, 0.5f);
     const Quaternion shortest = TweenRotation::Between(TweenRotation::Type::Default, start, end, 0.5f);
     EXPECT_GT(Angle(euler, shortest), 5);
+    // Blending angle vectors that have no direction or opposite ones still gives a rotation.
+    for (const auto& [from, to] :
+         {std::pair{Vector3::Zero(), Vector3(0, 0, 90)}, std::pair{Vector3(0, 0, -10), Vector3(0, 0, 10)},
+          std::pair{Vector3(0, 30, 0), Vector3(0, 60, 0)}}) {
+        const Quaternion blended = TweenRotation::Between(TweenRotation::Type::Euler, from, to, 0.5f);
+        EXPECT_TRUE(std::isfinite(blended.w) && std::isfinite(blended.x)) << from.z << " to " << to.z;
+    }
+    EXPECT_EQ(TweenRotation::Between(TweenRotation::Type::Euler, {}, {0, 0, 90}, 0.5f), Quaternion::Euler(0, 0, 45));
     // A swing through zero turns by its own 20 degrees only the short way.
     const Quaternion swing = TweenRotation::Between(TweenRotation::Type::Default, {0, 0, -10}, {0, 0, 10}, 0.5f);
     EXPECT_EQ(swing, Quaternion::Identity());
@@ -202,6 +214,34 @@ TEST_F(TweenKindsTest, UIElementsTakeColourScaleAndPosition) {
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(0, 50));
     colour.SetColor(Color::Black());
     EXPECT_EQ(colour.GetColor(), Color::Black());
+}
+
+TEST_F(TweenKindsTest, ACopiedTimelineDrivesTheCopiedNodes) {
+    Node& popup = root.AddChild("popup");
+    Node& panel = popup.AddChild("panel");
+    MTweenAnimation& show = popup.Add<MTweenAnimation>();
+    auto& grow = popup.Add<MTweenScale>([&](MTweenScale& tween) {
+        tween.target = &panel;
+        tween.endScale = Vector3::One();
+        tween.AddEvent("half", 0.5f);
+    });
+    show.Add(grow, 0.25f);
+    show.UpdateDuration();
+
+    Node& copy = Copy(popup, &root);
+    auto* copiedShow = copy.Get<MTweenAnimation>();
+    ASSERT_NE(copiedShow, nullptr);
+    EXPECT_EQ(copiedShow->Duration(), 1.25f);
+    auto* copiedGrow = copy.Get<MTweenScale>();
+    EXPECT_EQ(copiedShow->TweensInfos()[0].tween.Get(), copiedGrow);
+    EXPECT_EQ(copiedGrow->TweenEvents().size(), 1u);
+    EXPECT_NE(copiedGrow->TweenEvents()[0], grow.TweenEvents()[0]);
+    copiedShow->SetEndState();
+    EXPECT_EQ(copy.Find("panel")->LocalScale(), Vector3::One());
+    EXPECT_EQ(panel.LocalScale(), Vector3::One());  // untouched: it was never set
+    show.SetBeginState();
+    EXPECT_EQ(panel.LocalScale(), Vector3::Zero());
+    EXPECT_EQ(copy.Find("panel")->LocalScale(), Vector3::One());
 }
 
 TEST_F(TweenKindsTest, AMissingTargetWarnsOnceAndMovesNothing) {
