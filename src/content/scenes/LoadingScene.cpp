@@ -27,6 +27,14 @@ void BuildTitle(Node& screen) {
     ui::Title(screen, "Slice. Cook. Serve.", 64, 900, Palette::kSoftInk).At(0, 80);
 }
 
+/// What the kitchen has in store, above the bar.
+void BuildStations(Node& screen) {
+    const char* stations[] = {"stations/board", "stations/pan", "stations/blender"};
+    for (int i = 0; i < 3; ++i) {
+        ui::Icon(screen, stations[i], 230).At(static_cast<float>(i - 1) * 290, -150);
+    }
+}
+
 void BuildBar(Node& screen, BraskKitLoadProgress& progress) {
     const auto track = ui::Track(screen, kTrackSize).At(Align::kBottom, 0, 520);
     const float fullWidth = kTrackSize.x - 2 * kRim;
@@ -56,6 +64,7 @@ void BuildLoadingScene(Node& scene) {
     auto& progress = screen.Add<BraskKitLoadProgress>();
     BuildBackdrop(screen);
     BuildTitle(screen);
+    BuildStations(screen);
     BuildBar(screen, progress);
 }
 
