@@ -11,8 +11,8 @@
 
 namespace julienne {
 
-/// A sound as 16-bit samples, interleaved when it has two channels. Clips are assets, so settings name them by key; they
-/// are made in code, from samples or from a function that renders them on first use, and put into the asset store.
+/// A sound as 16-bit samples, interleaved when it has two channels. Clips are assets, so settings name them by key;
+/// they are made in code, from samples or from a function that renders them on first use, and put into the asset store.
 class AudioClip final : public Asset {
 public:
     struct Pcm {

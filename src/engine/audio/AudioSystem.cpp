@@ -72,9 +72,17 @@ bool AudioSystem::OpenLoopback(int sampleRate) {
         Log::Error("OpenAL Soft gives no loopback device");
         return false;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 0};
     device->context = alcCreateContext(device->device, attributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         Log::Error("the loopback device refuses stereo floats at {} Hz", sampleRate);
@@ -105,7 +113,8 @@ void AudioSystem::CloseDevice() {
     }
     _voices.clear();
     _freeVoices.clear();
-    if (!_device->buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(_device->buffers.size()), _device->buffers.data());
+    if (!_device->buffers.empty())
+        alDeleteBuffers(static_cast<ALsizei>(_device->buffers.size()), _device->buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_device->context);
     alcCloseDevice(_device->device);

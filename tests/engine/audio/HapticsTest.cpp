@@ -13,8 +13,8 @@ TEST_F(HapticsTest, APatternBuzzesAtOnceAndPlaysOutOnLaterFrames) {
         HapticPulse pulse;
         int buzzes;
     };
-    for (const Case& row : {Case{HapticPulse::Selection, 1}, Case{HapticPulse::Heavy, 1},
-                            Case{HapticPulse::Success, 2}, Case{HapticPulse::Error, 3}}) {
+    for (const Case& row : {Case{HapticPulse::Selection, 1}, Case{HapticPulse::Heavy, 1}, Case{HapticPulse::Success, 2},
+                            Case{HapticPulse::Error, 3}}) {
         platform.vibrations = 0;
         Haptics::Play(row.pulse);
         EXPECT_EQ(platform.vibrations, 1) << "the first buzz comes inside the call";
