@@ -108,6 +108,9 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
 }
 
 TEST_F(GameMixTest, MusicWithEveryKindOfEffectAtOnceStaysBelowFullScale) {
+    // The music renders on a worker while its track plays on in silence; this test plays faster than the clock, so it
+    // waits for the samples first.
+    Assets::Load<AudioClip>("MusicMain")->Data();
     // The first run fades the menu music in.
     const std::vector<float> intro = Hear(3);
     const float musicLevel = listening::Rms(listening::Slice(intro, kRate, 2.5f, 3));
