@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "foundation/audio/AudioListAttribute.h"
 #include "foundation/audio/AudioManagerPro.h"
 #include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/audio/GameFeedbacks.h"
@@ -101,6 +102,7 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
         std::shared_ptr<AudioClip> clip;
         EXPECT_TRUE(audio->TryGetClip(name, clip)) << name;
     }
+    EXPECT_EQ(AudioListAttribute::Options(), audio->audioList->GetAudioNames()) << "one list: no headers";
     const GameFeedbacks& feedbacks = GameFeedbacks::Instance();
     ASSERT_TRUE(feedbacks.buttonFeedbackInfos);
     EXPECT_EQ(feedbacks.buttonFeedbackInfos->size(), 3u);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
@@ -191,6 +192,24 @@ TEST_F(AudioSourceTest, AClipStillBeingRenderedPlaysOnInSilenceAndJoinsInAtItsPl
     const std::vector<float> heard = Hear(0.2f);
     EXPECT_NEAR(Frequency(Slice(heard, kRate, 0.05f, 0.2f), kRate), 600, 10);
     EXPECT_NEAR(source.Time(), 1.45f, 3 * kFrame);
+}
+
+TEST_F(AudioSourceTest, ACopyTakesTheSettingsAndStartsStopped) {
+    AudioSource& source = MakeSource(ToneClip({500}, 1), &music);
+    source.SetVolume(0.3f);
+    source.SetPitch(1.5f);
+    source.SetLoop(true);
+    source.Play();
+    Hear(0.1f);
+    const AudioSource& copy = *Copy(source.GetNode(), nullptr).Get<AudioSource>();
+    EXPECT_EQ(copy.Clip(), source.Clip());
+    EXPECT_EQ(copy.OutputGroup(), &music);
+    EXPECT_EQ(copy.Volume(), 0.3f);
+    EXPECT_EQ(copy.Pitch(), 1.5f);
+    EXPECT_TRUE(copy.Loop());
+    EXPECT_FALSE(copy.IsPlaying());
+    EXPECT_EQ(copy.Time(), 0);
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 class SilentAudioTest : public EngineTest {};
