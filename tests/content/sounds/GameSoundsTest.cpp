@@ -14,6 +14,7 @@
 #include "foundation/audio/AudioManagerPro.h"
 #include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/audio/GameFeedbacks.h"
+#include "foundation/pool/PoolManager.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
@@ -76,6 +77,7 @@ protected:
         registerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         EXPECT_TRUE(AudioSystem::Current().OpenLoopback(kRate));
         Node& scene = Node::CreateDormant("Scene");
+        scene.AddChild("Pools").Add<PoolManager>();
         AddAudioManagers(scene);
         scene.Wake();
     }
