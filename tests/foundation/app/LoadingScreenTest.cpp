@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/ApplicationManager.h"
 #include "foundation/app/BraskKitLoadProgress.h"
 #include "foundation/app/LoadingScreen.h"
+#include "foundation/audio/AudioManagerPro.h"
+#include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/debug/CustomGUI.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/scene/MaterialsManager.h"
@@ -89,6 +92,11 @@ TEST(StartUpTest, TheGameStartsTheKitLoadsAndReachesTheMainSceneWithItsManagers)
     EXPECT_FALSE(StatisticsManager::InstanceIfExist()->IsFirstLaunch().Value());
     EXPECT_FALSE(CustomGUI::NeedShowDebugForced());
     driver.Step(10);
+    ASSERT_NE(AudioManagerPro::InstanceIfExist(), nullptr);
+    const BackgroundMusicController* music = BackgroundMusicController::InstanceIfExist();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->SourceOf(0), nullptr);
+    EXPECT_TRUE(music->SourceOf(0)->IsPlaying());
     // The placed managers were there before anyone asked.
     EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("More than one awake"))));
     EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("Create singleton : ApplicationManager"))));
