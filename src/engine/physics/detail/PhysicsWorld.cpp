@@ -592,6 +592,18 @@ std::uint64_t PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
     return (low << 32) | high;
 }
 
+bool PhysicsWorld::Listens(Collider& collider) {
+    if (collider._listenStep == _steps) return collider._listens;
+    collider._listenStep = _steps;
+    const auto hasHooks = [](const Node& node) {
+        return std::ranges::any_of(node.GetAll<Component>(), &Component::HasContactHooks);
+    };
+    const Rigidbody* body =
+        collider._member ? collider._member : (collider._solo ? collider._solo->rigidbody : nullptr);
+    collider._listens = hasHooks(collider.GetNode()) || (body && hasHooks(body->GetNode()));
+    return collider._listens;
+}
+
 void PhysicsWorld::GatherTouches() {
     _gathered.clear();
     _gatheredIndex.clear();
@@ -617,9 +629,10 @@ void PhysicsWorld::GatherTouches() {
                 gathered.first = isSwapped ? b : a;
                 gathered.second = isSwapped ? a : b;
                 gathered.isTrigger = a->IsTrigger() || b->IsTrigger();
+                gathered.isWanted = Listens(*a) || Listens(*b);
             }
             Gathered& gathered = _gathered[place->second];
-            if (gathered.isTrigger) continue;
+            if (gathered.isTrigger || !gathered.isWanted) continue;
             // Bullet's normal points from B towards A; the first collider is pushed along it.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (isSwapped ? -1.0f : 1.0f);
             const Vector3 at = FromBullet(point.getPositionWorldOnB());
@@ -678,20 +691,21 @@ void PhysicsWorld::Deliver() {
         const std::uint64_t key = KeyOf(*gathered.first, *gathered.second);
         for (; old < _touching.size() && _touching[old].key < key; ++old) {
             const Touch& gone = _touching[old];
-            if (!gone.first || !gone.second) continue;
+            if (!gone.first || !gone.second || (!Listens(*gone.first) && !Listens(*gone.second))) continue;
             Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
             if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
         }
         const bool wasTouching = old < _touching.size() && _touching[old].key == key;
         if (wasTouching) ++old;
         touching.push_back({key, gathered.first, gathered.second, gathered.isTrigger});
+        if (!gathered.isWanted) continue;
         Pending& event = pending.emplace_back(wasTouching ? Phase::Stay : Phase::Enter, gathered.isTrigger,
                                               gathered.first, gathered.second);
         if (!gathered.isTrigger) collisions(&gathered, *gathered.first, *gathered.second, event);
     }
     for (; old < _touching.size(); ++old) {
         const Touch& gone = _touching[old];
-        if (!gone.first || !gone.second) continue;
+        if (!gone.first || !gone.second || (!Listens(*gone.first) && !Listens(*gone.second))) continue;
         Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
         if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
     }

@@ -73,6 +73,8 @@ private:
         Collider* first;
         Collider* second;
         bool isTrigger;
+        /// Only pairs with a listener get events and contact details.
+        bool isWanted;
         /// Seen from `first`.
         std::vector<ContactPoint> contacts;
         Vector3 impulse;
@@ -87,6 +89,7 @@ private:
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();
+    bool Listens(Collider& collider);
     void Deliver();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
