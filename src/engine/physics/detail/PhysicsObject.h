@@ -48,6 +48,8 @@ struct PhysicsObject {
     /// A dynamic body carried by a moving ancestor: the velocity added for this step, to take off again after it.
     bool isCarried = false;
     btVector3 carriedLinear{0, 0, 0}, carriedAngular{0, 0, 0};
+    /// A dynamic body's velocity before the last step, for the relative velocity of its new contacts.
+    btVector3 linearBefore{0, 0, 0}, angularBefore{0, 0, 0};
     /// The body's transform after the last step, from which carrying is measured.
     btTransform stepped = btTransform::getIdentity();
 };

@@ -532,6 +532,13 @@ void PhysicsWorld::Step() {
         // A carried body needs no sweep against the walls that carry it.
         if (object.isCarried) body.setCcdMotionThreshold(0);
     }
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        object.linearBefore =
+            object.body.getLinearVelocity() - (object.isCarried ? object.carriedLinear : btVector3(0, 0, 0));
+        object.angularBefore =
+            object.body.getAngularVelocity() - (object.isCarried ? object.carriedAngular : btVector3(0, 0, 0));
+    }
     _world->stepSimulation(dt, 0, dt);
     ++_steps;
     WriteBack();
@@ -639,12 +646,15 @@ void PhysicsWorld::GatherTouches() {
             gathered.contacts.push_back({at, normal, point.getDistance()});
             gathered.impulse += normal * point.getAppliedImpulse();
             if (gathered.contacts.size() == 1) {
-                const btRigidBody& bodyA = objectA->body;
-                const btRigidBody& bodyB = objectB->body;
-                const btVector3 velocityA =
-                    bodyA.getVelocityInLocalPoint(point.getPositionWorldOnA() - bodyA.getCenterOfMassPosition());
-                const btVector3 velocityB =
-                    bodyB.getVelocityInLocalPoint(point.getPositionWorldOnB() - bodyB.getCenterOfMassPosition());
+                // As they met: dynamic bodies by their velocity before the step.
+                const auto velocityAt = [](const PhysicsObject& object, const btVector3& point) {
+                    const btRigidBody& body = object.body;
+                    const btVector3 arm = point - body.getCenterOfMassPosition();
+                    if (!object.isDynamic) return body.getVelocityInLocalPoint(arm);
+                    return object.linearBefore + object.angularBefore.cross(arm);
+                };
+                const btVector3 velocityA = velocityAt(*objectA, point.getPositionWorldOnA());
+                const btVector3 velocityB = velocityAt(*objectB, point.getPositionWorldOnB());
                 // Other minus self, from the first collider's side.
                 gathered.relativeVelocity = FromBullet(velocityB - velocityA) * (isSwapped ? -1.0f : 1.0f);
             }
