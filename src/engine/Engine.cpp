@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -43,6 +44,7 @@ void Engine::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
 
     Input::BeginFrame();
+    EventSystem::Dispatch();
 
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdates();

@@ -1,1 +1,328 @@
+#include "playtest/Driver.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/OffscreenRenderer.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Scene.h"
+#include "playtest/StateReport.h"
+
+namespace julienne::playtest {
+
+namespace {
+
+/// The finger that the driver's touches use; a second finger of the monkey's uses the next.
+constexpr int kFinger = 1;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() && std::isfinite(value);
+}
+
+bool ParseFractions(const std::vector<std::string>& words, std::size_t first, Vector2& point) {
+    return words.size() > first + 1 && ParseFloat(words[first], point.x) && ParseFloat(words[first + 1], point.y);
+}
+
+float Percentile(std::vector<float> values, float share) {
+    if (values.empty()) return 0;
+    const auto index = static_cast<std::size_t>(share * static_cast<float>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+float ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    constexpr float kPageMegabytes = 4096.0f / (1024 * 1024);
+    return static_cast<float>(resident) * kPageMegabytes;
+}
+
+}  // namespace
+
+struct Driver::Statistics {
+    std::int64_t frames = 0;
+    std::vector<float> stepMilliseconds;
+    int drawCallsMax = 0;
+    int trianglesMax = 0;
+};
+
+Driver::Driver(Options options)
+    : _options(std::move(options)),
+      _platform(std::make_unique<HeadlessPlatform>(HeadlessPlatform::Settings{
+          .dataFolder = _options.dataFolder, .screenSize = _options.screenSize, .seed = _options.seed})),
+      _engine(std::make_unique<Engine>(*_platform)),
+      _statistics(std::make_unique<Statistics>()) {
+    content::StartGame();
+}
+
+Driver::~Driver() {
+    if (!_hasEnded) Quit();
+}
+
+void Driver::Step(int frames) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < frames && !_hasEnded; ++i) {
+        const Clock::time_point start = Clock::now();
+        _engine->Step(kFrame);
+        _statistics->stepMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        ++_statistics->frames;
+    }
+}
+
+void Driver::Wait(float seconds) { Step(std::max(0, RoundToInt(seconds / kFrame))); }
+
+Vector2 Driver::ToScreen(Vector2 fraction) const {
+    return Vector2{fraction.x, 1.0f - fraction.y} * _platform->ScreenSize();
+}
+
+void Driver::Down(Vector2 fraction) {
+    if (_finger) Up();
+    _finger = fraction;
+    Input::Press(kFinger, ToScreen(fraction));
+    Step();
+}
+
+void Driver::MoveTo(Vector2 fraction, float seconds) {
+    if (!_finger) return;
+    const Vector2 from = *_finger;
+    const int frames = std::max(1, RoundToInt(seconds / kFrame));
+    for (int i = 1; i <= frames; ++i) {
+        _finger = LerpUnclamped(from, fraction, static_cast<float>(i) / static_cast<float>(frames));
+        Input::Move(kFinger, ToScreen(*_finger));
+        Step();
+    }
+}
+
+void Driver::Up() {
+    if (!_finger) return;
+    Input::Release(kFinger, ToScreen(*_finger));
+    _finger.reset();
+    Step();
+}
+
+void Driver::Tap(Vector2 fraction) {
+    Down(fraction);
+    Up();
+}
+
+std::vector<std::string> Driver::VisibleButtons() const { return ButtonNames(); }
+
+bool Driver::Press(const std::string& name, std::string& problem) {
+    const std::optional<Vector2> point = ButtonPoint(name);
+    if (!point) {
+        problem = fmt::format("no visible button \"{}\"", name);
+        return false;
+    }
+    const Vector2 screen = _platform->ScreenSize();
+    Tap({point->x / screen.x, 1.0f - point->y / screen.y});
+    return true;
+}
+
+nlohmann::json Driver::State() const { return StateReport(); }
+
+nlohmann::json Driver::Stats() const {
+    const std::vector<float>& steps = _statistics->stepMilliseconds;
+    return {{"frames", _statistics->frames},
+            {"stepMsP50", Percentile(steps, 0.5f)},
+            {"stepMsP99", Percentile(steps, 0.99f)},
+            {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
+            {"drawCallsMax", _statistics->drawCallsMax},
+            {"trianglesMax", _statistics->trianglesMax},
+            {"rssMb", ResidentMegabytes()},
+            {"errors", Log::ErrorCount()}};
+}
+
+bool Driver::Shot(const std::string& path) {
+    RenderSystem* renderer = OffscreenRenderer();
+    if (!renderer) return false;
+    const Vector2 size = _platform->ScreenSize();
+    const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
+    _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
+    _statistics->trianglesMax = std::max(_statistics->trianglesMax, frame.triangles);
+    return renderer->ReadPixels().SavePng(path);
+}
+
+void Driver::Quit() {
+    if (_hasEnded) return;
+    _engine->Quit();
+    _engine.reset();
+    _hasEnded = true;
+}
+
+bool Driver::Until(const std::string& condition, float seconds, std::string& problem) {
+    const std::size_t equals = condition.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        problem = "until wants KEY=VALUE";
+        return false;
+    }
+    const std::string key = condition.substr(0, equals);
+    const std::string wanted = condition.substr(equals + 1);
+    const auto value = [&] {
+        const nlohmann::json state = State();
+        if (!state.contains(key)) return std::string("<absent>");
+        const nlohmann::json& field = state[key];
+        return field.is_string() ? field.get<std::string>() : field.dump();
+    };
+    for (int frames = RoundToInt(seconds / kFrame); value() != wanted; --frames) {
+        if (frames <= 0 || _hasEnded) {
+            problem = fmt::format("{} is {}, not {}, after {} s", key, value(), wanted, seconds);
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Driver::Monkey(int events) {
+    // Its own stream, so that the game's draws stay as they would be without it.
+    RandomStream random(_options.seed * 7919 + 17);
+    const auto somewhere = [&random] { return Vector2{random.Range(0.02f, 0.98f), random.Range(0.02f, 0.98f)}; };
+    for (int i = 0; i < events && !_hasEnded; ++i) {
+        switch (random.Range(0, 10)) {
+            case 0:
+            case 1:
+            case 2: Tap(somewhere()); break;
+            case 3:
+            case 4:
+                Down(somewhere());
+                MoveTo(somewhere(), random.Range(0.05f, 0.8f));
+                Up();
+                break;
+            case 5:
+                Down(somewhere());
+                Wait(random.Range(0.2f, 1.5f));
+                Up();
+                break;
+            case 6: {
+                // A second finger comes and goes while the first is held.
+                Down(somewhere());
+                Input::Press(kFinger + 1, ToScreen(somewhere()));
+                Step(random.Range(1, 10));
+                Input::Release(kFinger + 1, ToScreen(somewhere()));
+                Up();
+                break;
+            }
+            case 7: {
+                const std::vector<std::string> names = VisibleButtons();
+                std::string ignored;
+                if (!names.empty()) Press(names[static_cast<std::size_t>(random.Range(0, int(names.size())))], ignored);
+                break;
+            }
+            case 8:
+                _engine->SetPaused(true);
+                _engine->Step(kFrame);
+                _engine->SetPaused(false);
+                break;
+            default: Wait(random.Range(0.0f, 2.0f));
+        }
+    }
+}
+
+bool Driver::Execute(const std::string& line, std::ostream& out, std::string& problem) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') return true;
+    const std::string& command = words[0];
+    if (_hasEnded) {
+        problem = "the game has ended";
+        return false;
+    }
+    float seconds = 0;
+    Vector2 point;
+    if (command == "wait" && words.size() == 2 && ParseFloat(words[1], seconds)) {
+        Wait(seconds);
+    } else if (command == "until" && (words.size() == 2 || words.size() == 3)) {
+        seconds = 60;
+        if (words.size() == 3 && !ParseFloat(words[2], seconds)) {
+            problem = "until: SECONDS is not a number";
+            return false;
+        }
+        return Until(words[1], seconds, problem);
+    } else if (command == "tap" && words.size() == 3 && ParseFractions(words, 1, point)) {
+        Tap(point);
+    } else if (command == "down" && words.size() == 3 && ParseFractions(words, 1, point)) {
+        Down(point);
+    } else if (command == "move" && words.size() == 4 && ParseFractions(words, 1, point) &&
+               ParseFloat(words[3], seconds)) {
+        if (!_finger) {
+            problem = "move: no finger is down";
+            return false;
+        }
+        MoveTo(point, seconds);
+    } else if (command == "up" && words.size() == 1) {
+        Up();
+    } else if (command == "press" && words.size() == 2) {
+        return Press(words[1], problem);
+    } else if (command == "monkey" && words.size() == 2) {
+        Monkey(std::max(0, std::atoi(words[1].c_str())));
+    } else if (command == "shot" && words.size() == 2) {
+        if (!Shot(words[1])) {
+            problem = fmt::format("shot: {} could not be drawn or saved", words[1]);
+            return false;
+        }
+    } else if (command == "state" && words.size() == 1) {
+        out << State().dump() << '\n';
+    } else if (command == "stats" && words.size() == 1) {
+        out << Stats().dump() << '\n';
+    } else if (command == "pause" && words.size() == 1) {
+        _engine->SetPaused(true);
+    } else if (command == "resume" && words.size() == 1) {
+        _engine->SetPaused(false);
+    } else if (command == "quit" && words.size() == 1) {
+        Quit();
+    } else if (command == "kill" && words.size() == 1) {
+        // Ends as a killed process would: nothing is saved on the way out.
+        out.flush();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    } else if (command == "bot" || command == "sheet") {
+        problem = fmt::format("{}: the game has nothing for it to play or show yet", command);
+        return false;
+    } else {
+        problem = fmt::format("cannot read \"{}\"", line);
+        return false;
+    }
+    out.flush();
+    return true;
+}
+
+bool Driver::Run(std::istream& script, std::ostream& out) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        std::string problem;
+        if (!Execute(line, out, problem)) {
+            Log::Error("playtest line {}: {}", number, problem);
+            return false;
+        }
+        if (_hasEnded) return true;
+    }
+    Quit();
+    return true;
+}
+
+}  // namespace julienne::playtest

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Log.h"
 
 namespace julienne {
 namespace {

@@ -1,0 +1,2 @@
+//! property _Color color 1 1 1 1
+//! property _MainTex texture white

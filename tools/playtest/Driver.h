@@ -1,0 +1,82 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/Vector.h"
+
+namespace julienne {
+class Engine;
+class HeadlessPlatform;
+}  // namespace julienne
+
+namespace julienne::playtest {
+
+/// Plays the game without a window at a fixed 60 frames a second, as fast as the machine allows, and obeys a script of
+/// one command a line. Tests use it as a library; the `playtest` program reads its script from a file or standard
+/// input.
+class Driver {
+public:
+    struct Options {
+        /// Empty for a fresh temporary folder.
+        std::string dataFolder;
+        Vector2 screenSize{540, 960};
+        int seed = 1;
+    };
+
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit Driver(Options options);
+    Driver(const Driver&) = delete;
+    ~Driver();
+
+    /// Runs commands until the stream ends or one fails; a script that ends without `quit` or `kill` quits. JSON lines
+    /// go to `out`. Says whether every command succeeded.
+    bool Run(std::istream& script, std::ostream& out);
+    /// One command. On failure `problem` says why.
+    bool Execute(const std::string& line, std::ostream& out, std::string& problem);
+    /// True after `quit` or `kill`.
+    bool HasEnded() const { return _hasEnded; }
+
+    /// Plays frames without drawing.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+
+    nlohmann::json State() const;
+    nlohmann::json Stats() const;
+    /// Draws the screen now and saves it. Logs the reason of a failure.
+    bool Shot(const std::string& path);
+
+    // Touch, in fractions of the screen from its top left.
+    void Down(Vector2 fraction);
+    void MoveTo(Vector2 fraction, float seconds);
+    void Up();
+    void Tap(Vector2 fraction);
+    /// Taps the middle of a visible button, by its node's name.
+    bool Press(const std::string& name, std::string& problem);
+    std::vector<std::string> VisibleButtons() const;
+
+    /// Quits the game as a closing window would, which saves what it keeps.
+    void Quit();
+
+private:
+    struct Statistics;
+
+    Vector2 ToScreen(Vector2 fraction) const;
+    bool Until(const std::string& condition, float seconds, std::string& problem);
+    void Monkey(int events);
+
+    Options _options;
+    std::unique_ptr<HeadlessPlatform> _platform;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<Statistics> _statistics;
+    std::optional<Vector2> _finger;
+    bool _hasEnded = false;
+};
+
+}  // namespace julienne::playtest

@@ -1,0 +1,103 @@
+#include "playtest/StateReport.h"
+
+#include <bit>
+#include <cmath>
+
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace julienne::playtest {
+
+namespace {
+
+/// FNV-1a over the words it is given.
+class Hasher {
+public:
+    void Add(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            _value ^= (word >> shift) & 0xFFu;
+            _value *= 1099511628211ull;
+        }
+    }
+    /// Rounded first, so that a difference far below what can be seen does not count.
+    void Add(float value) {
+        constexpr float kSteps = 1024;
+        Add(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(value * kSteps))));
+    }
+    void Add(Vector3 value) {
+        Add(value.x);
+        Add(value.y);
+        Add(value.z);
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 14695981039346656037ull;
+};
+
+void HashSubtree(const Node& node, Hasher& hasher, int& count) {
+    ++count;
+    hasher.Add(static_cast<std::uint32_t>(node.ActiveSelf()));
+    hasher.Add(node.LocalPosition());
+    const Quaternion rotation = node.LocalRotation();
+    // q and -q are the same turn.
+    const float sign = rotation.w < 0 ? -1.0f : 1.0f;
+    hasher.Add(Vector3{rotation.x, rotation.y, rotation.z} * sign);
+    hasher.Add(rotation.w * sign);
+    hasher.Add(node.LocalScale());
+    for (const Node* child : node.Children()) HashSubtree(*child, hasher, count);
+}
+
+}  // namespace
+
+std::uint64_t SceneHash() {
+    Hasher hasher;
+    int count = 0;
+    for (const Node* root : Scene::Current().Roots()) HashSubtree(*root, hasher, count);
+    return hasher.Value();
+}
+
+int NodeCount() {
+    Hasher ignored;
+    int count = 0;
+    for (const Node* root : Scene::Current().Roots()) HashSubtree(*root, ignored, count);
+    return count;
+}
+
+std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names;
+    for (const PressableArea& area : EventSystem::PressableAreas()) {
+        if (area.node) names.push_back(area.node->Name());
+    }
+    return names;
+}
+
+std::optional<Vector2> ButtonPoint(const std::string& name) {
+    std::optional<Vector2> point;
+    // The last is the topmost.
+    for (const PressableArea& area : EventSystem::PressableAreas()) {
+        if (area.node && area.node->Name() == name) point = area.point;
+    }
+    return point;
+}
+
+nlohmann::json StateReport() {
+    const nlohmann::json none = nullptr;
+    return {{"time", Time::Now()},
+            {"screen", none},
+            {"popups", nlohmann::json::array()},
+            {"buttons", ButtonNames()},
+            {"levelNumber", none},
+            {"stage", none},
+            {"stageState", none},
+            {"levelResult", none},
+            {"coins", none},
+            {"gems", none},
+            {"inputBlocked", !EventSystem::AcceptsInput()},
+            {"objects", NodeCount()},
+            {"pieces", none},
+            {"hash", fmt::format("{:016x}", SceneHash())}};
+}
+
+}  // namespace julienne::playtest
