@@ -58,6 +58,11 @@ const std::vector<Vector3>& ConvexCollider::HullPoints() const {
     return _points;
 }
 
+const std::vector<int>& ConvexCollider::HullTriangles() const {
+    BuildHull();
+    return _triangles;
+}
+
 void ConvexCollider::BuildHull() const {
     if (_builtMesh == _mesh.get() && (!_mesh || _builtVersion == _mesh->Version())) return;
     _builtMesh = _mesh.get();
