@@ -35,6 +35,8 @@ struct PhysicsObject {
     btRigidBody body;
     /// Holds the members when there is more than one, or when one sits off the body's frame.
     std::unique_ptr<btCompoundShape> compound;
+    /// Stands in while a body has no shape at all, as at a scale of zero: it touches nothing.
+    btEmptyShape empty;
     /// The body that owns it, or that a standalone collider belongs to; may be null.
     Rigidbody* rigidbody = nullptr;
     Collider* solo = nullptr;

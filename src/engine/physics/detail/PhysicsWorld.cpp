@@ -336,7 +336,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
         placed.emplace_back(collider, placement);
     }
     const bool isPlain = placed.size() == 1 && Near(placed[0].second, Pose{});
-    if (isPlain) {
+    if (placed.empty()) {
+        single = &object.empty;
+    } else if (isPlain) {
         single = placed[0].first->_shape.get();
         placed[0].first->_placement = {};
         object.members.push_back(placed[0].first);
@@ -382,6 +384,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     object.body.setCcdSweptSphereRadius(sweeps ? smallest * 0.4f : 0.0f);
 
     AddToWorld(object);
+    // Bullet switches off a body whose bounds overflowed; a rebuilt one starts afresh.
+    if (object.body.getActivationState() == DISABLE_SIMULATION) object.body.forceActivationState(ACTIVE_TAG);
     if (object.isDynamic) {
         object.body.setGravity(rigidbody.UseGravity() ? ToBullet(_gravity) : btVector3(0, 0, 0));
         int bodyFlags = object.body.getFlags();
