@@ -57,6 +57,22 @@ TEST_F(BodyTest, MovingParentsCarryDynamicChildrenAndReParentingKeepsPoseAndVelo
     EXPECT_LT(Distance(falling.Position(), position + velocity * Time::kFixedStep), 0.05f);
 }
 
+TEST_F(BodyTest, FastPiecesDoNotPassThroughThinWalls) {
+    Node& wall = Node::Create("Wall").SetLocalPosition({10, 0, 0});
+    wall.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({0.5f, 20, 20}); });
+    // Up to 12 units a step, against a wall a twentieth of that.
+    for (const float speed : {100.0f, 300.0f, 600.0f}) {
+        Node& ball = Ball("Ball", {0, 0, 0});
+        Rigidbody& body = *ball.Get<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetVelocity({speed, 0, 0});
+        Steps(20);
+        EXPECT_LT(ball.Position().x, 10) << speed;
+        ball.Destroy();
+        Step();
+    }
+}
+
 TEST_F(BodyTest, DragIsARatePerSecondOfAnySize) {
     for (const float drag : {0.0f, 0.5f, 5.0f, 50.0f}) {
         Node& ball = Ball("Ball", {drag * 10, 50, 0});

@@ -267,7 +267,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     if (collider._member) {
         RefreshBody(*collider._member);
     } else if (collider._solo) {
-        SyncSolo(collider);
+        SyncSolo(collider, false);
     }
 }
 
@@ -277,7 +277,7 @@ void PhysicsWorld::Sync(bool stepping) {
     }
     for (Rigidbody* rigidbody : _bodies) SyncBody(*rigidbody, stepping);
     for (Collider* collider : _colliders) {
-        if (collider->_solo) SyncSolo(*collider);
+        if (collider->_solo) SyncSolo(*collider, stepping);
     }
 }
 
@@ -486,7 +486,7 @@ void PhysicsWorld::RebuildSolo(Collider& collider) {
     solo.body.activate(true);
 }
 
-void PhysicsWorld::SyncSolo(Collider& collider) {
+void PhysicsWorld::SyncSolo(Collider& collider, bool stepping) {
     const Node& node = collider.GetNode();
     if (!collider._isShapeStale && node.PoseVersion() != collider._poseVersion &&
         !Near(ShapeScale(node), collider._builtScale)) {
@@ -503,7 +503,7 @@ void PhysicsWorld::SyncSolo(Collider& collider) {
     // Triggers only report; only solid objects push with the velocity of their motion.
     if (solo.isTrigger || jump > kTeleportDistance) solo.body.setInterpolationWorldTransform(pose);
     solo.body.activate(true);
-    if (!Time::InFixedStep()) _world->updateSingleAabb(&solo.body);
+    if (!stepping) _world->updateSingleAabb(&solo.body);
 }
 
 // The step

@@ -85,7 +85,7 @@ private:
     void ResolveAttachment(Collider& collider);
     void RebuildBody(Rigidbody& rigidbody);
     void SyncBody(Rigidbody& rigidbody, bool stepping);
-    void SyncSolo(Collider& collider);
+    void SyncSolo(Collider& collider, bool stepping);
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();
