@@ -22,7 +22,6 @@ namespace {
 constexpr int kPieces = 300;
 /// Steps from the drop, all of them while the pieces fall, land and jostle: none can sleep in 2 s.
 constexpr int kWindow = 100;
-constexpr int kSolverIterations = 20;
 
 struct Layout {
     std::vector<PieceLayout> pieces = LayPieces(kPieces, 10, {0, 2, 0}, 2.5f, 7);
@@ -113,7 +112,6 @@ struct BareScene {
 
     BareScene(const Layout& layout, const std::vector<PieceBody>& madeBodies) {
         world.setGravity({0, -40, 0});
-        world.getSolverInfo().m_numIterations = kSolverIterations;
         for (const WallLayout& wall : layout.walls) {
             auto& shape = shapes.emplace_back(new btBoxShape(btVector3(wall.size.x, wall.size.y, wall.size.z) * 0.5f));
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
@@ -145,8 +143,8 @@ struct BareScene {
             hull->getAabb(btTransform::getIdentity(), min, max);
             const btVector3 size = max - min;
             const float smallest = std::min({size.x(), size.y(), size.z()});
-            body->setCcdMotionThreshold(smallest * 0.5f);
-            body->setCcdSweptSphereRadius(smallest * 0.4f);
+            body->setCcdMotionThreshold(smallest);
+            body->setCcdSweptSphereRadius(smallest * 0.25f);
             world.addRigidBody(body);
             pieces.push_back(body);
         }

@@ -22,6 +22,10 @@ PhysicsWorld* current = nullptr;
 constexpr float kTouchDistance = 0.005f;
 /// A kinematic object that jumps further than this in a step was teleported, and gets no velocity from it.
 constexpr float kTeleportDistance = 10.0f;
+/// A dynamic body is swept when it moves further than this share of its smallest extent in a step; the sphere swept
+/// has this share of it as radius.
+constexpr float kSweepAfter = 1.0f;
+constexpr float kSweptRadius = 0.25f;
 /// Scale and placement changes below this leave a shape as it is.
 constexpr float kShapeTolerance = 1e-5f;
 
@@ -104,7 +108,6 @@ PhysicsWorld::PhysicsWorld()
       _filter(new Filter()) {
     std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
     _world->setGravity(ToBullet(_gravity));
-    _world->getSolverInfo().m_numIterations = 20;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
@@ -374,14 +377,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     object.body.setInterpolationWorldTransform(pose);
     object.stepped = pose;
 
-    // Continuous collision: sweep a sphere a little smaller than the body when it moves more than half its size.
+    // Continuous collision: sweep a sphere inside the body when it moves more than its size in a step. Bullet's
+    // sweeps disturb piles, so slower pieces go without: the discrete test holds them.
     btVector3 min, max;
     single->getAabb(btTransform::getIdentity(), min, max);
     const btVector3 size = max - min;
     const float smallest = std::max(std::min({size.x(), size.y(), size.z()}), 0.0f);
     const bool sweeps = object.isDynamic && rigidbody._isContinuous && !placed.empty();
-    object.body.setCcdMotionThreshold(sweeps ? smallest * 0.5f : 0.0f);
-    object.body.setCcdSweptSphereRadius(sweeps ? smallest * 0.4f : 0.0f);
+    object.body.setCcdMotionThreshold(sweeps ? smallest * kSweepAfter : 0.0f);
+    object.body.setCcdSweptSphereRadius(sweeps ? smallest * kSweptRadius : 0.0f);
 
     AddToWorld(object);
     // Bullet switches off a body whose bounds overflowed; a rebuilt one starts afresh.
@@ -566,7 +570,7 @@ void PhysicsWorld::WriteBack() {
             body.setWorldTransform(back);
             body.setInterpolationWorldTransform(back);
             // Restores the sweep that the step went without.
-            const float threshold = body.getCcdSweptSphereRadius() / 0.4f * 0.5f;
+            const float threshold = body.getCcdSweptSphereRadius() / kSweptRadius * kSweepAfter;
             body.setCcdMotionThreshold(rigidbody->_isContinuous ? threshold : 0.0f);
         } else if (!body.isActive() && object.stepped == body.getWorldTransform()) {
             continue;
