@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <chrono>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -191,8 +192,36 @@ void StepOf300PiecesInBareBullet(benchmark::State& state) {
     Run<BareScene>(state, EnginePieces(layout));
 }
 
+/// Both, window by window in turn, so that a busy machine slows them alike; reports milliseconds a step and the ratio.
+void EngineOverBareBullet(benchmark::State& state) {
+    const Layout layout;
+    const std::vector<PieceBody> made = EnginePieces(layout);
+    double bare = 0, engine = 0;
+    int windows = 0;
+    const auto time = [](auto& scene) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int step = 0; step < kWindow; ++step) scene.Step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kWindow;
+    };
+    for (auto _ : state) {
+        {
+            BareScene scene(layout, made);
+            bare += time(scene);
+        }
+        {
+            EngineScene scene(layout);
+            engine += time(scene);
+        }
+        ++windows;
+    }
+    state.counters["bareMs"] = bare / windows;
+    state.counters["engineMs"] = engine / windows;
+    state.counters["ratio"] = engine / bare;
+}
+
 BENCHMARK(StepOf300PiecesInBareBullet)->Unit(benchmark::kMillisecond)->Iterations(kWindow * 5);
 BENCHMARK(StepOf300PiecesInTheEngine)->Unit(benchmark::kMillisecond)->Iterations(kWindow * 5);
+BENCHMARK(EngineOverBareBullet)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
 }  // namespace julienne
