@@ -39,6 +39,7 @@ public:
     void OnDisable() override;
     void OnHierarchyChanged() override;
     void OnLayerChanged() override;
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
     /// For the setters of shape parameters.

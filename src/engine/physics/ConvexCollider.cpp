@@ -144,4 +144,12 @@ std::unique_ptr<btCollisionShape> ConvexCollider::MakeShape(Vector3 scale, const
     return shape;
 }
 
+void ConvexCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const ConvexCollider&>(source);
+    _mesh = other._mesh;
+    _maxPoints = other._maxPoints;
+    ShapeChanged();
+}
+
 }  // namespace julienne

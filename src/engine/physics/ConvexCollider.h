@@ -23,6 +23,9 @@ public:
     /// The hull's faces as triangles of `HullPoints`, wound outwards: for drawing and debugging.
     const std::vector<int>& HullTriangles() const;
 
+    /// The shape's values; a copied mesh is shared.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
+
 protected:
     MassProperties Mass(Vector3 scale) const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, const Pose& frame, Pose& placement) const override;
