@@ -133,6 +133,14 @@ TEST_F(DrawTest, ARenderTargetKeepsItsLastImageOnceItsCameraIsDisabled) {
     camera.SetEnabled(true);
     Frame();
     EXPECT_GT(middle().b, middle().g + 0.1f);
+
+    // Seen while no frame was drawn, then switched off: the target still shows that.
+    paint->SetColor("_Color", Color::Hex(0xFF5A4E));
+    Step(3);
+    camera.SetEnabled(false);
+    paint->SetColor("_Color", Color::Hex(0x35C8F0));
+    Frame();
+    EXPECT_GT(middle().r, middle().b + 0.2f);
 }
 
 TEST_F(DrawTest, LiquidStopsAtAWorldHorizontalSurface) {
