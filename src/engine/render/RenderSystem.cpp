@@ -491,7 +491,8 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         }
     }
-    const bool bothSides = state.doubleSided || state.capped || pass == Pass::Shadow;
+    // The shadow map takes the faces that the light sees, as the picture does: half the triangles of closed meshes.
+    const bool bothSides = state.doubleSided || state.capped;
     if (bothSides) {
         glDisable(GL_CULL_FACE);
     } else {
