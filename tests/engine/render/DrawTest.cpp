@@ -238,7 +238,9 @@ TEST_F(DrawTest, DebugWidgetsAreDrawnOverTheFrameAndCoverTheirPlace) {
             DebugGui::Field("seed", "7");
             DebugGui::Button("Reset");
         });
-        after = Frame().At(60, 440).ToColor();
+        const Bitmap picture = Frame();
+        Keep(picture, "debug");
+        after = picture.At(60, 440).ToColor();
     }
     EXPECT_GT(std::abs(Brightness(before) - Brightness(after)), 0.2f) << "the panel lies at the top left";
     EXPECT_TRUE(DebugGui::Covers({60, 440}));
