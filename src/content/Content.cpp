@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/level/LevelTemplates.h"
 #include "content/scenes/MainScene.h"
 #include "engine/scene/Scene.h"
 
@@ -8,6 +9,7 @@ namespace julienne::content {
 void RegisterAll() {
     // One line for each area.
     RegisterMainScene();
+    RegisterLevels();
 }
 
 void StartGame() {
