@@ -89,7 +89,8 @@ TEST_F(TablewareContainerTest, RealBodiesPassFromOneContainerToTheNextAndNoneIsL
         EXPECT_EQ(giver.CachedLevel(), &level);
         EXPECT_EQ(giver.GetState(), TablewareContainerState::Loading);
         const std::vector<Rigidbody*> food = DropFood(giver.GetNode().Position(), 12);
-        Wait(1);
+        ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(food, &Rigidbody::IsSleeping); }, 10))
+            << "resting food, asleep";
 
         bool adopted = false;
         giver.PutCookedObjectsInsideTrigger([&] { adopted = true; });
@@ -217,6 +218,19 @@ TEST_F(ContainerMoveTest, StatesShowTheirOwnObjects) {
         EXPECT_EQ(shown.ActiveSelf(), showsOne);
         EXPECT_EQ(both.ActiveSelf(), showsBoth);
     }
+    // A tray rides with the dish while attached; eaten food vanishes.
+    Node& trayNode = Node::Create("tray");
+    Tray& tray = trayNode.Add<Tray>();
+    container->SetTray(&tray);
+    container->AttachTray();
+    EXPECT_EQ(trayNode.Parent(), &container->GetNode());
+    container->DetachTray();
+    EXPECT_EQ(trayNode.Parent(), nullptr);
+    Node& food = container->GetNode().AddChild("eaten");
+    container->objectParentTransform = &food;
+    container->Consume();
+    EXPECT_FALSE(food.ActiveSelf());
+
     // Holding a body twice neither duplicates nor re-parents it; a destroyed one reads as empty.
     Rigidbody& body = Node::Create("food").Add<Rigidbody>();
     container->PutCookedObjectsInside({&body, &body});
