@@ -134,6 +134,54 @@ TEST_F(TablewareContainerTest, ContainersSkipALevelThatAwaitsDestruction) {
     EXPECT_EQ(MakeTray("tray", {}, &current).CachedLevel(), &level);
 }
 
+/// Keeps the unload completion for the test to call.
+class ManualContainer : public TablewareContainer {
+public:
+    void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { unloadDone = onFinish; }
+    Callback unloadDone;
+};
+
+TEST_F(TablewareContainerTest, FoodThatMissesTheReceiverIsLeftUnderTheLevelAndTheEndComesOnce) {
+    Node& levelNode = Node::Create("level");
+    levelNode.Add<Level>();
+    auto make = [&](const char* name) -> ManualContainer& {
+        Node& root = levelNode.AddChild(name);
+        Node& volume = root.AddChild("volume");
+        auto& trigger = volume.Add<TriggerHandler>();
+        Node& food = root.AddChild("food");
+        return root.Add<ManualContainer>([&](ManualContainer& c) {
+            c.defaultTransform = &root;
+            c.objectParentTransform = &food;
+            c.detectObjectsTriggerHandler = &trigger;
+        });
+    };
+    ManualContainer& giver = make("giver");
+    ManualContainer& receiver = make("receiver");
+    Node& piece = Node::Create("piece");
+    BoxCollider& collider = piece.Add<BoxCollider>();
+    Rigidbody& body = piece.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    giver.PutCookedObjectsInside({&body});
+    ASSERT_EQ(piece.Parent(), giver.ObjectParentTransform());
+
+    int finished = 0;
+    receiver.PutObjectsFromTablewareContainer(giver, [&] { ++finished; });
+    TriggerHandler& giverVolume = *giver.DetectObjectsTriggerHandler();
+    giverVolume.onTriggerExitEvent.Raise(giverVolume, collider);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(giver.CookedObjects().empty());
+    EXPECT_EQ(piece.Parent(), &levelNode) << "loose until it falls into the receiver";
+    giver.unloadDone();
+    EXPECT_EQ(finished, 1);
+
+    // It is adopted when it enters the receiver after all.
+    TriggerHandler& receiverVolume = *receiver.DetectObjectsTriggerHandler();
+    receiverVolume.onIngredientEnteredEvent.Raise(receiverVolume, collider);
+    receiverVolume.onIngredientEnteredEvent.Raise(receiverVolume, collider);
+    EXPECT_EQ(receiver.CookedObjects().size(), 1u);
+    EXPECT_EQ(piece.Parent(), receiver.ObjectParentTransform());
+}
+
 class Anchored : public TablewareContainer {
 public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { Call(onFinish); }
