@@ -61,7 +61,7 @@ void Level::StartLevel() {
 
 void Level::StartNextStage() {
     if (!_currentRecipe) return;
-    LevelStage* current = _currentLevelStage.Value();
+    LevelStage* current = _currentStage.Get();
     // While a stage is still starting the index still points at it, so the call would finish it into itself.
     if (current && current->CurrentState().Value() == LevelBehaviourState::Starting) return;
     LevelStage* candidate = nullptr;
@@ -86,7 +86,7 @@ void Level::AddRating(LevelStage& stage) {
 
 void Level::TryStartStage(LevelStage* stage, std::function<void(bool)> onStageStartedCallback) {
     if (!stage) return;
-    LevelStage* current = _currentLevelStage.Value();
+    LevelStage* current = _currentStage.Get();
     if (!current) {
         StartStage(stage, std::move(onStageStartedCallback));
         return;
@@ -112,8 +112,8 @@ void Level::StartStage(LevelStage* stage, std::function<void(bool)> onStageStart
     }
     LevelStage* next = nullptr;
     TyrGetLevelStage(_currentRecipeStageIndex + 1, next);
-    stage->StartStage(_currentLevelStage.Value(), next,
-                      [onStageStartedCallback] { Call(onStageStartedCallback, true); });
+    stage->StartStage(_currentStage.Get(), next, [onStageStartedCallback] { Call(onStageStartedCallback, true); });
+    _currentStage = stage;
     _currentLevelStage.Set(stage);
     SubscribeStage(stage);
 }
