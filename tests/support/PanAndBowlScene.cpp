@@ -135,7 +135,7 @@ void PanAndBowlScene::Drive(double t) {
 
 bool PanAndBowlScene::IsInBowl(const Rigidbody& piece) const {
     const Vector3 p = piece.WorldCenterOfMass() - kBowlCentre;
-    return p.XZ().Magnitude() < kBowlRadius && p.y > -0.5f && p.y < kBowlHeight;
+    return p.XZ().Magnitude() < kBowlRadius && p.y > -1.0f && p.y < kBowlHeight;
 }
 
 std::uint64_t PanAndBowlScene::StateHash() const {

@@ -73,6 +73,8 @@ private:
         Collider* first;
         Collider* second;
         bool isTrigger;
+        /// Only pairs with a listener get events and contact details.
+        bool isWanted;
         /// Seen from `first`.
         std::vector<ContactPoint> contacts;
         Vector3 impulse;
@@ -83,10 +85,11 @@ private:
     void ResolveAttachment(Collider& collider);
     void RebuildBody(Rigidbody& rigidbody);
     void SyncBody(Rigidbody& rigidbody, bool stepping);
-    void SyncSolo(Collider& collider);
+    void SyncSolo(Collider& collider, bool stepping);
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();
+    bool Listens(Collider& collider);
     void Deliver();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
