@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
-#include "foundation/scene/TriggerHandler.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "level/Level.h"
 #include "level/tableware/TablewareContainer.h"
 #include "support/EngineTest.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
-#include "foundation/scene/TriggerHandler.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "foundation/util/Bezier.h"
 #include "foundation/util/CommonUtility.h"
 #include "level/Level.h"
