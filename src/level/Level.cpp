@@ -26,8 +26,7 @@ Event<LevelStage&>& Level::OnLevelStageFinished() { return Service<StageEvents>(
 
 void Level::OnCreate() {
     CuttablesController::Initialize();
-    auto& levelNumber = LevelServices::Current().currentLevelNumber;
-    Random::Seed(levelNumber ? levelNumber() : 0);
+    Random::Seed(LevelServices::Current().CurrentLevelNumber());
 }
 
 void Level::OnDestroy() { CuttablesController::Clear(); }
@@ -139,7 +138,7 @@ void Level::SubscribeStage(LevelStage* levelStage) {
             case LevelBehaviourState::Finished: {
                 OnLevelStageFinished().Raise(*stage);
                 LevelServices& services = LevelServices::Current();
-                if (services.clearLastIngredients) services.clearLastIngredients();
+                services.ClearLastIngredients();
                 if (_currentRecipe) {
                     const std::optional<IngredientType> unlock = _currentRecipe->UnlockIngredient();
                     if (unlock && services.openIngredient) services.openIngredient(*unlock);

@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/prefs/CustomPrefs.h"
+#include "foundation/profile/StatisticsManager.h"
 #include "level/ILevelCamera.h"
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
@@ -210,6 +212,20 @@ TEST_F(LevelTest, EmptyRecipeStaysInGamePlayAndANewLevelSeedsTheGenerator) {
     level.StartLevel();
     level.StartNextStage();
     EXPECT_EQ(level.CurrentState().Value(), State::GamePlay);
+}
+
+TEST_F(LevelTest, UnwiredServicesFallBackOnTheProfileAndThePreferenceStore) {
+    LevelServices::Current().currentLevelNumber = nullptr;
+    LevelServices::Current().clearLastIngredients = nullptr;
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(4);
+    CustomPrefs::SetString(LevelServices::kLastIngredientsKey, "[5,6]");
+    Random::Seed(4);
+    const float expected = Random::Value();
+    Level& level = Build({Type::PlateStage});
+    EXPECT_EQ(Random::Value(), expected);
+    level.StartLevel();
+    level.StartNextStage();
+    EXPECT_EQ(CustomPrefs::GetString(LevelServices::kLastIngredientsKey, "absent"), "");
 }
 
 TEST_F(LevelTest, ManagerCountsLevelNumbersRoundItsTemplates) {
