@@ -72,15 +72,18 @@ TEST_F(PanAndBowlPictures, SavedWhenAsked) {
     const MaterialPtr tomato = Material::Create("lit", Color::Hex(0xE04B3A));
     for (BoxCollider* box : Node::FindAllInScene<BoxCollider>()) {
         const std::string& name = box->GetNode().Name();
-        MeshRenderer::AddTo(box->GetNode(), BoxMesh(box->Size()),
+        // The bowl's base is drawn a little proud of the floor, whose top it shares.
+        const bool isFlush = name != "Floor" && box->GetNode().Position().y < 0;
+        MeshRenderer::AddTo(box->GetNode(), BoxMesh(box->Size() + Vector3{0, isFlush ? 0.1f : 0.0f, 0}),
                             name == "Floor" ? wood : (name == "PanWall" ? steel : bowl));
     }
     for (Rigidbody* piece : scene.pieces) {
         MeshRenderer::AddTo(piece->GetNode(), HullMesh(*piece->GetNode().Get<ConvexCollider>()), tomato);
     }
-    Node& camera = Node::Create("Camera").SetLocalPosition({14, 60, -70});
-    camera.LookAt({14, 6, 0});
-    camera.Add<Camera>([](Camera& c) { c.fieldOfView = 40; });
+    // Along the pan's path, so that pan and bowl stack up the portrait picture.
+    Node& camera = Node::Create("Camera").SetLocalPosition({-34, 62, -30});
+    camera.LookAt({19, 2, 0});
+    camera.Add<Camera>([](Camera& c) { c.fieldOfView = 50; });
     Node::Create("Light").Add<Light>();
 
     RenderSystem* renderer = OffscreenRenderer();
