@@ -3,6 +3,7 @@
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
 
@@ -10,6 +11,7 @@ namespace julienne::content {
 
 void RegisterAll() {
     // One line for each area.
+    RegisterEconomy();
     RegisterLoadingScene();
     RegisterMainScene();
     RegisterRateUsPopup();
