@@ -7,6 +7,7 @@
 #include "economy/costs/CostValues.h"
 #include "economy/items/ShopItemBase.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/serialization/Json.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "kit/BraskKit.h"
 #include "support/EngineTest.h"
