@@ -1,6 +1,7 @@
 #include "economy/shop/ShopManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "economy/costs/CostValues.h"
 #include "economy/costs/CostsInfosSerializable.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/serialization/Json.h"
 #include "foundation/util/ArrayExtention.h"
+#include "foundation/util/UniqueIDCreater.h"
 
 namespace julienne {
 
@@ -24,6 +26,25 @@ void ReadEditingCopy(const std::string& text, const char* field, const std::func
         return;
     }
     apply(record);
+}
+
+/// Registers the decimal keys of `assets`, reporting the others, then gives every asset without a key a fresh one.
+template <class T>
+void AssignKeys(const std::vector<std::shared_ptr<T>>& assets, std::string T::*key) {
+    UniqueIDCreater::Clear();
+    for (const auto& asset : assets) {
+        const std::string& text = (*asset).*key;
+        if (text.empty()) continue;
+        int id = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (error != std::errc{} || end != text.data() + text.size() || !UniqueIDCreater::AddID(id)) {
+            Log::Error("Cannot parse ID [{}]", text);
+        }
+    }
+    for (const auto& asset : assets) {
+        if (((*asset).*key).empty()) (*asset).*key = std::to_string(UniqueIDCreater::GetNewID());
+    }
+    UniqueIDCreater::Clear();
 }
 
 }  // namespace
@@ -247,18 +268,46 @@ void ShopManager::ApplyRemotes(const RewardIngredientsData& data) {
     rewardIngredientsData.Initialize();
 }
 
-void ShopManager::SerializeShopInfo() { shopInfoSerializedString = Json::Write(shopInfo.Convert()); }
+void ShopManager::CollectAllShopItems() {
+    std::vector<std::shared_ptr<ShopItemBase>> items;
+    for (const auto& item : Assets::LoadAll<ShopItemBase>()) {
+        if (item) items.push_back(item);
+    }
+    AssignKeys<ContentItemBase>({items.begin(), items.end()}, &ContentItemBase::contentKey);
+    shopItems = std::move(items);
+}
+
+void ShopManager::CollectAllCostValues() {
+    std::vector<std::shared_ptr<CostValue>> costs;
+    for (const auto& cost : Assets::LoadAll<CostValue>()) {
+        if (cost) costs.push_back(cost);
+    }
+    AssignKeys(costs, &CostValue::costKey);
+    costValues = std::move(costs);
+}
+
+void ShopManager::SerializeShopInfo() {
+    CollectAllCostValues();
+    CollectAllShopItems();
+    shopInfoSerializedString = Json::Write(shopInfo.Convert());
+}
 
 void ShopManager::DeserializeShopInfo() {
+    CollectAllCostValues();
+    CollectAllShopItems();
     ReadEditingCopy<ShopInfosSerializable>(shopInfoSerializedString, "shopInfoSerializedString",
                                            [this](const auto& record) { ApplyRemotes(record); });
 }
 
 void ShopManager::SerializeCostValues() {
+    CollectAllCostValues();
+    CollectAllShopItems();
     costValuesSerializedString = Json::Write(CostsInfosSerializable::CreateData(costValues));
 }
 
 void ShopManager::DeserializeCostValues() {
+    CollectAllCostValues();
+    CollectAllShopItems();
     ReadEditingCopy<CostsInfosSerializable>(costValuesSerializedString, "costValuesSerializedString",
                                             [this](const auto& record) { ApplyRemotes(record); });
 }

@@ -76,6 +76,10 @@ public:
     void ApplyRemotes(const IngredientShopItemData& ingredientShopItemData);
     void ApplyRemotes(const RewardIngredientsData& data);
 
+    // Editing: gather every item or cost asset of the resources, giving each without a key a new decimal one, and
+    // report keys that are not decimal or are given twice.
+    void CollectAllShopItems();
+    void CollectAllCostValues();
     // Editing: the four remote records to and from their string fields.
     void SerializeShopInfo();
     void DeserializeShopInfo();

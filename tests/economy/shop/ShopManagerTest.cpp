@@ -124,3 +124,28 @@ TEST_F(ShopManagerTest, CostsStopWatchingWhenTheApplicationQuits) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(ShopManagerTest, TheCollectorsGatherEveryAssetAndReportKeysThatAreNotDecimalOrRepeated) {
+    const size_t listed = Shop().ShopItems().size();
+    Shop().CollectAllShopItems();
+    // Tableware pieces and ingredients are items too.
+    EXPECT_GT(Shop().ShopItems().size(), listed);
+    EXPECT_TRUE(log.TakeErrors().empty());
+
+    Item("knife_chef")->contentKey = "chef";
+    Item("knife_cleaver")->contentKey = Item("knife_santoku")->contentKey;
+    Item("knife_bread")->contentKey.clear();
+    Shop().CollectAllShopItems();
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("Cannot parse ID [") != std::string::npos; }),
+              2);
+    EXPECT_FALSE(Item("knife_bread")->contentKey.empty());
+    EXPECT_NO_THROW((void)std::stoi(Item("knife_bread")->contentKey));
+}
+
+}  // namespace
+}  // namespace julienne
