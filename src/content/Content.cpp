@@ -3,6 +3,7 @@
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/skins/SkinModels.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterMainScene();
     RegisterRateUsPopup();
+    RegisterSkinModels();
 }
 
 void StartGame() {
