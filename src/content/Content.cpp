@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/scenes/MainScene.h"
+#include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
 
 namespace julienne::content {
 
 void RegisterAll() {
     // One line for each area.
+    RegisterSounds();
     RegisterMainScene();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+namespace julienne::content::music {
+
+/// Interleaved stereo at `synth::kRate`, one whole loop: its last sample runs on into its first.
+std::vector<float> MainLoop();
+/// Brighter and quicker, for cooking.
+std::vector<float> GameplayLoop();
+
+}  // namespace julienne::content::music
