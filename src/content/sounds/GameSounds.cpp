@@ -18,9 +18,9 @@ namespace {
 
 constexpr const char* kSourceTemplate = "AudioSourceTemplate";
 
-/// A loop of music takes about a third of a second to render: more than a frame may take. So each is rendered once a
-/// process, on a worker thread that starts when the sounds are first registered, and its first play waits only for
-/// what is left. The samples never change, so every run of the engine shares them.
+/// A loop of music takes about a third of a second to render: far more than a frame may take. So each is rendered once
+/// a process, on a worker thread that starts when the sounds are first registered; until it is done its track plays
+/// on in silence. The samples never change, so every run of the engine shares them.
 std::shared_future<AudioClip::Pcm> RenderInBackground(const SoundRecipe& recipe) {
     static std::map<std::string, std::shared_future<AudioClip::Pcm>> started;
     std::shared_future<AudioClip::Pcm>& future = started[recipe.key];
@@ -58,8 +58,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         variants("SoundCustomerHappy", 4, effects::CustomerHappy);
         variants("SoundCustomerSad", 4, effects::CustomerSad);
         add("SoundCashRegister", false, effects::CashRegister);
-        list.push_back({"MusicMain", 2, true, music::MainLoop});
-        list.push_back({"MusicGameplay", 2, true, music::GameplayLoop});
+        list.push_back({"MusicMain", 2, true, music::MainLoop, music::MainLoopSeconds()});
+        list.push_back({"MusicGameplay", 2, true, music::GameplayLoop, music::GameplayLoopSeconds()});
         return list;
     }();
     return recipes;
@@ -67,9 +67,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
 
 void RegisterSounds() {
     for (const SoundRecipe& recipe : SoundRecipes()) {
-        if (recipe.channels == 2) {
-            Assets::Put(recipe.key,
-                        AudioClip::Lazy(recipe.key, [future = RenderInBackground(recipe)] { return future.get(); }));
+        if (recipe.seconds > 0) {
+            Assets::Put(recipe.key, AudioClip::Pending(recipe.key, RenderInBackground(recipe), recipe.seconds));
         } else {
             // Effects are short: each renders in a few milliseconds when it first plays.
             Assets::Put(recipe.key,

@@ -16,6 +16,8 @@ struct SoundRecipe {
     int channels;
     bool isLoop;
     std::function<std::vector<float>()> render;
+    /// Known beforehand for the music, which renders on a worker thread; 0 for the rest.
+    float seconds = 0;
 };
 
 /// Every clip, in a fixed order.

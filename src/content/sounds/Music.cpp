@@ -221,27 +221,34 @@ std::vector<float> Render(const Song& song, float key) {
     AddMelody(notes, song, key);
 
     const float secondsPerBeat = 60 / song.beatsPerMinute;
-    Renderer renderer(Samples(static_cast<float>(bars) * 4 * secondsPerBeat), secondsPerBeat, song.seed);
+    Renderer renderer(Samples(static_cast<float>(bars) * 4 * 60 / song.beatsPerMinute), secondsPerBeat, song.seed);
     for (const Note& note : notes) renderer.Play(note);
     std::vector<float> out = renderer.Take();
     Normalise(out, -3);
     return out;
 }
 
-}  // namespace
-
-std::vector<float> MainLoop() {
+Song MainSong() {
     const Chord C{48, false}, Am{45, true}, F{41, false}, G{43, false}, Em{40, true};
     // 16 bars at 96 beats a minute: 40 seconds.
-    const Song song{96, {C, Am, F, G, F, G, Em, Am, C, Am, F, G, F, G, C, C}, 7, false};
-    return Render(song, 60);
+    return {96, {C, Am, F, G, F, G, Em, Am, C, Am, F, G, F, G, C, C}, 7, false};
 }
 
-std::vector<float> GameplayLoop() {
+Song GameplaySong() {
     const Chord G{43, false}, Em{40, true}, C{48, false}, D{50, false}, Bm{47, true};
     // 20 bars at 116 beats a minute: about 41 seconds.
-    const Song song{116, {G, Em, C, D, G, Em, C, D, C, D, Bm, Em, G, Em, C, D, C, D, G, G}, 13, true};
-    return Render(song, 67);
+    return {116, {G, Em, C, D, G, Em, C, D, C, D, Bm, Em, G, Em, C, D, C, D, G, G}, 13, true};
 }
+
+float Seconds(const Song& song) {
+    return static_cast<float>(Samples(static_cast<float>(song.bars.size()) * 4 * 60 / song.beatsPerMinute)) / kRate;
+}
+
+}  // namespace
+
+std::vector<float> MainLoop() { return Render(MainSong(), 60); }
+float MainLoopSeconds() { return Seconds(MainSong()); }
+std::vector<float> GameplayLoop() { return Render(GameplaySong(), 67); }
+float GameplayLoopSeconds() { return Seconds(GameplaySong()); }
 
 }  // namespace julienne::content::music

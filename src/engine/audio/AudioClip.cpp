@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +22,18 @@ std::shared_ptr<AudioClip> AudioClip::Lazy(std::string name, Render render) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, std::shared_future<Pcm> pcm, float seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->_name = std::move(name);
+    clip->_pending = std::move(pcm);
+    clip->_pendingSeconds = seconds;
+    return clip;
+}
+
+bool AudioClip::IsReady() const {
+    return !_pending.valid() || _pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::vector<std::int16_t> AudioClip::ToPcm16(std::span<const float> samples) {
     std::vector<std::int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -33,16 +46,25 @@ std::vector<std::int16_t> AudioClip::ToPcm16(std::span<const float> samples) {
 AudioClip::~AudioClip() { AudioSystem::ReleaseBuffer(_buffer, _bufferDevice); }
 
 const AudioClip::Pcm& AudioClip::Data() const {
+    if (_pending.valid()) {
+        _pcm = _pending.get();
+        _pending = {};
+        Check();
+    }
     if (_render) {
         // Cleared first, so that a render which asks for its own clip does not run twice.
         const Render render = std::exchange(_render, nullptr);
         _pcm = render();
-        if (_pcm.channels < 1 || _pcm.channels > 2 || _pcm.sampleRate <= 0) {
-            Log::Error("sound {} has {} channels at {} Hz; it is left silent", _name, _pcm.channels, _pcm.sampleRate);
-            _pcm = Pcm{};
-        }
+        Check();
     }
     return _pcm;
+}
+
+void AudioClip::Check() const {
+    if (_pcm.channels < 1 || _pcm.channels > 2 || _pcm.sampleRate <= 0) {
+        Log::Error("sound {} has {} channels at {} Hz; it is left silent", _name, _pcm.channels, _pcm.sampleRate);
+        _pcm = Pcm{};
+    }
 }
 
 std::int64_t AudioClip::Frames() const {
@@ -50,6 +72,9 @@ std::int64_t AudioClip::Frames() const {
     return static_cast<std::int64_t>(pcm.samples.size()) / pcm.channels;
 }
 
-float AudioClip::Length() const { return static_cast<float>(static_cast<double>(Frames()) / Data().sampleRate); }
+float AudioClip::Length() const {
+    if (!IsReady()) return _pendingSeconds;
+    return static_cast<float>(static_cast<double>(Frames()) / Data().sampleRate);
+}
 
 }  // namespace julienne

@@ -53,6 +53,15 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::CopyFrom(const Component& source, const CopyMap&) {
+    const auto& original = static_cast<const AudioSource&>(source);
+    _clip = original._clip;
+    _group = original._group;
+    _volume = original._volume;
+    _pitch = original._pitch;
+    _loop = original._loop;
+}
+
 void AudioSource::OnDestroy() {
     Stop();
     if (AudioSystem* system = AudioSystem::IfExists()) system->Forget(*this);

@@ -50,6 +50,8 @@ public:
 
     void OnDisable() override;
     void OnDestroy() override;
+    /// Takes the clip and settings; the copy starts stopped at the start.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 private:
     friend class AudioSystem;

@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,8 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::OpenDevice(const char* name) {
     _hasTriedDevice = true;
     if (_device) return true;
+    // The library would print its own lines about each missing back end; our one warning says it all.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(name);
     if (device->device) {
@@ -195,6 +199,8 @@ void AudioSystem::Sync(AudioSource& source, float realSeconds) {
     if (source._state == AudioSource::State::Stopped) return ReleaseVoice(source);
 
     if (source._voice == 0) {
+        // Its samples are still on their way: it plays on in silence until they are here.
+        if (source._clip && !source._clip->IsReady()) return Simulate(source, realSeconds);
         StartVoice(source);
         if (source._voice == 0) return;
     } else if (source._isStartDue) {

@@ -10,9 +10,13 @@
 
 #include "engine/scene/Template.h"
 #include "foundation/audio/AudioCategoryType.h"
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/AudioList.h"
 #include "foundation/audio/AudioObject.h"
+#include "foundation/pool/PoolManager.h"
+#include "foundation/pool/TemplatePool.h"
+#include "foundation/prefs/PrefsProperty.h"
+#include "foundation/singleton/SingletonComponent.h"
+#include "foundation/util/MinMax.h"
 
 namespace julienne {
 

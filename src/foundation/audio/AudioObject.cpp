@@ -1,7 +1,7 @@
 #include "foundation/audio/AudioObject.h"
 
 #include "engine/audio/AudioSource.h"
-#include "foundation/audio/AudioDependencies.h"
+#include "foundation/pool/PoolExtension.h"
 
 namespace julienne {
 

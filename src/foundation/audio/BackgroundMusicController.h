@@ -6,9 +6,9 @@
 
 #include "engine/core/Enum.h"
 #include "engine/math/Curve.h"
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/AudioObject.h"
 #include "foundation/audio/VolumeFade.h"
+#include "foundation/singleton/SingletonComponent.h"
 
 namespace julienne {
 

@@ -1,6 +1,7 @@
 #include "foundation/audio/Feedback.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/reactive/Timer.h"
 #include "foundation/audio/AudioManagerPro.h"
 #include "foundation/audio/VibrationManager.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/audio/AudioCategoryType.h"
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/HapticType.h"
+#include "foundation/util/MinMax.h"
 
 namespace julienne {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/Feedback.h"
+#include "foundation/singleton/AssetSingleton.h"
 
 namespace julienne {
 

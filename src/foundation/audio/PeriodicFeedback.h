@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/reactive/Subscription.h"
 #include "foundation/audio/AudioCategoryType.h"
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/AudioObject.h"
 #include "foundation/audio/HapticType.h"
+#include "foundation/util/MinMax.h"
 
 namespace julienne {
 

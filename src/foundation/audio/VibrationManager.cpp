@@ -1,6 +1,7 @@
 #include "foundation/audio/VibrationManager.h"
 
 #include "engine/audio/Haptics.h"
+#include "engine/core/Service.h"
 
 namespace julienne {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/audio/AudioDependencies.h"
 #include "foundation/audio/HapticType.h"
+#include "foundation/prefs/PrefsProperty.h"
 
 namespace julienne {
 

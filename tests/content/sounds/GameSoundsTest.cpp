@@ -10,9 +10,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "foundation/audio/AudioListAttribute.h"
 #include "foundation/audio/AudioManagerPro.h"
 #include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/audio/GameFeedbacks.h"
+#include "foundation/pool/PoolManager.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
@@ -75,6 +77,7 @@ protected:
         registerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         EXPECT_TRUE(AudioSystem::Current().OpenLoopback(kRate));
         Node& scene = Node::CreateDormant("Scene");
+        scene.AddChild("Pools").Add<PoolManager>();
         AddAudioManagers(scene);
         scene.Wake();
     }
@@ -101,6 +104,7 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
         std::shared_ptr<AudioClip> clip;
         EXPECT_TRUE(audio->TryGetClip(name, clip)) << name;
     }
+    EXPECT_EQ(AudioListAttribute::Options(), audio->audioList->GetAudioNames()) << "one list: no headers";
     const GameFeedbacks& feedbacks = GameFeedbacks::Instance();
     ASSERT_TRUE(feedbacks.buttonFeedbackInfos);
     EXPECT_EQ(feedbacks.buttonFeedbackInfos->size(), 3u);
@@ -108,6 +112,9 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
 }
 
 TEST_F(GameMixTest, MusicWithEveryKindOfEffectAtOnceStaysBelowFullScale) {
+    // The music renders on a worker while its track plays on in silence; this test plays faster than the clock, so it
+    // waits for the samples first.
+    Assets::Load<AudioClip>("MusicMain")->Data();
     // The first run fades the menu music in.
     const std::vector<float> intro = Hear(3);
     const float musicLevel = listening::Rms(listening::Slice(intro, kRate, 2.5f, 3));

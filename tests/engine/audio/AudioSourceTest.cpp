@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
@@ -171,6 +174,42 @@ TEST_F(AudioSourceTest, TwoChannelClipsGoStraightToLeftAndRight) {
     }
     EXPECT_NEAR(left, 0.5f, 0.01f);
     EXPECT_LT(right, 0.001f);
+}
+
+TEST_F(AudioSourceTest, AClipStillBeingRenderedPlaysOnInSilenceAndJoinsInAtItsPlace) {
+    std::promise<AudioClip::Pcm> samples;
+    AudioSource& source = MakeSource(AudioClip::Pending("pending", samples.get_future().share(), 2));
+    EXPECT_EQ(source.Clip()->Length(), 2) << "known before the samples are";
+    source.SetLoop(true);
+    source.SetTime(0.75f);
+    source.Play();
+    EXPECT_EQ(Peak(Hear(0.5f)), 0);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 1.25f, 2 * kFrame);
+
+    // One second at 300 Hz, then one at 600 Hz: it must join in the second.
+    samples.set_value(ToneClip({300, 600}, 1)->Data());
+    const std::vector<float> heard = Hear(0.2f);
+    EXPECT_NEAR(Frequency(Slice(heard, kRate, 0.05f, 0.2f), kRate), 600, 10);
+    EXPECT_NEAR(source.Time(), 1.45f, 3 * kFrame);
+}
+
+TEST_F(AudioSourceTest, ACopyTakesTheSettingsAndStartsStopped) {
+    AudioSource& source = MakeSource(ToneClip({500}, 1), &music);
+    source.SetVolume(0.3f);
+    source.SetPitch(1.5f);
+    source.SetLoop(true);
+    source.Play();
+    Hear(0.1f);
+    const AudioSource& copy = *Copy(source.GetNode(), nullptr).Get<AudioSource>();
+    EXPECT_EQ(copy.Clip(), source.Clip());
+    EXPECT_EQ(copy.OutputGroup(), &music);
+    EXPECT_EQ(copy.Volume(), 0.3f);
+    EXPECT_EQ(copy.Pitch(), 1.5f);
+    EXPECT_TRUE(copy.Loop());
+    EXPECT_FALSE(copy.IsPlaying());
+    EXPECT_EQ(copy.Time(), 0);
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 class SilentAudioTest : public EngineTest {};

@@ -27,6 +27,8 @@ AudioFixture::AudioFixture() {
 }
 
 AudioManagerPro& AudioFixture::MakeManager(int maxEffects, int maxUi) {
+    // Placed, as the scene places it, so that no bare one is made on demand.
+    if (!PoolManager::InstanceIfExist()) Node::Create("Pools").Add<PoolManager>();
     manager = &Node::Create("Audio").Add<AudioManagerPro>([&](AudioManagerPro& audio) {
         audio.audioList = list;
         audio.audioSourceTemplate = Template::Named("TestAudioSource");

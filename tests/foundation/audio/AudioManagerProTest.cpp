@@ -4,6 +4,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "foundation/audio/AudioFixture.h"
+#include "foundation/audio/AudioListAttribute.h"
 
 namespace julienne {
 namespace {
@@ -105,6 +106,17 @@ TEST_F(AudioManagerProTest, SeveralClipsGiveARandomOneAndAnEmptyArrayGivesTheSin
     }
     EXPECT_EQ(list->GetAudioNames(),
               (std::vector<std::string>{"click", "multi", "long", "silent", "main", "gameplay"}));
+}
+
+TEST_F(AudioManagerProTest, AuthoringOffersEveryListsNamesUnderAHeaderEach) {
+    auto other = std::make_shared<AudioList>();
+    other->audioInfos = {{"bell", Clip("TestClickB"), {}}};
+    Assets::Put("KitchenSounds", list);
+    Assets::Put("ShopSounds", other);
+    EXPECT_EQ(AudioListAttribute::Options({other}), std::vector<std::string>{"bell"});
+    EXPECT_EQ(AudioListAttribute::Options({list, other}),
+              (std::vector<std::string>{"---------- KitchenSounds ----------", "click", "multi", "long", "silent",
+                                        "main", "gameplay", "---------- ShopSounds ----------", "bell"}));
 }
 
 TEST_F(AudioManagerProTest, FailuresWarnAsTheyShouldAndTakeNoSource) {
