@@ -2,6 +2,7 @@
 
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -12,6 +13,7 @@ void RegisterAll() {
     // One line for each area.
     RegisterSounds();
     RegisterLoadingScene();
+    RegisterShell();
     RegisterMainScene();
 }
 
