@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "foundation/app/ApplicationManager.h"
 #include "input/PlayerController.h"
 #include "ui/screens/GUIManager.h"
 
@@ -19,6 +20,8 @@ void ShellTest::SetUp() {
 
 void ShellTest::Build() {
     Node& scene = Node::Create("Scene");
+    // It saves the preference store on pause and quit, as in the game.
+    scene.AddChild("ApplicationManager").Add<ApplicationManager>();
     content::AddAudioManagers(scene);
     cameraController = &content::AddCameraRig(scene);
     const content::Shell shell = content::AddShell(scene);
