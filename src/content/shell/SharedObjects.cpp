@@ -72,8 +72,8 @@ void BuildSharedObjects(Node& canvas, Node& screens) {
     auto& manager = *screens.Get<ScreenManager>();
     Node& shared = ui::Layer(canvas, "SharedObjects");
     auto& objects = shared.Add<UISharedObjects>();
-    objects.coinsCounter = &BuildCounter(shared, "Coins", "icons/coin", -330);
-    objects.gemsCounter = &BuildCounter(shared, "Gems", "icons/gem", 330);
+    objects.coinsCounter = &BuildCounter(shared, "Coins", "icons/coin", -290);
+    objects.gemsCounter = &BuildCounter(shared, "Gems", "icons/gem", 290);
     manager.uiSharedObjects = &objects;
 
     // The effects sit above the counters, and are never switched off.
