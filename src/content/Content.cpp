@@ -3,7 +3,9 @@
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/shell/Shell.h"
 #include "content/skins/SkinModels.h"
+#include "content/sounds/GameSounds.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -13,7 +15,9 @@ namespace julienne::content {
 void RegisterAll() {
     // One line for each area.
     RegisterEconomy();
+    RegisterSounds();
     RegisterLoadingScene();
+    RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();

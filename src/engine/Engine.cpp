@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -60,11 +61,14 @@ void Engine::Step(float realSeconds) {
     scene.RunLateUpdates();
 
     scene.EndFrame();
+
+    AudioSystem::Current().EndFrame(Time::UnscaledDelta());
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
     if (paused) Input::CancelTouches();
+    AudioSystem::Current().SetPaused(paused);
     Scene::Current().SendPause(paused);
 }
 

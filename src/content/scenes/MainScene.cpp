@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/shell/Shell.h"
 #include "engine/scene/Template.h"
 #include "foundation/app/ApplicationManager.h"
 #include "foundation/scene/MaterialsManager.h"
@@ -12,6 +13,8 @@ void RegisterMainScene() {
         // The managers come first: each registers as its class's one instance before anything asks for it.
         scene.AddChild("ApplicationManager").Add<ApplicationManager>();
         scene.AddChild("MaterialsManager").Add<MaterialsManager>();
+        AddCameraRig(scene);
+        AddShell(scene);
     });
 }
 

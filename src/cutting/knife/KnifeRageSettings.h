@@ -25,8 +25,7 @@ struct RageSettings {
 
     void Fields(Archive& archive) {
         archive("rageIndex", rageIndex)("cutCountToNextRage", cutCountToNextRage)("pushForce", pushForce)(
-            "animationTime", animationTime)("yAxisRotationAngle", yAxisRotationAngle)("rotateDuration",
-                                                                                      rotateDuration)(
+            "animationTime", animationTime)("yAxisRotationAngle", yAxisRotationAngle)("rotateDuration", rotateDuration)(
             "rotateCurve", rotateCurve);
     }
 };

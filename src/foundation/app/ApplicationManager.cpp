@@ -49,8 +49,9 @@ void ApplicationManager::OnCreate() {
     // Makes the debug overlay exist from here on.
     _debugGuiListener = CustomGUI::AddOnDebugGUI(this, [] {});
 
-    _networkReachability.Set(Platform::Current().IsNetworkReachable() ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                                       : NetworkReachability::NotReachable);
+    _networkReachability.Set(Platform::Current().IsNetworkReachable()
+                                 ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : NetworkReachability::NotReachable);
 }
 
 void ApplicationManager::OnStart() {

@@ -6,7 +6,6 @@ namespace julienne {
 
 namespace {
 
-
 LayerMask MaskNamed(const char* name) { return GameLayers::MaskOf(Layers::Find(name)); }
 
 }  // namespace

@@ -33,7 +33,9 @@ void GameSettings::DeserializeKnifeRageSettings() {
     if (Json::Read(knifeRageSettingsSerializedString, read)) ApplyRemotes(read);
 }
 
-void GameSettings::SerializePan() { panControllerStrategyInfoSerializedString = Json::Write(panControllerStrategyInfo); }
+void GameSettings::SerializePan() {
+    panControllerStrategyInfoSerializedString = Json::Write(panControllerStrategyInfo);
+}
 
 void GameSettings::DeserializePan() {
     julienne::PanControllerStrategyInfo read;
@@ -53,8 +55,8 @@ void GameSettings::Fields(Archive& archive) {
         "progressionRewardSkipButtonShowDelay", progressionRewardSkipButtonShowDelay)(
         "dayResultRewardSkipButtonShowDelay", dayResultRewardSkipButtonShowDelay)(
         "ingredientsCustomerSkipButtonShowDelay", ingredientsCustomerSkipButtonShowDelay)(
-        "prizeCustomerSkipButtonShowDelay", prizeCustomerSkipButtonShowDelay)(
-        "surpriseBoxSkipButtonShowDelay", surpriseBoxSkipButtonShowDelay)(
+        "prizeCustomerSkipButtonShowDelay", prizeCustomerSkipButtonShowDelay)("surpriseBoxSkipButtonShowDelay",
+                                                                              surpriseBoxSkipButtonShowDelay)(
         "nextResultScreenStageButtonShowDelay", nextResultScreenStageButtonShowDelay)("showHubButton", showHubButton)(
         "knifeRageSettingsSerializedString", knifeRageSettingsSerializedString)(
         "panControllerStrategyInfoSerializedString", panControllerStrategyInfoSerializedString);

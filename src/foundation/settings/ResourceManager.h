@@ -37,7 +37,9 @@ public:
     /// An instance of the first template of that kind under `parent`; null when none matches.
     Cuttable* CreateIngredient(IngredientType type, Node* parent);
 
-    void Fields(Archive& archive) override { archive("ingredients", ingredients)("ingredientsSprites", ingredientsSprites); }
+    void Fields(Archive& archive) override {
+        archive("ingredients", ingredients)("ingredientsSprites", ingredientsSprites);
+    }
 };
 
 }  // namespace julienne

@@ -27,9 +27,9 @@ struct PanControllerStrategy5TimerDesc {
             "correctTimeDuration", correctTimeDuration)("perfectTimeDelay", perfectTimeDelay)(
             "perfectTimeDuration", perfectTimeDuration)("increaseProgressSpeed", increaseProgressSpeed)(
             "decreaseProgressSpeed", decreaseProgressSpeed)("correctConditionDuration", correctConditionDuration)(
-            "incorrectConditionDuration", incorrectConditionDuration)("perfectConditionDuration",
-                                                                      perfectConditionDuration)(
-            "increaseSpeedDamping", increaseSpeedDamping)("decreaseSpeedDamping", decreaseSpeedDamping);
+            "incorrectConditionDuration", incorrectConditionDuration)(
+            "perfectConditionDuration", perfectConditionDuration)("increaseSpeedDamping", increaseSpeedDamping)(
+            "decreaseSpeedDamping", decreaseSpeedDamping);
     }
 };
 
