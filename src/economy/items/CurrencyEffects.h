@@ -9,9 +9,9 @@ namespace julienne {
 
 class Node;
 
-/// Where the economy meets the shared currency counters of the interface. The screen manager plugs in its collect
-/// effects and counters; until it does, a collect finishes at once and counters do not animate, so that balances are
-/// still right without any interface.
+/// Where the economy meets the shared currency counters of the interface: the screen manager's collect effects and
+/// counters, or handlers plugged in instead (tests, other screens). Without either, a collect finishes at once and
+/// nothing animates, so that balances are right without any interface.
 class CurrencyEffects {
 public:
     /// `currency` is Coins or Gems. The handler flies `count` objects from `from` (empty or dead: the effect's own
