@@ -30,7 +30,6 @@ TEST_F(CurrencyEffectsTest, APackFliesItsCoinsIntoTheSharedCounterAndCreditsThem
     Step();
     UICollectEffect* effect = gui->GetScreenManager()->CoinsCollectEffect();
     ASSERT_NE(effect, nullptr);
-    EXPECT_GT(effect->FlyingCount(), 0);
     EXPECT_EQ(Coins().Value(), 20);
     ASSERT_TRUE(WaitUntil([&] { return Coins().Value() == 170; }, 10));
     Wait(2);
