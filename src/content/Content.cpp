@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/popups/RateUsPopup.h"
+#include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
+    RegisterSurpriseBoxPopup();
 }
 
 void StartGame() {
