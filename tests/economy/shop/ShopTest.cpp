@@ -38,18 +38,20 @@ TEST_F(ShopTest, ACoinsPurchaseTestsFundsBeforeOwnershipAndChangesNothingWhenRef
     CurrencyEffects::SetCounterHandler([&](ItemType currency, int from, int to, float seconds) {
         counters.push_back(fmt::format("{} {}>{} {}", EnumName(currency), from, to, seconds));
     });
+    int opened = 0;
+    Subscription listening = ContentItemBase::OnOpened().Add(kUnowned, [&](ContentItemBase&) { ++opened; });
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const auto knife = Item(i % 2 ? "knife_santoku" : "knife_cleaver");
         if (c.open) knife->Open(OpenItemMethodType::Free);
         SetCoins(c.coins);
-        int opened = 0;
-        const Subscription listening = ContentItemBase::OnOpened().Add(kUnowned, [&](ContentItemBase&) { ++opened; });
+        opened = 0;
         EXPECT_EQ(Buy(*knife, cost.get()), std::vector<State>{c.state}) << "case " << i;
         EXPECT_EQ(Coins(), c.coinsAfter) << "case " << i;
         EXPECT_EQ(opened, c.state == State::OK ? 1 : 0) << "case " << i;
         EXPECT_TRUE(knife->IsOpen() == (c.open || c.state == State::OK)) << "case " << i;
     }
+    listening.Dispose();
     EXPECT_EQ(counters, std::vector<std::string>{"Coins 1000>0 0.3"});
 
     // A purchase without a callback pays and opens all the same.
