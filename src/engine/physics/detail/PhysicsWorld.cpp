@@ -112,9 +112,11 @@ PhysicsWorld::PhysicsWorld()
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
     current = this;
+    ParticleColliders::Install(particleColliders);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    ParticleColliders::Uninstall(particleColliders);
     // Components normally leave before; any still here lose their Bullet objects now.
     for (Collider* collider : _colliders) {
         if (collider->_solo) RemoveFromWorld(*collider->_solo);

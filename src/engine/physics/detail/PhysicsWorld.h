@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/PhysicsParticleColliders.h"
 
 namespace julienne {
 
@@ -64,6 +65,8 @@ public:
     const btCollisionShape* Shape(const Collider& collider) const;
 
 private:
+    static inline const PhysicsParticleColliders particleColliders{};
+
     struct Touch {
         std::uint64_t key;
         Ref<Collider> first, second;
