@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/level/LevelTemplates.h"
 #include "content/scenes/MainScene.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@ void RegisterAll() {
     // One line for each area.
     RegisterSounds();
     RegisterMainScene();
+    RegisterLevels();
 }
 
 void StartGame() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/reactive/Timer.h"
@@ -49,6 +50,7 @@ void Engine::Step(float realSeconds) {
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdates();
         Timer::RunFixedStep();
+        Physics::RunFixedStep();
         Routine::RunFixedStep();
     }
 
