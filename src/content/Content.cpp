@@ -7,6 +7,7 @@
 #include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
+#include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
 
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterMainScene();
     RegisterLevels();
     RegisterRateUsPopup();
+    InstallRecipeServices();
 }
 
 void StartGame() {
