@@ -4,7 +4,9 @@
 
 namespace julienne {
 
-Matrix2D::Matrix2D(Position size) : _size{std::max(0, size.x), std::max(0, size.y)} {
+Matrix2D::Matrix2D(Position size)
+    : _size{std::max(0, size.x), std::max(0, size.y)},
+      _cells(static_cast<size_t>(_size.x), std::vector<Cell>(static_cast<size_t>(_size.y))) {
     for (int y = 0; y < _size.y; ++y) {
         for (int x = 0; x < _size.x; ++x) _cellsList.push_back(Cell{FridgeContainerType::None, true, {x, y}});
     }

@@ -48,6 +48,8 @@ private:
     Cell* CellAt(int x, int y) { return const_cast<Cell*>(static_cast<const Matrix2D&>(*this).CellAt(x, y)); }
 
     Position _size;
+    /// Column by row; made with the grid for editing tools, and never read or filled.
+    std::vector<std::vector<Cell>> _cells;
     std::vector<Cell> _cellsList;
 };
 

@@ -40,7 +40,11 @@ public:
     const std::vector<IngredientCountInfo>& IngredientCountInfos() const override { return ingredientCountInfos; }
     ContentItemType UnlockedItem() const override { return unlockedItem; }
     bool ShowSurpriseBox() const override { return showSurpriseBox; }
-    std::optional<IngredientType> UnlockIngredient() const override { return unlockIngredient; }
+    /// None when it unlocks nothing.
+    std::optional<IngredientType> UnlockIngredient() const override {
+        if (unlockIngredient == IngredientType::None) return std::nullopt;
+        return unlockIngredient;
+    }
     float CorrectIngredientMissPenalty() const override { return correctIngredientMissPenalty; }
     float IncorrectIngredientPenalty() const override { return incorrectIngredientPenalty; }
     int DefaultCoinsReward() const override { return defaultCoinsReward; }

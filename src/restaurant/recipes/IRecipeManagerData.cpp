@@ -94,7 +94,11 @@ std::vector<std::shared_ptr<IRecipe>> IRecipeManagerData::GetRecipes(int index, 
     currentRecipeIndex =
         static_cast<int>(recipes.size()) + (data.recipeSet ? data.recipeSet->IndexOf(data.recipe.get()) : 0);
     append(data.recipeSet);
-    for (int day = data.day + 1; day < first + daysCount; ++day) append(GetRecipeDaySet(day));
+    // In 64 bits: a huge day near the top of the range must not wrap around.
+    const std::int64_t end = static_cast<std::int64_t>(first) + daysCount;
+    for (std::int64_t day = data.day + 1; day < end && day <= INT32_MAX; ++day) {
+        append(GetRecipeDaySet(static_cast<int>(day)));
+    }
     return recipes;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/FileSystem.h"
 #include "foundation/remote/RemoteConfiguration.h"
 #include "kit/BraskKit.h"
+#include "restaurant/random/RecipeNew.h"
 #include "restaurant/random/RecipeServices.h"
 #include "restaurant/recipes/RecipeManager.h"
 #include "restaurant/recipes/RecipeSetup.h"
@@ -36,7 +37,7 @@ TEST_F(RecipeStartupTest, GeneratedRecipesFileSwitchesTheScheduleOn) {
     const RecipeData first = manager.GetCurrentRecipe();
     ASSERT_NE(first.recipe, nullptr);
     EXPECT_FALSE(first.recipe->Stages().empty());
-    EXPECT_TRUE(first.recipe->UnlockIngredient().has_value());
+    EXPECT_NE(dynamic_cast<const RecipeNew*>(first.recipe.get()), nullptr);
 }
 
 TEST_F(RecipeStartupTest, DefaultFileKeepsTheAuthoredSchedule) {
