@@ -258,6 +258,27 @@ TEST_F(RandomRecipeTest, StagesAreWiredForFridgeOrSpawning) {
     }
 }
 
+TEST_F(RandomRecipeTest, OddTemplatesGiveRecipesWithoutEmptyStages) {
+    Recipe& recipeTemplate = *RecipeBook::Instance().FindRecipeInfo(RecipeResultType::Salad)->recipe;
+    recipeTemplate.ingredientCountInfos = {{1, 0}, {4, 20}};
+    const std::shared_ptr<RecipeNew> shortSteps = Make(Info(RecipeResultType::Salad, 2, 1, 3));
+    EXPECT_EQ(shortSteps->ingredientCountInfos, recipeTemplate.ingredientCountInfos);
+    EXPECT_EQ(log.warnings.size(), 1u);
+
+    // Spawning without a cutting board, and a fridge stage of another class: no empty entry reaches the level.
+    std::erase_if(recipeTemplate.stages, [](const auto& stage) {
+        return stage->CurrentLevelStageType() == LevelStageType::CuttingBoardStage;
+    });
+    RandomRecipeInfo info = Info(RecipeResultType::Salad, 2, 1, 3);
+    info.spawnObjects = true;
+    for (const auto& stage : Make(info)->stages) EXPECT_NE(stage, nullptr);
+    struct OtherFridge : FridgeRecipeStage {};
+    recipeTemplate.stages.front() = std::make_shared<OtherFridge>();
+    const std::shared_ptr<RecipeNew> other = Make(Info(RecipeResultType::Salad, 2, 1, 3));
+    EXPECT_EQ(other->stages.size(), recipeTemplate.stages.size() - 1);
+    for (const auto& stage : other->stages) EXPECT_NE(stage, nullptr);
+}
+
 TEST_F(RandomRecipeTest, AThousandSeedsKeepEveryRequiredIngredientInAFridgeWithoutOverlaps) {
     std::optional<RecipeManagerRandomData> data =
         Json::Parse<RecipeManagerRandomData>(Json::Write(*Assets::Load<RecipeManager>("RecipeManager")->randomData));
