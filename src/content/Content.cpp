@@ -16,8 +16,8 @@ void RegisterAll() {
     RegisterSounds();
     RegisterLoadingScene();
     RegisterMainScene();
-    RegisterLevels();
     RegisterRateUsPopup();
+    RegisterLevels();
     InstallRecipeServices();
 }
 
