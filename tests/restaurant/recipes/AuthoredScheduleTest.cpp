@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/serialization/Json.h"
@@ -169,6 +170,12 @@ TEST_F(AuthoredScheduleTest, GeneratedScheduleFileSwitchesToPlayableGeneratedRec
     manager->SetUseRandomData(file.game_settings.useRandomRecipes == 1);
     ASSERT_TRUE(manager->ApplyRemotes(*record));
     std::set<RecipeResultType> kinds;
+    std::set<ContentItemType> delivered;
+    const std::map<RecipeResultType, ContentItemType> stationOf = {
+        {RecipeResultType::HotDish, ContentItemType::FryingPan},
+        {RecipeResultType::Drink, ContentItemType::Blender},
+        {RecipeResultType::Pie, ContentItemType::Baker},
+        {RecipeResultType::Waffle, ContentItemType::Wafflemaker}};
     for (int level = 0; level < 40; ++level) {
         RecipeServices::Current().currentLevelNumber = [level] { return level; };
         const RecipeData current = manager->GetCurrentRecipe();
@@ -176,6 +183,10 @@ TEST_F(AuthoredScheduleTest, GeneratedScheduleFileSwitchesToPlayableGeneratedRec
         EXPECT_FALSE(current.recipe->Stages().empty());
         EXPECT_FALSE(current.recipe->RecipeName().empty());
         kinds.insert(current.recipe->ResultType());
+        if (const auto station = stationOf.find(current.recipe->ResultType()); station != stationOf.end()) {
+            EXPECT_TRUE(delivered.contains(station->second)) << "level " << level;
+        }
+        delivered.insert(current.recipe->UnlockedItem());
     }
     EXPECT_EQ(kinds.size(), 5u);
     int index = -1;
