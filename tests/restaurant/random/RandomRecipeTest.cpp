@@ -271,7 +271,8 @@ TEST_F(RandomRecipeTest, OddTemplatesGiveRecipesWithoutEmptyStages) {
     });
     RandomRecipeInfo info = Info(RecipeResultType::Salad, 2, 1, 3);
     info.spawnObjects = true;
-    for (const auto& stage : Make(info)->stages) EXPECT_NE(stage, nullptr);
+    const std::shared_ptr<RecipeNew> spawning = Make(info);
+    for (const auto& stage : spawning->stages) EXPECT_NE(stage, nullptr);
     struct OtherFridge : FridgeRecipeStage {};
     recipeTemplate.stages.front() = std::make_shared<OtherFridge>();
     const std::shared_ptr<RecipeNew> other = Make(Info(RecipeResultType::Salad, 2, 1, 3));
