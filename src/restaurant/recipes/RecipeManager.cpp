@@ -67,7 +67,25 @@ void RecipeManager::OnInstanceCreated() {
 
 bool RecipeManager::ApplyRemotes(const RecipeManagerRandomData& record) {
     if (record.recipeDaysSets.empty()) return false;
-    auto candidate = std::make_shared<RecipeManagerRandomData>(record);
+    // A copy of its own, days and entries included: the days point back at their schedule and the entries take
+    // seeds, neither of which may reach the caller's record.
+    auto candidate = std::make_shared<RecipeManagerRandomData>();
+    candidate->randomSeed = record.randomSeed;
+    const auto copy = [](const std::vector<std::shared_ptr<RecipeRandomDaySet>>& sets) {
+        std::vector<std::shared_ptr<RecipeRandomDaySet>> copied;
+        for (const std::shared_ptr<RecipeRandomDaySet>& set : sets) {
+            auto day = std::make_shared<RecipeRandomDaySet>();
+            if (set) {
+                for (const std::shared_ptr<RandomRecipeInfo>& info : set->recipes) {
+                    day->recipes.push_back(info ? std::make_shared<RandomRecipeInfo>(*info) : nullptr);
+                }
+            }
+            copied.push_back(std::move(day));
+        }
+        return copied;
+    };
+    candidate->recipeDaysSets = copy(record.recipeDaysSets);
+    candidate->cycleRecipeDaysSets = copy(record.cycleRecipeDaysSets);
     candidate->Initialize();
     // Checking generates every recipe, which reseeds the shared generator; a level reseeds it anyway.
     if (const std::string fault = candidate->FindUnplayable(); !fault.empty()) {
