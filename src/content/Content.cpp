@@ -11,6 +11,7 @@
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
+#include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
 
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    InstallRecipeServices();
 }
 
 void StartGame() {
