@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/render/View.h"
 #include "engine/scene/Node.h"
@@ -293,6 +294,26 @@ TEST_F(ParticleSystemTest, DrawsOneBatchWithLookAndLifeApplied) {
     items.clear();
     system.Collect(view, items);
     EXPECT_TRUE(items.empty());
+}
+
+TEST_F(ParticleSystemTest, OnACanvasTheyDrawInItsOrderAsOneBatch) {
+    Node& canvasNode = Node::Create("hud");
+    canvasNode.SetLayer(Layers::kUI);
+    Canvas& canvas = canvasNode.Add<Canvas>();
+    Node& hint = canvasNode.AddChild("hint");
+    ParticleSystem& system = AddSystem(hint, Burst(20));
+    system.Play();
+    Step();
+
+    View view;
+    view.position = {0, 0, -100};
+    DrawSequence sequence(view);
+    canvas.Submit(sequence);
+    ASSERT_EQ(sequence.Claimed().size(), 1u);
+    EXPECT_EQ(sequence.Claimed()[0], &system) << "the canvas draws it, not the scene";
+    ASSERT_EQ(sequence.Steps().size(), 1u);
+    ASSERT_EQ(sequence.Steps()[0].items.size(), 1u) << "twenty particles, one draw";
+    EXPECT_EQ(sequence.Steps()[0].items[0].mesh->VertexCount(), 80);
 }
 
 }  // namespace
