@@ -68,8 +68,8 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    return std::ranges::any_of(Family(),
-                               [](const ParticleSystem* system) { return system->_emitting || !system->_particles.empty(); });
+    return std::ranges::any_of(
+        Family(), [](const ParticleSystem* system) { return system->_emitting || !system->_particles.empty(); });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -101,8 +101,8 @@ void ParticleSystem::Simulate(float seconds) {
         const Node& node = GetNode();
         // In local space particles live in the node's units, where gravity keeps its length but turns with the node.
         const float scale = settings.localSpace ? 1.0f : AverageScale(node.WorldScale());
-        const Vector3 gravity = settings.localSpace ? node.InverseTransformDirection(settings.gravity)
-                                                    : settings.gravity * scale;
+        const Vector3 gravity =
+            settings.localSpace ? node.InverseTransformDirection(settings.gravity) : settings.gravity * scale;
         for (Particle& particle : _particles) {
             const Vector3 from = particle.position;
             Move(particle, gravity, scale, seconds);
@@ -124,7 +124,10 @@ void ParticleSystem::RunEmission(float seconds) {
     const float duration = std::max(settings.duration, kShortestCycleSeconds);
     float remaining = seconds;
     while (_emitting && remaining > 0) {
-        const float step = std::min(remaining, duration - _time);
+        // Either the rest of the frame fits in this cycle, or the cycle ends within it; so the loop always ends.
+        const float rest = std::max(duration - _time, 0.0f);
+        const bool endsCycle = remaining >= rest;
+        const float step = endsCycle ? rest : remaining;
         // Particles that were due earlier in the frame have moved on by the frame's end.
         const float stepEnd = remaining - step;
         if (settings.rate > 0) {
@@ -140,14 +143,14 @@ void ParticleSystem::RunEmission(float seconds) {
                 for (int i = 0; i < burst.count; ++i) Spawn(age);
             }
         }
-        _time += step;
         remaining = stepEnd;
-        if (_time >= duration) {
-            if (settings.loop) {
-                _time = 0;
-            } else {
-                _emitting = false;
-            }
+        if (!endsCycle) {
+            _time += step;
+        } else if (settings.loop) {
+            _time = 0;
+        } else {
+            _time = duration;
+            _emitting = false;
         }
     }
 }

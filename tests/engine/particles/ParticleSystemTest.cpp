@@ -72,6 +72,16 @@ TEST_F(ParticleSystemTest, RateAndMaximumCount) {
     Wait(0.5f);
     EXPECT_EQ(capped.ParticleCount(), 25);
     EXPECT_EQ(capped.MaxParticles(), 25);
+
+    // A looping burst comes once a cycle, also when frames straddle the cycle's end.
+    ParticleSettings looping = Burst(3);
+    looping.loop = true;
+    looping.duration = 0.25f;
+    looping.lifetime = 10;
+    ParticleSystem& repeated = AddSystem(Node::Create("repeated"), looping);
+    repeated.Play();
+    for (int i = 0; i < 7; ++i) repeated.Simulate(0.1f);
+    EXPECT_EQ(repeated.ParticleCount(), 9) << "at 0, 0.25 and 0.5 s";
 }
 
 TEST_F(ParticleSystemTest, StopEndsEmissionWhileParticlesFinish) {
