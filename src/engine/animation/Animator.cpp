@@ -72,7 +72,8 @@ void Passed(const AnimationClip& clip, float from, float to, bool includeStart, 
             if (inside(event.time)) passed.emplace_back(event.time, &event);
         }
     }
-    std::ranges::stable_sort(passed, [&](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
+    std::ranges::stable_sort(
+        passed, [&](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
     for (const auto& [time, event] : passed) out.push_back(*event);
 }
 
@@ -343,7 +344,8 @@ void Animator::Apply() {
         if (part.mask & kRotation) node->SetLocalRotation(part.rotation);
         if (part.mask & kScale) node->SetLocalScale(part.scale);
         // The animator's own node is left active: switching it off would stop the animator itself.
-        if ((part.mask & kActive) && node != &GetNode() && node->ActiveSelf() != part.active) node->SetActive(part.active);
+        if ((part.mask & kActive) && node != &GetNode() && node->ActiveSelf() != part.active)
+            node->SetActive(part.active);
     }
 }
 

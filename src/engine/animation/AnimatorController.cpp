@@ -36,7 +36,9 @@ AnimatorController::Builder& AnimatorController::Builder::Transition(std::string
     return *this;
 }
 
-AnimatorController::Builder& AnimatorController::Builder::FromAny(std::string to) { return Transition({}, std::move(to)); }
+AnimatorController::Builder& AnimatorController::Builder::FromAny(std::string to) {
+    return Transition({}, std::move(to));
+}
 
 AnimatorController::Builder& AnimatorController::Builder::OnTrigger(std::string trigger) {
     LastTransition().conditions.push_back({std::move(trigger), true, true});

@@ -102,8 +102,8 @@ void TweenState::End(bool complete) {
     if (complete) Call(onComplete);
 }
 
-Tween Tween::Float(Owner owner, float from, float to, float seconds, std::function<void(float)> setter, TweenEasing easing,
-                   Callback onComplete) {
+Tween Tween::Float(Owner owner, float from, float to, float seconds, std::function<void(float)> setter,
+                   TweenEasing easing, Callback onComplete) {
     auto state = std::make_shared<TweenState>();
     state->owner = owner;
     TweenStep step;

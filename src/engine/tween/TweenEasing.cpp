@@ -51,6 +51,8 @@ float EvaluateEase(TweenEase ease, float t) {
     return t;
 }
 
-float TweenEasing::Apply(float progress) const { return curve ? curve->Evaluate(progress) : EvaluateEase(ease, progress); }
+float TweenEasing::Apply(float progress) const {
+    return curve ? curve->Evaluate(progress) : EvaluateEase(ease, progress);
+}
 
 }  // namespace julienne

@@ -26,7 +26,8 @@ public:
     TweenSequence& Rotate(Quaternion rotation, float seconds, TweenEasing easing = {});
     TweenSequence& RotateLocal(Quaternion rotation, float seconds, TweenEasing easing = {});
     TweenSequence& Scale(Vector3 localScale, float seconds, TweenEasing easing = {});
-    TweenSequence& Float(float from, float to, float seconds, std::function<void(float)> setter, TweenEasing easing = {});
+    TweenSequence& Float(float from, float to, float seconds, std::function<void(float)> setter,
+                         TweenEasing easing = {});
     /// Calls back when the sequence gets there.
     TweenSequence& Call(Callback callback);
     /// The next step starts together with the one before it, instead of after it.

@@ -100,7 +100,8 @@ TEST_F(TweenTest, FloatTweensFadeAndCanBeKilledOrCompleted) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(std::ranges::is_sorted(heard, std::greater<>()));
 
-    Tween killed = Tween::Float(&source, 0, 1, 1, [&](float value) { volume = value; }, {}, [&] { ++completions; });
+    Tween killed = Tween::Float(
+        &source, 0, 1, 1, [&](float value) { volume = value; }, {}, [&] { ++completions; });
     Wait(0.3f);
     killed.Kill();
     const float left = volume;
@@ -108,7 +109,8 @@ TEST_F(TweenTest, FloatTweensFadeAndCanBeKilledOrCompleted) {
     EXPECT_EQ(volume, left);
     EXPECT_EQ(completions, 1) << "killing does not complete";
 
-    Tween jumped = Tween::Float(&source, 0, 1, 5, [&](float value) { volume = value; }, {}, [&] { ++completions; });
+    Tween jumped = Tween::Float(
+        &source, 0, 1, 5, [&](float value) { volume = value; }, {}, [&] { ++completions; });
     Step();
     jumped.Complete();
     EXPECT_EQ(volume, 1);
