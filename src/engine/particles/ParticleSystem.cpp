@@ -352,7 +352,7 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
                 const float speed = along.Magnitude();
                 if (speed > 1e-4f) {
                     up = along / speed * (half + speed * s.stretch * 0.5f);
-                    right = Cross(forward, along / speed) * half;
+                    right = Cross(along / speed, forward) * half;
                     break;
                 }
                 [[fallthrough]];

@@ -306,6 +306,35 @@ TEST_F(ParticleSystemTest, DrawsOneBatchWithLookAndLifeApplied) {
     EXPECT_TRUE(items.empty());
 }
 
+TEST_F(ParticleSystemTest, LooksFaceTheCameraLieFlatOrStretch) {
+    Node& node = Node::Create("effect");
+    ParticleSettings settings = Burst(1);
+    settings.size = 1;
+    settings.speed = 10;
+    settings.spread = 0;
+    settings.angle = 30;
+    ParticleSystem& system = AddSystem(node, settings);
+    system.Play();
+    system.Simulate(0.01f);
+    View view;
+    view.position = {0, 0, -10};
+    auto quad = [&](ParticleLook look) {
+        system.settings.look = look;
+        std::vector<DrawItem> items;
+        system.Collect(view, items);
+        return items.at(0).mesh->vertices;
+    };
+    const std::vector<Vector3> billboard = quad(ParticleLook::Billboard);
+    for (const Vector3 corner : billboard) EXPECT_NEAR(corner.z, billboard[0].z, 1e-5) << "faces the viewer";
+    EXPECT_NEAR(Distance(billboard[0], billboard[2]), std::sqrt(2.0f), 1e-4);
+    const std::vector<Vector3> flat = quad(ParticleLook::Flat);
+    for (const Vector3 corner : flat) EXPECT_NEAR(corner.y, flat[0].y, 1e-5) << "lies in the node's xz plane";
+    // Moving up at 10 units a second, drawn out by 0.04 s of travel.
+    const std::vector<Vector3> stretched = quad(ParticleLook::Stretched);
+    EXPECT_NEAR(stretched[2].y - stretched[1].y, 1 + 10 * settings.stretch, 1e-3);
+    EXPECT_NEAR(stretched[1].x - stretched[0].x, 1, 1e-3);
+}
+
 TEST_F(ParticleSystemTest, OnACanvasTheyDrawInItsOrderAsOneBatch) {
     Node& canvasNode = Node::Create("hud");
     canvasNode.SetLayer(Layers::kUI);
