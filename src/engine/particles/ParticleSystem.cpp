@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/render/StandardMaterials.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Node.h"
 
@@ -22,6 +23,21 @@ constexpr float kBounceLift = 0.01f;
 /// Seeds for the systems' own random streams, so that a run repeats exactly.
 struct ParticleSeeds {
     int next = 0x5eed;
+};
+
+/// The standard look of a particle: a soft, round drop, a little brighter towards its upper left as if lit.
+struct ParticleLooks {
+    MaterialPtr drop = [] {
+        MaterialPtr material = StandardMaterials::Flat()->Clone();
+        material->SetTexture(
+            "_MainTex", Texture::Paint(64, 64, [](Vector2 uv) {
+                const Vector2 offset = uv * 2.0f - Vector2::One();
+                const float edge = 1 - SmoothStep(0.72f, 1.0f, offset.Magnitude());
+                const float shine = 0.82f + 0.18f * (1 - SmoothStep(0.0f, 0.9f, Distance(offset, {-0.35f, 0.35f})));
+                return Color(shine, shine, shine, edge);
+            }));
+        return material;
+    }();
 };
 
 /// A colour that effects share with liquids: it tints every particle, alpha included, on top of the material.
@@ -372,7 +388,8 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
     }
     if (mesh.vertices.empty()) return;
     mesh.Changed();
-    items.push_back(MakeTransientItem(std::move(mesh), meshes ? StandardMaterials::Lit() : StandardMaterials::Flat()));
+    items.push_back(
+        MakeTransientItem(std::move(mesh), meshes ? StandardMaterials::Lit() : Service<ParticleLooks>().drop));
 }
 
 void ParticleSystem::OnCreate() { _random.Seed(Service<ParticleSeeds>().next++); }
