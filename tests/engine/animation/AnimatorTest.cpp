@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/ClipEventReceiver.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -149,6 +150,17 @@ TEST_F(AnimatorTest, LaterLayersOverrideWhatTheyAnimate) {
     EXPECT_EQ(animator.CurrentState(0), "Slide");
     EXPECT_NEAR(lid->LocalEulerAngles().z, 30, 0.1);
     EXPECT_EQ(arm->LocalPosition(), Vector3(0, 7, 0)) << "the upper layer wins";
+}
+
+TEST_F(AnimatorTest, ACopyAnimatesItsOwnParts) {
+    AddAnimator(AnimatorController::Build().State("Slide", Slide()));
+    Node& copy = Copy(*root, nullptr);
+    Animator& animator = *copy.Get<Animator>();
+    animator.Update(0.5f);
+    EXPECT_NEAR(copy.Find("Arm")->LocalPosition().x, 5, 1e-3);
+    EXPECT_EQ(arm->LocalPosition().x, 0) << "the original stays put";
+    EXPECT_EQ(copy.Get<EventLog>()->heard.size(), 1u) << "events reach the copy's receivers";
+    EXPECT_TRUE(events->heard.empty());
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerCrossing) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/render/View.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -333,6 +334,25 @@ TEST_F(ParticleSystemTest, LooksFaceTheCameraLieFlatOrStretch) {
     const std::vector<Vector3> stretched = quad(ParticleLook::Stretched);
     EXPECT_NEAR(stretched[2].y - stretched[1].y, 1 + 10 * settings.stretch, 1e-3);
     EXPECT_NEAR(stretched[1].x - stretched[0].x, 1, 1e-3);
+}
+
+TEST_F(ParticleSystemTest, ACopyPlaysOnItsOwn) {
+    Node& node = Node::Create("effect");
+    ParticleSettings settings = Burst(5);
+    settings.shape = EmitterShape::Sphere;
+    settings.radius = 2;
+    ParticleSystem& system = AddSystem(node, settings);
+    system.properties.SetColor("_Color", Color::Hex(0x35C8F0));
+    ParticleSystem& copy = *Copy(node, nullptr).Get<ParticleSystem>();
+    EXPECT_EQ(copy.settings.bursts.size(), 1u);
+    EXPECT_EQ(copy.properties.GetColor("_Color"), system.properties.GetColor("_Color"));
+    copy.Play();
+    Step();
+    EXPECT_EQ(copy.ParticleCount(), 5);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    system.Play();
+    Step();
+    EXPECT_NE(Particles(system)[0].position, Particles(copy)[0].position) << "each has its own random stream";
 }
 
 TEST_F(ParticleSystemTest, OnACanvasTheyDrawInItsOrderAsOneBatch) {
