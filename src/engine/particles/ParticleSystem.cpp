@@ -18,7 +18,10 @@ namespace {
 /// Below this a cycle counts as this long, so that a zero duration cannot stall the emission loop.
 constexpr float kShortestCycleSeconds = 0.001f;
 /// How far above a collider a bouncing particle is put back, in world units.
-constexpr float kBounceLift = 0.01f;
+constexpr float kBounceLift = 0.02f;
+/// How far behind a particle its collision query starts, in world units. A particle that rests on a collider, or has
+/// sunk a little into it, still finds it; physics engines miss rays that start within a shape's margin.
+constexpr float kCastLead = 0.1f;
 
 /// Seeds for the systems' own random streams, so that a run repeats exactly.
 struct ParticleSeeds {
@@ -257,8 +260,12 @@ void ParticleSystem::Move(Particle& particle, Vector3 gravity, float scale, floa
 void ParticleSystem::Collide(Particle& particle, Vector3 from) {
     if (settings.collisionMask == 0 || settings.localSpace) return;
     const ParticleColliders* colliders = ParticleColliders::Installed();
-    if (!colliders || from == particle.position) return;
-    const std::optional<ParticleHit> hit = colliders->Cast(from, particle.position, settings.collisionMask);
+    if (!colliders) return;
+    const Vector3 path = particle.position - from;
+    const float length = path.Magnitude();
+    if (length <= 0) return;
+    const Vector3 start = from - path * (kCastLead / length);
+    const std::optional<ParticleHit> hit = colliders->Cast(start, particle.position, settings.collisionMask);
     if (!hit) return;
     _collisions.push_back({hit->node, hit->point, hit->normal, particle.velocity});
     if (settings.bounce <= 0) {

@@ -202,7 +202,7 @@ TEST_F(ParticleSystemTest, NodeScaleScalesTheEffect) {
     EXPECT_NEAR(particle.velocity.y, 2, 1e-4);
 }
 
-/// A floor at y = 0 that every particle hits.
+/// A floor at y = 0 that every particle hits. Like a physics engine's, it misses rays that start within its margin.
 class Floor : public ParticleColliders {
 public:
     explicit Floor(Node& node) : _node(&node) { Install(*this); }
@@ -210,11 +210,12 @@ public:
 
     std::optional<ParticleHit> Cast(Vector3 from, Vector3 to, LayerMask mask) const override {
         ++casts;
-        if (!(mask & Layers::Bit(Layers::kDefault)) || from.y < 0 || to.y >= 0) return {};
+        if (!(mask & Layers::Bit(Layers::kDefault)) || from.y < kMargin || to.y >= 0) return {};
         const float t = from.y / (from.y - to.y);
         return ParticleHit{_node, LerpUnclamped(from, to, t), Vector3::Up()};
     }
 
+    static constexpr float kMargin = 0.04f;
     mutable int casts = 0;
 
 private:
@@ -241,19 +242,21 @@ TEST_F(ParticleSystemTest, CollisionsAreRecordedReportedAndBounceOrKill) {
         system.Play();
         std::vector<ParticleCollision> hits;
         int recorded = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        // Long enough for bouncing particles to come to rest on the floor.
+        for (int frame = 0; frame < 120; ++frame) {
             Step();
             recorded += system.GetCollisionEvents(floorNode, hits);
             for (const ParticleCollision& hit : hits) EXPECT_LT(hit.velocity.y, 0);
         }
         EXPECT_GE(recorded, 6) << "bounce " << bounce;
         EXPECT_GE(reports, 1) << "one report a frame for the floor";
-        EXPECT_LE(reports, 30);
+        EXPECT_LE(reports, 120);
         if (bounce == 0) {
             EXPECT_EQ(system.ParticleCount(), 0) << "without bounce a hit kills";
         } else {
             ASSERT_EQ(system.ParticleCount(), 6);
-            for (const Particle& particle : Particles(system)) EXPECT_GE(particle.position.y, 0);
+            for (const Particle& particle : Particles(system))
+                EXPECT_GE(particle.position.y, 0) << "none falls through";
         }
         system.Clear();
     }
