@@ -35,10 +35,9 @@ void AddLoop(CutOutline& outline, std::span<const CutEdge> loop) {
 
 }  // namespace
 
-CutOutline CutOutline::Chain(std::vector<CutEdge> cutEdges) {
-    CutOutline outline;
-    outline.points.reserve(cutEdges.size());
-    outline.edges.reserve(2 * cutEdges.size());
+void CutOutline::Chain(std::vector<CutEdge>& cutEdges, CutOutline& outline) {
+    outline.points.reserve(outline.points.size() + cutEdges.size());
+    outline.edges.reserve(outline.edges.size() + 2 * cutEdges.size());
     size_t start = 0;
     for (size_t current = 0; current < cutEdges.size(); ++current) {
         const size_t nearest = FindNextEdge(cutEdges, start, current);
@@ -49,6 +48,11 @@ CutOutline CutOutline::Chain(std::vector<CutEdge> cutEdges) {
             std::swap(cutEdges[current + 1], cutEdges[nearest]);
         }
     }
+}
+
+CutOutline CutOutline::Chain(std::vector<CutEdge> cutEdges) {
+    CutOutline outline;
+    Chain(cutEdges, outline);
     return outline;
 }
 

@@ -18,7 +18,9 @@ struct CutOutline {
     /// A start and an end index per edge, loop after loop.
     std::vector<int> edges;
 
-    /// Joins each edge to the one that starts nearest to its end. A chain that never closes is left out.
+    /// Joins each edge to the one that starts nearest to its end, reordering `cutEdges`, and appends the closed loops
+    /// to `into`. A chain that never closes is left out.
+    static void Chain(std::vector<CutEdge>& cutEdges, CutOutline& into);
     static CutOutline Chain(std::vector<CutEdge> cutEdges);
 
     /// The mean of the points; zero when there are none.

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "cutting/hull/ColorMapper.h"
-#include "cutting/hull/FastHull.h"
-#include "cutting/hull/Triangulator.h"
 #include "cutting/hull/UvMapper.h"
 #include "engine/core/Log.h"
 
@@ -16,10 +14,10 @@ void Append(std::vector<T>& list, const std::vector<T>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
-void AddTriangle(Mesh& mesh, int first, int second, int third) {
-    mesh.triangles.push_back(first);
-    mesh.triangles.push_back(second);
-    mesh.triangles.push_back(third);
+void AddTriangle(std::vector<int>& indices, int first, int second, int third) {
+    indices.push_back(first);
+    indices.push_back(second);
+    indices.push_back(third);
 }
 
 Color32 BlendTruncated(Color32 from, Color32 to, float share) {
@@ -29,7 +27,7 @@ Color32 BlendTruncated(Color32 from, Color32 to, float share) {
 
 }  // namespace
 
-MeshSplitter::MeshSplitter(const Mesh& source, Vector3 pointOnPlane, Vector3 planeNormal, Mesh& a, Mesh& b)
+MeshSplitter::MeshSplitter(HullView source, Vector3 pointOnPlane, Vector3 planeNormal, HullLists a, HullLists b)
     : _source(source),
       _point(pointOnPlane),
       _normal(planeNormal == Vector3::Zero() ? Vector3::Up() : planeNormal),
@@ -37,7 +35,7 @@ MeshSplitter::MeshSplitter(const Mesh& source, Vector3 pointOnPlane, Vector3 pla
       _b(b) {}
 
 void MeshSplitter::AssignVertices() {
-    const int count = _source.VertexCount();
+    const int count = static_cast<int>(_source.vertices.size());
     _heights.resize(count);
     _oldToNewVertexMap.resize(count);
     int countA = 0, countB = 0;
@@ -46,29 +44,28 @@ void MeshSplitter::AssignVertices() {
         _oldToNewVertexMap[i] = IsAbove(i) ? countA++ : countB++;
     }
 
-    const auto deal = [&](auto channel) {
-        const auto& values = _source.*channel;
+    const auto deal = [&](auto values, auto& toA, auto& toB) {
         if (values.empty()) return;
-        (_a.*channel).reserve(count);
-        (_b.*channel).reserve(count);
-        for (int i = 0; i < count; ++i) (HalfOf(i).*channel).push_back(values[i]);
+        toA.reserve(count);
+        toB.reserve(count);
+        for (int i = 0; i < count; ++i) (IsAbove(i) ? toA : toB).push_back(values[i]);
     };
-    deal(&Mesh::vertices);
-    deal(&Mesh::normals);
-    deal(&Mesh::colors);
-    deal(&Mesh::tangents);
-    deal(&Mesh::uv);
+    deal(_source.vertices, _a.vertices, _b.vertices);
+    deal(_source.normals, _a.normals, _b.normals);
+    deal(_source.colors, _a.colors, _b.colors);
+    deal(_source.tangents, _a.tangents, _b.tangents);
+    deal(_source.uvs, _a.uvs, _b.uvs);
 }
 
 void MeshSplitter::AssignTriangles() {
-    const std::vector<int>& indices = _source.triangles;
-    _a.triangles.reserve(indices.size());
-    _b.triangles.reserve(indices.size());
+    const std::span<const int> indices = _source.indices;
+    _a.indices.reserve(indices.size());
+    _b.indices.reserve(indices.size());
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const int i0 = indices[first], i1 = indices[first + 1], i2 = indices[first + 2];
         const bool above0 = IsAbove(i0), above1 = IsAbove(i1), above2 = IsAbove(i2);
         if (above0 == above1 && above1 == above2) {
-            AddTriangle(HalfOf(i0), _oldToNewVertexMap[i0], _oldToNewVertexMap[i1], _oldToNewVertexMap[i2]);
+            AddTriangle(HalfOf(i0).indices, _oldToNewVertexMap[i0], _oldToNewVertexMap[i1], _oldToNewVertexMap[i2]);
         } else if (above1 == above2) {
             SplitTriangle(i0, i1, i2);
         } else if (above0 == above2) {
@@ -80,55 +77,40 @@ void MeshSplitter::AssignTriangles() {
 }
 
 void MeshSplitter::SplitTriangle(int top, int cw, int ccw) {
-    Mesh& topHalf = HalfOf(top);
-    Mesh& bottomHalf = HalfOf(cw);
+    HullLists& topHalf = HalfOf(top);
+    HullLists& bottomHalf = HalfOf(cw);
     const int topCw = topHalf.VertexCount(), bottomCw = bottomHalf.VertexCount();
     const Vector3 cwIntersection = AddCrossing(top, cw);
     const Vector3 ccwIntersection = AddCrossing(top, ccw);
 
-    AddTriangle(topHalf, _oldToNewVertexMap[top], topCw, topCw + 1);
-    AddTriangle(bottomHalf, _oldToNewVertexMap[cw], _oldToNewVertexMap[ccw], bottomCw + 1);
-    AddTriangle(bottomHalf, _oldToNewVertexMap[cw], bottomCw + 1, bottomCw);
+    AddTriangle(topHalf.indices, _oldToNewVertexMap[top], topCw, topCw + 1);
+    AddTriangle(bottomHalf.indices, _oldToNewVertexMap[cw], _oldToNewVertexMap[ccw], bottomCw + 1);
+    AddTriangle(bottomHalf.indices, _oldToNewVertexMap[cw], bottomCw + 1, bottomCw);
 
     if (cwIntersection == ccwIntersection) return;
     _cutEdges.push_back(IsAbove(top) ? CutEdge{cwIntersection, ccwIntersection}
                                      : CutEdge{ccwIntersection, cwIntersection});
 }
 
-Vector3 MeshSplitter::AddCrossing(int top, int bottom) {
+Vector3 MeshSplitter::AddCrossing(int top, int other) {
     // Always measured from the end above the plane, so that the two triangles of an edge get the very same point and
-    // repeated cuts open no cracks. The two heights differ in sign, so the divisor is never zero.
-    const int from = IsAbove(top) ? top : bottom, to = IsAbove(top) ? bottom : top;
-    const float share = Clamp01(_heights[from] / (_heights[from] - _heights[to]));
-    const auto add = [&](auto channel, auto blend) {
-        const auto& values = _source.*channel;
+    // repeated cuts open no cracks. The heights differ in sign, so the drop is positive unless they are not finite.
+    const int from = IsAbove(top) ? top : other, to = IsAbove(top) ? other : top;
+    const float drop = _heights[from] - _heights[to];
+    const float share = drop > 0 ? Clamp01(_heights[from] / drop) : 0;
+    const auto add = [&](auto values, auto& toA, auto& toB, auto blend) {
         if (values.empty()) return;
-        (_a.*channel).push_back(blend(values[from], values[to]));
-        (_b.*channel).push_back((_a.*channel).back());
+        toA.push_back(blend(values[from], values[to]));
+        toB.push_back(toA.back());
     };
     const auto lerp = [share](auto a, auto b) { return LerpUnclamped(a, b, share); };
-    add(&Mesh::vertices, lerp);
-    add(&Mesh::normals, [&](Vector3 a, Vector3 b) { return lerp(a, b).Normalized(); });
-    add(&Mesh::colors, [&](Color32 a, Color32 b) { return BlendTruncated(a, b, share); });
-    add(&Mesh::tangents,
-        [&](Vector4 a, Vector4 b) { return Vector4(lerp(a.XYZ(), b.XYZ()).Normalized(), _source.tangents[bottom].w); });
-    add(&Mesh::uv, lerp);
+    add(_source.vertices, _a.vertices, _b.vertices, lerp);
+    add(_source.normals, _a.normals, _b.normals, [&](Vector3 a, Vector3 b) { return lerp(a, b).Normalized(); });
+    add(_source.colors, _a.colors, _b.colors, [&](Color32 a, Color32 b) { return BlendTruncated(a, b, share); });
+    add(_source.tangents, _a.tangents, _b.tangents,
+        [&](Vector4 a, Vector4 b) { return Vector4(lerp(a.XYZ(), b.XYZ()).Normalized(), _source.tangents[other].w); });
+    add(_source.uvs, _a.uvs, _b.uvs, lerp);
     return _a.vertices.back();
-}
-
-Vector3 MeshSplitter::FillCutEdges(const UvMapper* uvMapper, const ColorMapper* colorMapper) {
-    if (!HasMappers(uvMapper, colorMapper)) return {};
-    CutOutline outline = CutOutline::Chain(std::move(_cutEdges));
-    if (outline.points.empty()) return {};
-
-    const int offsetA = _a.VertexCount(), offsetB = _b.VertexCount();
-    AddCapChannels(outline.points, uvMapper, colorMapper);
-    const std::vector<int> cap = Triangulator(outline.points, std::move(outline.edges), _normal).Fill().newTriangles;
-    for (size_t i = 0; i < cap.size(); i += 3) {
-        AddTriangle(_a, cap[i] + offsetA, cap[i + 2] + offsetA, cap[i + 1] + offsetA);
-        AddTriangle(_b, cap[i] + offsetB, cap[i + 1] + offsetB, cap[i + 2] + offsetB);
-    }
-    return outline.Center();
 }
 
 bool MeshSplitter::HasMappers(const UvMapper* uvMapper, const ColorMapper* colorMapper) const {
@@ -136,44 +118,63 @@ bool MeshSplitter::HasMappers(const UvMapper* uvMapper, const ColorMapper* color
         Log::Warning("Fill cut failed: A ColorMapper was not provided even though the mesh has a color channel");
         return false;
     }
-    if ((!_source.tangents.empty() || !_source.uv.empty()) && !uvMapper) {
+    if ((!_source.tangents.empty() || !_source.uvs.empty()) && !uvMapper) {
         Log::Warning("Fill cut failed: A UvMapper was not provided even though the mesh has a tangent/uv channel");
         return false;
     }
     return true;
 }
 
+Vector3 MeshSplitter::FillCutEdges(const UvMapper* uvMapper, const ColorMapper* colorMapper,
+                                   const Triangulate& triangulate, CutOutline& outline) {
+    CutOutline::Chain(_cutEdges, outline);
+    if (outline.points.empty()) return {};
+
+    const int offsetA = _a.VertexCount(), offsetB = _b.VertexCount();
+    AddCapChannels(outline.points, uvMapper, colorMapper);
+    const std::vector<int> cap = triangulate(outline, _normal);
+    for (size_t i = 0; i + 2 < cap.size(); i += 3) {
+        AddTriangle(_a.indices, cap[i] + offsetA, cap[i + 2] + offsetA, cap[i + 1] + offsetA);
+        AddTriangle(_b.indices, cap[i] + offsetB, cap[i + 1] + offsetB, cap[i + 2] + offsetB);
+    }
+    return outline.Center();
+}
+
 void MeshSplitter::AddCapChannels(const std::vector<Vector3>& points, const UvMapper* uvMapper,
                                   const ColorMapper* colorMapper) {
-    const auto add = [&](auto channel, const auto& forA, const auto& forB) {
-        if ((_source.*channel).empty()) return;
-        Append(_a.*channel, forA);
-        Append(_b.*channel, forB);
+    const auto add = [&](auto present, auto& toA, auto& toB, const auto& forA, const auto& forB) {
+        if (present.empty()) return;
+        Append(toA, forA);
+        Append(toB, forB);
     };
-    add(&Mesh::vertices, points, points);
-    add(&Mesh::normals, std::vector(points.size(), -_normal), std::vector(points.size(), _normal));
+    add(_source.vertices, _a.vertices, _b.vertices, points, points);
+    // Unit length whatever the plane's normal, so that the cap is lit like the skin.
+    const Vector3 outwardB = _normal.Normalized();
+    add(_source.normals, _a.normals, _b.normals, std::vector(points.size(), -outwardB),
+        std::vector(points.size(), outwardB));
     if (!_source.colors.empty()) {
         const CapColors colors = colorMapper->Map(points, _normal);
-        add(&Mesh::colors, colors.colorsA, colors.colorsB);
+        add(_source.colors, _a.colors, _b.colors, colors.colorsA, colors.colorsB);
     }
-    if (!_source.tangents.empty() || !_source.uv.empty()) {
+    if (!_source.tangents.empty() || !_source.uvs.empty()) {
         const CapMapping mapping = uvMapper->Map(points, _normal);
-        add(&Mesh::tangents, mapping.tangentsA, mapping.tangentsB);
-        add(&Mesh::uv, mapping.uvsA, mapping.uvsB);
+        add(_source.tangents, _a.tangents, _b.tangents, mapping.tangentsA, mapping.tangentsB);
+        add(_source.uvs, _a.uvs, _b.uvs, mapping.uvsA, mapping.uvsB);
     }
 }
 
-MeshSplitter::Validity MeshSplitter::ValidateOutput(const ValidityLimits& limits) const {
-    const float lengthA = LengthAlongAxis(_a), lengthB = LengthAlongAxis(_b), total = lengthA + lengthB;
-    if (total < limits.smallestValidLength) return {false, false};
-    if (lengthA / total < limits.smallestValidRatio) return {false, true};
-    return {true, !(lengthB / total < limits.smallestValidRatio)};
+MeshSplitter::Validity MeshSplitter::ValidateOutput(float smallestValidLength, float smallestValidRatio) const {
+    const float lengthA = LengthAlongAxis(_a.vertices), lengthB = LengthAlongAxis(_b.vertices);
+    const float total = lengthA + lengthB;
+    if (total < smallestValidLength) return {false, false};
+    if (lengthA / total < smallestValidRatio) return {false, true};
+    return {true, !(lengthB / total < smallestValidRatio)};
 }
 
-float MeshSplitter::LengthAlongAxis(const Mesh& half) const {
-    if (half.vertices.empty()) return 0;
-    float low = Dot(half.vertices.front(), _normal), high = low;
-    for (Vector3 vertex : half.vertices) {
+float MeshSplitter::LengthAlongAxis(const std::vector<Vector3>& vertices) const {
+    if (vertices.empty()) return 0;
+    float low = Dot(vertices.front(), _normal), high = low;
+    for (Vector3 vertex : vertices) {
         low = std::min(low, Dot(vertex, _normal));
         high = std::max(high, Dot(vertex, _normal));
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cutting/hull/CutOutline.h"
 #include "cutting/hull/Tools.h"
 #include "engine/core/Log.h"
 
@@ -15,44 +16,73 @@ int Count(const List& list) {
 
 }  // namespace
 
-Triangulator::Triangulator(std::vector<Vector3> points, std::vector<int> edges, Vector3 planeNormal)
-    : _points(std::move(points)),
-      _edges(std::move(edges)),
+Triangulator::Triangulator(Sources sources, std::span<const Vector3> points, std::span<const int> edges,
+                           Vector3 planeNormal)
+    : _sources(sources),
+      _isPooled(sources.vector3 || sources.ints || sources.loops),
       _planeNormal(planeNormal),
-      _originalEdgeCount(Count(_edges)) {}
+      _originalEdgeCount(static_cast<int>(edges.size())) {
+    _points.assign(points.begin(), points.end());
+    _edges.assign(edges.begin(), edges.end());
+}
+
+std::unique_ptr<Triangulator> Triangulator::Pooled(std::span<const Vector3> points, std::span<const int> edges,
+                                                   Vector3 planeNormal) {
+    const Sources sources{ListPoolOf<Vector3>(), ListPoolOf<int>(), ListPoolOf<Entry>()};
+    return std::unique_ptr<Triangulator>(new Triangulator(sources, points, edges, planeNormal));
+}
+
+void Triangulator::Release() {
+    if (!_isPooled || std::exchange(_isReleased, true)) return;
+    while (!_loops.empty()) RemoveLoop(Count(_loops) - 1);
+    _pointsList->ReturnToPool();
+    for (PooledList<int>* list : {&_edgesList, &_trianglesList, &_triangleEdgesList, &_duplicateEdgesList}) {
+        (*list)->ReturnToPool();
+    }
+}
+
+std::vector<int> Triangulator::FillCap(const CutOutline& outline, Vector3 planeNormal) {
+    return Triangulator(outline.points, outline.edges, planeNormal).Fill().newTriangles;
+}
 
 Triangulation Triangulator::Fill() {
     FindLoops();
     FindConcavities();
+    PrepareDuplicateEdges();
     for (int loopIndex = 0; loopIndex < Count(_loops);) loopIndex = ClipEars(loopIndex);
 
     // Loops without an ear are fanned, so that the surface is closed whatever their shape.
-    for (Loop& loop : _loops) {
-        while (Count(loop) > 2) FillTriangle(0, 1, 2, 3 % Count(loop), loop);
+    for (const LoopList& loop : _loops) {
+        while (Count(*loop) > 2) FillTriangle(0, 1, 2, 3 % Count(*loop), *loop);
     }
     RemoveDuplicateEdges();
     return SetOutput();
 }
 
 void Triangulator::ValidateConcavities() const {
-    for (const Loop& loop : _loops) {
+    for (const LoopList& list : _loops) {
+        const Loop& loop = *list;
+        const auto corner = [&](int i) { return _points[Start(loop[i % Count(loop)])]; };
         for (int i = 0; i < Count(loop); ++i) {
-            if (loop[i].isConcave != IsCornerConcave(i, loop)) Log::Error("Concavity not valid!");
+            const bool isConcave = IsLinePairConcave(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1));
+            if (loop[i].isConcave != isConcave) Log::Error("Concavity not valid!");
         }
     }
 }
 
 void Triangulator::FindLoops() {
-    Loop loop;
+    LoopList loop = NewLoop();
     for (int edge = 0; edge + 1 < Count(_edges); edge += 2) {
-        if (!loop.empty() && _edges[edge] != _edges[edge - 1]) Log::Error("The edges do not form an edge loop!");
-        loop.push_back({edge, false});
-        if (End(loop.back()) == Start(loop.front())) _loops.push_back(std::exchange(loop, {}));
+        if (!loop->empty() && _edges[edge] != _edges[edge - 1]) Log::Error("The edges do not form an edge loop!");
+        loop->push_back({edge, false});
+        if (End(loop->back()) == Start(loop->front())) _loops.push_back(std::exchange(loop, NewLoop()));
     }
+    loop->ReturnToPool();
 }
 
 void Triangulator::FindConcavities() {
-    for (Loop& loop : _loops) {
+    for (const LoopList& list : _loops) {
+        Loop& loop = *list;
         const auto corner = [&](int i) { return _points[Start(loop[i % Count(loop)])]; };
         for (int i = 0; i < Count(loop); ++i) {
             loop[i].isConcave = IsLinePairConcave(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1));
@@ -63,8 +93,8 @@ void Triangulator::FindConcavities() {
 int Triangulator::ClipEars(int loopIndex) {
     int first = 0;
     int failures = 0;
-    while (Count(_loops[loopIndex]) >= 3) {
-        Loop& loop = _loops[loopIndex];
+    while (Count(*_loops[loopIndex]) >= 3) {
+        Loop& loop = *_loops[loopIndex];
         const int count = Count(loop), second = (first + 1) % count, third = (first + 2) % count;
         if (loop[first].isConcave || IsTriangleOverlappingLoop(first, second, third, loop)) {
             ++first;
@@ -77,9 +107,9 @@ int Triangulator::ClipEars(int loopIndex) {
             }
             failures = 0;
         }
-        if (first >= Count(_loops[loopIndex])) first = failures = 0;
+        if (first >= Count(*_loops[loopIndex])) first = failures = 0;
     }
-    _loops.erase(_loops.begin() + loopIndex);
+    RemoveLoop(loopIndex);
     return loopIndex;
 }
 
@@ -102,7 +132,7 @@ std::optional<Triangulator::LoopLocation> Triangulator::FindClosestPointInTriang
     std::optional<LoopLocation> closest;
     float closestDistance = 0;
     for (int loopIndex = 0; loopIndex < Count(_loops); ++loopIndex) {
-        const Loop& other = _loops[loopIndex];
+        const Loop& other = *_loops[loopIndex];
         if (&other == &loop) continue;
         for (int i = 0; i < Count(other); ++i) {
             const Vector3 corner = _points[End(other[i])];
@@ -121,8 +151,8 @@ std::optional<Triangulator::LoopLocation> Triangulator::FindClosestPointInTriang
 std::optional<int> Triangulator::MergeLoops(int first, int second, int third, Loop& loop) {
     const std::optional<LoopLocation> hole = FindClosestPointInTriangle(first, second, third, loop);
     if (!hole) return std::nullopt;
-    InsertLoop(first, loop, hole->location, _loops[hole->loopIndex]);
-    _loops.erase(_loops.begin() + hole->loopIndex);
+    InsertLoop(first, loop, hole->location, *_loops[hole->loopIndex]);
+    RemoveLoop(hole->loopIndex);
     return hole->loopIndex;
 }
 
@@ -132,11 +162,13 @@ void Triangulator::InsertLoop(int insertLocation, Loop& loop, int otherAnchorLoc
     const int bridgeIn = AddEdge(outer, inner);
     _duplicateEdges.push_back(bridgeIn);
 
-    Loop detour{{bridgeIn, false}};
-    detour.insert(detour.end(), otherLoop.begin() + otherAnchorLocation, otherLoop.end());
-    detour.insert(detour.end(), otherLoop.begin(), otherLoop.begin() + otherAnchorLocation);
-    detour.push_back({bridgeBack, false});
-    loop.insert(loop.begin() + insertLocation, detour.begin(), detour.end());
+    const LoopList detour = NewLoop();
+    detour->push_back({bridgeIn, false});
+    detour->insert(detour->end(), otherLoop.begin() + otherAnchorLocation, otherLoop.end());
+    detour->insert(detour->end(), otherLoop.begin(), otherLoop.begin() + otherAnchorLocation);
+    detour->push_back({bridgeBack, false});
+    loop.insert(loop.begin() + insertLocation, detour->begin(), detour->end());
+    detour->ReturnToPool();
 
     const int holeEnd = insertLocation + Count(otherLoop);
     for (int index : {(insertLocation + Count(loop) - 1) % Count(loop), insertLocation, holeEnd, holeEnd + 1}) {
@@ -171,7 +203,21 @@ void Triangulator::RemoveDuplicateEdges() {
 
 Triangulation Triangulator::SetOutput() {
     for (int& edge : _triangleEdges) edge /= 2;
-    return {{_edges.begin() + _originalEdgeCount, _edges.end()}, std::move(_triangles), std::move(_triangleEdges)};
+    Triangulation output{{_edges.begin() + _originalEdgeCount, _edges.end()}, {}, {}};
+    // Pooled lists stay with the triangulator, to go back to their pools.
+    if (_isPooled) {
+        output.newTriangles = _triangles;
+        output.newTriangleEdges = _triangleEdges;
+    } else {
+        output.newTriangles = std::move(_triangles);
+        output.newTriangleEdges = std::move(_triangleEdges);
+    }
+    return output;
+}
+
+void Triangulator::RemoveLoop(int loopIndex) {
+    _loops[loopIndex]->ReturnToPool();
+    _loops.erase(_loops.begin() + loopIndex);
 }
 
 void Triangulator::UpdateConcavity(int index, Loop& loop) const {

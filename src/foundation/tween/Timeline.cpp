@@ -194,6 +194,8 @@ Timeline& Timeline::Endless() {
 
 Timeline& Timeline::PlayOnCreate() {
     _animation.playOnCreate = true;
+    // A node that is awake already has been created: play now instead.
+    if (_animation.GetNode().IsAwake()) _animation.PlayForward();
     return *this;
 }
 

@@ -74,7 +74,7 @@ public:
     Timeline& IgnoreTimeScale(bool ignore = true);
     /// Forward play never ends by itself.
     Timeline& Endless();
-    /// Plays when the node is created; for templates, whose nodes wake after they are built.
+    /// Plays when the node is created, or at once when it is awake already.
     Timeline& PlayOnCreate();
 
     MTweenAnimation& Get() const { return _animation; }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/math/Random.h"
+#include "engine/render/Mesh.h"
 
 namespace julienne {
 
@@ -177,6 +178,37 @@ bool CommonUtility::IsPointInsideMesh2D(std::span<const Vector3> vertices, std::
     return false;
 }
 
+bool CommonUtility::IsPointInsideConvexMesh(const Mesh& mesh, Vector3 aLocalPoint) {
+    const std::vector<int>& triangles = mesh.triangles;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector3 c0 = mesh.vertices[triangles[i]], c1 = mesh.vertices[triangles[i + 1]],
+                      c2 = mesh.vertices[triangles[i + 2]];
+        const Vector3 normal = julienne::Cross(c1 - c0, c2 - c0).Normalized();
+        if (julienne::Dot(normal, aLocalPoint - c0) > 0) return false;
+    }
+    return true;
+}
+
+bool CommonUtility::IsPointInsideMesh(const Mesh& mesh, Vector3 point, float rayLength,
+                                      std::vector<Vector3>& intersectionPoints) {
+    intersectionPoints.clear();
+    const Vector3 directions[] = {Vector3::Up(),   Vector3::Down(),    Vector3::Right(),
+                                  Vector3::Left(), Vector3::Forward(), Vector3::Back()};
+    const std::vector<int>& triangles = mesh.triangles;
+    for (int d = 5; d >= 0; --d) {
+        if (triangles.size() <= 2) continue;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            Vector3 hit;
+            if (IntersectLineTriangle(point, point + directions[d] * rayLength, mesh.vertices[triangles[i]],
+                                      mesh.vertices[triangles[i + 1]], mesh.vertices[triangles[i + 2]], hit)) {
+                intersectionPoints.push_back(hit);
+                break;
+            }
+        }
+    }
+    return intersectionPoints.size() == 6;
+}
+
 bool CommonUtility::IntersectLineTriangle(Vector3 startLine, Vector3 endLine, Vector3 vert0, Vector3 vert1,
                                           Vector3 vert2, Vector3& result) {
     const Vector3 dir = endLine - startLine, e1 = vert1 - vert0, e2 = vert2 - vert0;
@@ -233,6 +265,44 @@ std::optional<std::array<float, 2>> CommonUtility::GetSolutions(float a, float b
     if (!(disc >= 0)) return std::nullopt;
     const float root = std::sqrt(disc);
     return std::array<float, 2>{(root - b) / (2 * a), (-b - root) / (2 * a)};
+}
+
+bool CommonUtility::TryCalculateParabolaFromAngle(Vector3 firePosition, Vector3 targetPosition, float launchAngle,
+                                                  float gravity, Vector3& velocity) {
+    const Vector3 h{targetPosition.x - firePosition.x, 0, targetPosition.z - firePosition.z};
+    const float d = h.Magnitude();
+    const float c = std::cos(launchAngle * kDegreeToRad), s = std::sin(launchAngle * kDegreeToRad);
+    const float e = std::sqrt((firePosition.y - targetPosition.y) * 2 * c + 2 * d * s);
+    velocity = Vector3::Zero();
+    // Straight up or down has no horizontal direction to turn.
+    if (!(e > 0) || d <= kVectorEpsilon) return false;
+    const Vector3 direction = h / d * c + Vector3::Up() * s;
+    const Vector3 launch = direction * (d * std::sqrt(gravity) * std::sqrt(1 / c) / e);
+    if (!launch.IsFinite()) return false;
+    velocity = launch;
+    return true;
+}
+
+float CommonUtility::CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,
+                                                 float fireAngle, float gravity) {
+    const float d = (targetPosition - firePosition).WithY(0).Magnitude();
+    const float s = std::sin(fireAngle * kDegreeToRad), c = std::cos(fireAngle * kDegreeToRad);
+    const float v = launchSpeed, g = gravity;
+    const float r = std::sqrt((firePosition.y - targetPosition.y) * 2 * g + v * v * s * s);
+    const float t1 = v * s / g - r / g, t2 = v * s / g + r / g;
+    if (t1 > 0) return std::abs(d - t1 * c * v) < std::abs(d - t2 * c * v) ? t1 : t2;
+    return t2;
+}
+
+Vector3 CommonUtility::CalculateLinearLeadingTargetPoint(Vector3 firePosition, Vector3 targetPosition,
+                                                         Vector3 targetVelocity, float launchSpeed, float acceleration,
+                                                         int precision) {
+    Vector3 aim = targetPosition;
+    for (int i = 0; i < precision; ++i) {
+        aim =
+            targetPosition + targetVelocity * CalculateParabolaFlightTime(firePosition, aim, launchSpeed, acceleration);
+    }
+    return aim;
 }
 
 float CommonUtility::CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 
 namespace julienne {
 
+class Mesh;
 class Node;
 
 /// Small stateless operations shared by every part of the game: switching nodes, conversions, rounding to a step,
@@ -38,6 +40,10 @@ public:
     /// The direct children's components of type `T`, in order, inactive ones too when asked.
     template <class T>
     static std::vector<T*> GetFirstLevelChildren(const Node& parent, bool includeInactive);
+    /// Destroys, at the end of the frame, the nodes of every component of type `T` in the subtree, `parent` included
+    /// (active nodes only).
+    template <class T>
+    static void DestroyAllChildren(Node& parent);
     /// Turns the node to face the way the camera's node faces.
     static void BillboardRotation(Node& node, const Node& cameraNode);
 
@@ -96,6 +102,12 @@ public:
     static bool IsPointInsideTriangle(Vector2 A, Vector2 B, Vector2 C, Vector2 point);
     /// Triangles whose indices run clockwise in the x-y plane. The index count is a multiple of 3.
     static bool IsPointInsideMesh2D(std::span<const Vector3> vertices, std::span<const int> indices, Vector2 point);
+    /// Behind every face's plane (the mesh's own space); true for a mesh without triangles.
+    static bool IsPointInsideConvexMesh(const Mesh& mesh, Vector3 aLocalPoint);
+    /// Whether lines along all six axes through the point meet the mesh. `intersectionPoints` gets the (t, u, v)
+    /// of each first hit, the last axis first.
+    static bool IsPointInsideMesh(const Mesh& mesh, Vector3 point, float rayLength,
+                                  std::vector<Vector3>& intersectionPoints);
     /// Möller-Trumbore against the whole line, both faces: (t, u, v) of the hit.
     static bool IntersectLineTriangle(Vector3 startLine, Vector3 endLine, Vector3 vert0, Vector3 vert1, Vector3 vert2,
                                       Vector3& result);
@@ -109,9 +121,59 @@ public:
     /// Signed: positive for a counter-clockwise contour.
     static float PolyArea(std::span<const Vector2> contour);
 
+    // Proportional-derivative drives that push a rigid body towards a pose with continuous forces and torques, once a
+    // fixed step. `Body` is the engine's rigid body, or anything with its interface: `GetNode()`, `Velocity()`,
+    // `AngularVelocity()` (radians a second), `Mass()`, `InertiaTensor()`, `InertiaTensorRotation()`, `AddForce`,
+    // `AddTorque` and `AddForceAtPosition`. From a frequency f and a damping z the gains are kp = 9 f², kd = 4.5 f z.
+
+    /// Drives the body towards a position and velocity.
+    template <class Body>
+    static void MovePDControllerBody(Vector3 desiredPosition, Vector3 desiredVelocity, float frequency, float damping,
+                                     Body& body);
+    /// Turns the body towards a rotation. The error angle is not folded, so an error past half a turn turns the long
+    /// way.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body);
+    /// Gains per axis: x from `roll`, y from `pitch`, z from `yaw`.
+    template <class Body>
+    static void RotatePDControllerBody(Body& body, Quaternion desiredRotation, FreqDamp roll, FreqDamp yaw,
+                                       FreqDamp pitch);
+    /// The basic drive; `prev` is not used.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body,
+                                       Quaternion prev) {
+        RotatePDControllerBody(desiredRotation, frequency, damping, body);
+    }
+    /// The basic drive, applied as a pair of forces about `position`.
+    template <class Body>
+    static void RotatePDControllerBody(Quaternion desiredRotation, Vector3 position, float frequency, float damping,
+                                       Body& body);
+    /// A torque made of two opposite forces about `position`: no net force.
+    template <class Body>
+    static void AddTorqueAtPosition(Body& body, Vector3 torque, Vector3 position);
+
     // Ballistics
     /// The two roots of a·x² + b·x + c, (√disc − b) / 2a first; none when they are not real.
     static std::optional<std::array<float, 2>> GetSolutions(float a, float b, float c);
+
+private:
+    static constexpr float Kp(float frequency) { return (6 * frequency) * (6 * frequency) * 0.25f; }
+    static constexpr float Kd(float frequency, float damping) { return 4.5f * frequency * damping; }
+    template <class Body>
+    static Vector3 PDTorque(Quaternion desiredRotation, float frequency, float damping, const Body& body);
+
+public:
+    /// The launch velocity that reaches the target at `launchAngle` degrees above the horizontal; false (and zero)
+    /// when there is none.
+    static bool TryCalculateParabolaFromAngle(Vector3 firePosition, Vector3 targetPosition, float launchAngle,
+                                              float gravity, Vector3& velocity);
+    /// Of the two flight times of a throw, the one that lands nearer the horizontal distance.
+    static float CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,
+                                             float fireAngle, float gravity);
+    /// Where to aim to meet a target that moves on, refined `precision` times.
+    static Vector3 CalculateLinearLeadingTargetPoint(Vector3 firePosition, Vector3 targetPosition,
+                                                     Vector3 targetVelocity, float launchSpeed, float acceleration,
+                                                     int precision);
     /// Time to cover the distance from `launchSpeed` under constant `acceleration`.
     static float CalculateParabolaFlightTime(Vector3 firePosition, Vector3 targetPosition, float launchSpeed,
                                              float acceleration);
@@ -148,6 +210,72 @@ struct DeepCopy {
 #include "engine/scene/Node.h"
 
 namespace julienne {
+
+/// The torque that turns `body` towards `desiredRotation`, scaled by its inertia.
+template <class Body>
+Vector3 CommonUtility::PDTorque(Quaternion desiredRotation, float frequency, float damping, const Body& body) {
+    const float kp = Kp(frequency), kd = Kd(frequency, damping);
+    const Quaternion rotation = body.GetNode().Rotation();
+    const Quaternion error = desiredRotation * rotation.Inverse();
+    float degrees = 0;
+    Vector3 axis;
+    error.ToAngleAxis(degrees, axis);
+    axis = axis.Normalized() * 0.017453292f;
+    Vector3 torque = axis * kp * degrees - body.AngularVelocity() * kd;
+    const Quaternion inertiaFrame = body.InertiaTensorRotation() * rotation;
+    torque = inertiaFrame.Inverse() * torque;
+    torque = torque * body.InertiaTensor();
+    return inertiaFrame * torque;
+}
+
+template <class Body>
+void CommonUtility::MovePDControllerBody(Vector3 desiredPosition, Vector3 desiredVelocity, float frequency,
+                                         float damping, Body& body) {
+    const float dt = Time::kFixedStep;
+    const float kp = Kp(frequency), kd = Kd(frequency, damping);
+    const float g = 1 / (1 + kd * dt + kp * dt * dt);
+    const float ksg = kp * g, kdg = (kd + kp * dt) * g;
+    const Vector3 position = body.GetNode().Position();
+    const Vector3 force =
+        ((desiredPosition - position) * ksg + (desiredVelocity - body.Velocity()) * kdg) * body.Mass();
+    body.AddForce(force);
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Quaternion desiredRotation, float frequency, float damping, Body& body) {
+    body.AddTorque(PDTorque(desiredRotation, frequency, damping, body));
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Body& body, Quaternion desiredRotation, FreqDamp roll, FreqDamp yaw,
+                                           FreqDamp pitch) {
+    const Vector3 x = PDTorque(desiredRotation, roll.frequency, roll.damping, body);
+    const Vector3 y = PDTorque(desiredRotation, pitch.frequency, pitch.damping, body);
+    const Vector3 z = PDTorque(desiredRotation, yaw.frequency, yaw.damping, body);
+    body.AddTorque({x.x, y.y, z.z});
+}
+
+template <class Body>
+void CommonUtility::AddTorqueAtPosition(Body& body, Vector3 torque, Vector3 position) {
+    Vector3 axis = torque.Normalized();
+    Vector3 arm = Vector3::Up();
+    arm = ProjectOnPlane(arm, axis).Normalized();
+    if (arm == Vector3::Zero()) arm = Perpendicular(axis);
+    const Vector3 force = julienne::Cross(torque * 0.5f, arm);
+    body.AddForceAtPosition(force, position + arm);
+    body.AddForceAtPosition(-force, position - arm);
+}
+
+template <class Body>
+void CommonUtility::RotatePDControllerBody(Quaternion desiredRotation, Vector3 position, float frequency, float damping,
+                                           Body& body) {
+    AddTorqueAtPosition(body, PDTorque(desiredRotation, frequency, damping, body), position);
+}
+
+template <class T>
+void CommonUtility::DestroyAllChildren(Node& parent) {
+    for (T* component : parent.GetAllInChildren<T>(false)) dynamic_cast<Component&>(*component).GetNode().Destroy();
+}
 
 template <class T>
 std::vector<T*> CommonUtility::GetFirstLevelChildren(const Node& parent, bool includeInactive) {

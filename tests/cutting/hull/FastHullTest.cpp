@@ -5,6 +5,8 @@
 #include "content/modelling/Shapes.h"
 #include "cutting/MeshChecks.h"
 #include "cutting/hull/ColorMapper.h"
+#include "cutting/hull/MeshSplitter.h"
+#include "cutting/hull/Triangulator.h"
 #include "cutting/hull/UvMapper.h"
 #include "engine/core/Log.h"
 
@@ -69,6 +71,14 @@ TEST(HullSplitting, RejectsMissesAndSlivers) {
     EXPECT_EQ(kept(Split(*cube, {0, -0.99995f, 0}, Vector3::Up())), std::pair(true, false));
     EXPECT_EQ(kept(Split(*cube, {0, 0.999f, 0}, Vector3::Up())), std::pair(true, true));
     EXPECT_EQ(kept(Split(*Block({1, 4e-6f, 1}).ToMesh(), {}, Vector3::Up())), std::pair(false, false));
+
+    // A plane along a face leaves that face alone above it, and closes the rest over it.
+    const SplitResult alongFace = Split(*cube, {0, 1, 0}, Vector3::Up());
+    EXPECT_EQ(kept(alongFace), std::pair(false, true));
+    const MeshPtr rest = alongFace.resultB->GetMesh();
+    EXPECT_TRUE(IsClosed(*rest));
+    EXPECT_TRUE(IsFinite(*rest));
+    EXPECT_NEAR(rest->Volume(), cube->Volume(), 1e-4f);
     EXPECT_EQ(kept(Split(Mesh(), {}, Vector3::Up())), std::pair(false, false));
 }
 
@@ -89,6 +99,51 @@ TEST(HullSplitting, BlendsEveryChannelOfAnOpenMeshAndAddsNoCap) {
     EXPECT_EQ(tip->tangents[1], Vector4(1, 0, 0, -1));
     EXPECT_EQ(tip->uv, (std::vector<Vector2>{{0, 0}, {0.25f, 0}, {0, 0.25f}}));
     EXPECT_EQ(split.resultB->GetMesh()->TriangleCount(), 2);
+}
+
+TEST(HullSplitting, VerticesOnThePlaneBelongAboveAndAddNoCutEdge) {
+    Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 2, 0}};
+    // One corner on the plane and two below, then all three on it, then one above so that half A has some height.
+    mesh.triangles = {0, 1, 2, 0, 3, 4, 3, 4, 5};
+    const SplitResult split = FastHull(mesh).Split({}, Vector3::Up(), true, nullptr, nullptr);
+    const MeshPtr a = split.resultA->GetMesh(), b = split.resultB->GetMesh();
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->TriangleCount(), 3);
+    // The split triangle's part above is its lone corner three times over.
+    for (int corner : {0, 1, 2}) EXPECT_EQ(a->vertices[a->triangles[corner]], Vector3::Zero());
+    ASSERT_EQ(b->TriangleCount(), 2);
+    EXPECT_EQ(b->vertices[b->triangles[4]], b->vertices[b->triangles[5]]);
+    EXPECT_FLOAT_EQ(Cross(b->vertices[b->triangles[1]] - b->vertices[b->triangles[0]],
+                          b->vertices[b->triangles[2]] - b->vertices[b->triangles[0]])
+                        .z,
+                    -2);
+    EXPECT_EQ(split.center, Vector3::Zero());
+}
+
+TEST(HullSplitting, CapsHaveOnePointPerCutEdgeUnitNormalsAndTheirMeanAsCentre) {
+    const MeshPtr cube = Block({2, 2, 2}).ToMesh();
+    Mesh a, b;
+    MeshSplitter splitter(HullView::Of(*cube), {0, 0.25f, 0}, {0, 4, 0}, HullLists::Of(a), HullLists::Of(b));
+    splitter.AssignVertices();
+    splitter.AssignTriangles();
+    const int cutEdges = static_cast<int>(splitter.CutEdges().size());
+    const WorldUvMapper uvMapper;
+    const SolidColorMapper colorMapper;
+    CutOutline outline;
+    const Vector3 center = splitter.FillCutEdges(&uvMapper, &colorMapper, &Triangulator::FillCap, outline);
+
+    Vector3 sum;
+    int capPoints = 0;
+    for (int i = b.VertexCount() - 1; i >= 0 && b.normals[i] == Vector3::Up(); --i, ++capPoints) {
+        sum += b.vertices[i];
+        EXPECT_FLOAT_EQ(b.normals[i].Magnitude(), 1);
+        EXPECT_EQ(a.normals[a.VertexCount() - 1 - capPoints], Vector3::Down());
+    }
+    EXPECT_GT(cutEdges, 3);
+    EXPECT_EQ(capPoints, cutEdges);
+    EXPECT_EQ(center, sum / static_cast<float>(capPoints));
+    EXPECT_FLOAT_EQ(center.y, 0.25f);
 }
 
 TEST(HullSplitting, CapsNeedAMapperForEachChannelPresent) {

@@ -27,6 +27,27 @@ TEST(CapTriangulation, ClipsEarsInOrderAndFansWhatRunsBackwards) {
     EXPECT_TRUE(Fill({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 1, 2}).newTriangles.empty());
 }
 
+TEST(CapTriangulation, DegenerateOutlinesEndWithFiniteTriangles) {
+    const struct {
+        const char* name;
+        std::vector<Vector3> points;
+        Indices edges;
+        size_t triangles;
+    } cases[] = {
+        {"in a line", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 1, 2, 2, 0}, 1},
+        {"a point twice", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 1, 2, 2, 3, 3, 0}, 2},
+        {"all in one point", {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, {0, 1, 1, 2, 2, 3, 3, 0}, 2},
+        {"there and back", {{0, 0, 0}, {1, 0, 0}}, {0, 1, 1, 0}, 0},
+        {"a bow tie", {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, {0, 1, 1, 2, 2, 3, 3, 0}, 2},
+    };
+    for (const auto& [name, points, edges, triangles] : cases) {
+        SCOPED_TRACE(name);
+        const Triangulation filled = Fill(points, edges);
+        EXPECT_EQ(filled.newTriangles.size(), 3 * triangles);
+        for (int corner : filled.newTriangles) EXPECT_TRUE(corner >= 0 && corner < static_cast<int>(points.size()));
+    }
+}
+
 TEST(CapTriangulation, BridgesAHoleWhicheverLoopComesFirst) {
     const std::vector<Vector3> points{{0, 0, 0},    {4, 0, 0},    {4, 4, 0},    {0, 4, 0},
                                       {1, 1.5f, 0}, {1, 2.5f, 0}, {3, 2.5f, 0}, {3, 1.5f, 0}};

@@ -99,6 +99,20 @@ TEST_F(SingletonTest, NoneIsMadeAfterQuitting) {
     EXPECT_EQ(Node::FindInScene("Other"), nullptr);
 }
 
+/// Asks for a singleton that never existed while the game is torn down.
+class LateAsker final : public Component {
+public:
+    void OnDestroy() override { *found = Other::Instance() != nullptr; }
+    bool* found = nullptr;
+};
+
+TEST_F(SingletonTest, NoneIsMadeWhileTheSceneIsTornDown) {
+    bool found = true;
+    Node::Create("asker").Add<LateAsker>([&](LateAsker& asker) { asker.found = &found; });
+    engine.reset();
+    EXPECT_FALSE(found);
+}
+
 class Tuning final : public AssetSingleton<Tuning> {
 public:
     void Fields(Archive& archive) override { archive("speed", speed); }
