@@ -1,2 +1,2 @@
-//! property _Color color 1 1 1 1
-//! property _MainTex texture white
+// Plain lit surfaces: vertex colour, texture and _Color multiply.
+#include "lit_surface.glsl"

@@ -1,18 +1,27 @@
 #include "content/Content.h"
 
+#include "content/popups/RateUsPopup.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
+#include "foundation/app/BraskKitApp.h"
 
 namespace julienne::content {
 
 void RegisterAll() {
     // One line for each area.
+    RegisterSounds();
+    RegisterLoadingScene();
     RegisterMainScene();
+    RegisterRateUsPopup();
 }
 
 void StartGame() {
     RegisterAll();
-    Scene::Current().LoadNow("SampleScene");
+    // Before the first scene.
+    BraskKitApp::init();
+    Scene::Current().LoadNow(kLoadingScene);
 }
 
 }  // namespace julienne::content

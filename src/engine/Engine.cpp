@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/reactive/Timer.h"
@@ -48,6 +50,7 @@ void Engine::Step(float realSeconds) {
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdates();
         Timer::RunFixedStep();
+        Physics::RunFixedStep();
         Routine::RunFixedStep();
     }
 
@@ -58,11 +61,14 @@ void Engine::Step(float realSeconds) {
     scene.RunLateUpdates();
 
     scene.EndFrame();
+
+    AudioSystem::Current().EndFrame(Time::UnscaledDelta());
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
     if (paused) Input::CancelTouches();
+    AudioSystem::Current().SetPaused(paused);
     Scene::Current().SendPause(paused);
 }
 

@@ -275,6 +275,10 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         MoveTo(point, seconds);
     } else if (command == "up" && words.size() == 1) {
         Up();
+    } else if (command == "rightclick" && words.size() == 1) {
+        // Off phones this is the testers' gesture.
+        Input::RightClick();
+        Step();
     } else if (command == "press" && words.size() == 2) {
         return Press(words[1], problem);
     } else if (command == "monkey" && words.size() == 2) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "foundation/profile/StatisticsManager.h"
 
 namespace julienne::playtest {
 
@@ -84,16 +85,21 @@ std::optional<Vector2> ButtonPoint(const std::string& name) {
 
 nlohmann::json StateReport() {
     const nlohmann::json none = nullptr;
+    // The profile once it exists; asking must not make it.
+    StatisticsManager* profile = StatisticsManager::InstanceIfExist();
+    const auto profileValue = [&](IntPrefsProperty& (StatisticsManager::*value)()) {
+        return profile ? nlohmann::json((profile->*value)().Value()) : none;
+    };
     return {{"time", Time::Now()},
             {"screen", none},
             {"popups", nlohmann::json::array()},
             {"buttons", ButtonNames()},
-            {"levelNumber", none},
+            {"levelNumber", profileValue(&StatisticsManager::CurrentLevelNumber)},
             {"stage", none},
             {"stageState", none},
             {"levelResult", none},
-            {"coins", none},
-            {"gems", none},
+            {"coins", profileValue(&StatisticsManager::CoinsCount)},
+            {"gems", profileValue(&StatisticsManager::GemsCount)},
             {"inputBlocked", !EventSystem::AcceptsInput()},
             {"objects", NodeCount()},
             {"pieces", none},

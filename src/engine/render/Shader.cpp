@@ -48,6 +48,11 @@ std::optional<std::string> ReadResolved(const std::string& file, std::vector<std
 TexturePtr DefaultTexture(const std::string& name) {
     static const std::map<std::string, TexturePtr> textures = {
         {"white", std::make_shared<Texture>(Bitmap(2, 2, Color::White()))},
+        {"dot", Texture::Paint(64, 64,
+                               [](Vector2 uv) {
+                                   const float distance = ((uv - Vector2{0.5f, 0.5f}) * 2).Magnitude();
+                                   return Color::White().WithAlpha(1 - SmoothStep(0.35f, 1, distance));
+                               })},
         {"black", std::make_shared<Texture>(Bitmap(2, 2, Color::Black()))},
         {"clear", std::make_shared<Texture>(Bitmap(2, 2, Color::Clear()))},
     };
@@ -81,6 +86,8 @@ void Shader::ReadDeclaration(const std::string& line) {
     if (word == "property") {
         std::string property, type;
         words >> property >> type;
+        // The first declaration rules, so that a file can change what the part that it includes declares.
+        if (_defaults.HasProperty(property)) return;
         if (type == "texture") {
             std::string fill = "white";
             words >> fill;

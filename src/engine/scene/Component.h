@@ -10,9 +10,11 @@
 
 namespace julienne {
 
+class Collider;
 class Component;
 class CopyMap;
 class Node;
+struct Collision;
 
 /// What the engine needs to know of a component class: how to make one, and which repeated hooks it overrides.
 struct ComponentType {
@@ -80,6 +82,14 @@ public:
     virtual void OnHierarchyChanged() {}
     virtual void OnLayerChanged() {}
     virtual void OnMessage(std::string_view /*name*/) {}
+    /// Physics hooks, after the fixed step that found the contact, on the components of the collider's node and of
+    /// its body's node. They reach disabled components too.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     /// Takes over the authored values of `source`, a component of the same class, during `Copy` and before any hook.
     /// Pass references through `map`. Classes that can be copied override it; this one reports an error.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace julienne::content::effects {
+
+// The game's sound effects, each rendered as mono samples at `synth::kRate`, peaking below full scale. `variant`
+// shifts pitch and the noise, so that repeated sounds do not sound the same. The loops join without a click.
+
+std::vector<float> Knock(int variant);
+std::vector<float> Slice(int variant);
+std::vector<float> SizzleLoop();
+std::vector<float> BlenderLoop();
+std::vector<float> PourLoop();
+std::vector<float> Ding();
+std::vector<float> Coin();
+std::vector<float> Pop(int variant);
+std::vector<float> Click();
+std::vector<float> Whoosh(int variant);
+std::vector<float> Success();
+std::vector<float> Fail();
+std::vector<float> CustomerHappy(int variant);
+std::vector<float> CustomerSad(int variant);
+std::vector<float> CashRegister();
+
+}  // namespace julienne::content::effects

@@ -1,0 +1,142 @@
+#include "engine/physics/ConvexCollider.h"
+
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <algorithm>
+
+#include "engine/physics/detail/PhysicsObject.h"
+
+namespace julienne {
+
+namespace {
+
+/// The skin that Bullet keeps around a hull, at most; small pieces get a tenth of their size.
+constexpr float kHullMargin = 0.04f;
+/// Flat or thin hulls weigh as if they were at least this thick, in units.
+constexpr float kMinThickness = 0.05f;
+
+/// Corners that span the points: the farthest from the middle, then each time the one farthest from all chosen.
+std::vector<Vector3> Spanning(const std::vector<Vector3>& points, int count) {
+    Vector3 middle;
+    for (const Vector3& point : points) middle += point;
+    middle /= static_cast<float>(points.size());
+    std::vector<float> nearest(points.size());
+    for (size_t i = 0; i < points.size(); ++i) nearest[i] = -(points[i] - middle).SqrMagnitude();
+    std::vector<Vector3> chosen;
+    std::vector<float> distances(points.size(), std::numeric_limits<float>::max());
+    size_t next = std::min_element(nearest.begin(), nearest.end()) - nearest.begin();
+    while (static_cast<int>(chosen.size()) < count) {
+        chosen.push_back(points[next]);
+        for (size_t i = 0; i < points.size(); ++i) {
+            distances[i] = std::min(distances[i], (points[i] - points[next]).SqrMagnitude());
+        }
+        next = std::max_element(distances.begin(), distances.end()) - distances.begin();
+        if (distances[next] <= 0) break;
+    }
+    return chosen;
+}
+
+void ComputeHull(btConvexHullComputer& hull, const std::vector<Vector3>& points) {
+    hull.compute(&points[0].x, static_cast<int>(sizeof(Vector3)), static_cast<int>(points.size()), 0, 0);
+}
+
+}  // namespace
+
+void ConvexCollider::SetMesh(MeshPtr mesh) {
+    _mesh = std::move(mesh);
+    ShapeChanged();
+}
+
+void ConvexCollider::SetMaxPoints(int points) {
+    _maxPoints = std::max(points, 4);
+    _builtMesh = nullptr;
+    ShapeChanged();
+}
+
+const std::vector<Vector3>& ConvexCollider::HullPoints() const {
+    BuildHull();
+    return _points;
+}
+
+void ConvexCollider::BuildHull() const {
+    if (_builtMesh == _mesh.get() && (!_mesh || _builtVersion == _mesh->Version())) return;
+    _builtMesh = _mesh.get();
+    _builtVersion = _mesh ? _mesh->Version() : 0;
+    _points.clear();
+    _triangles.clear();
+    if (!_mesh || _mesh->vertices.empty()) return;
+
+    btConvexHullComputer hull;
+    ComputeHull(hull, _mesh->vertices);
+    std::vector<Vector3> corners;
+    for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(FromBullet(hull.vertices[i]));
+    if (static_cast<int>(corners.size()) > _maxPoints) {
+        corners = Spanning(corners, _maxPoints);
+        ComputeHull(hull, corners);
+    }
+    for (int i = 0; i < hull.vertices.size(); ++i) _points.push_back(FromBullet(hull.vertices[i]));
+    // Each face is a fan from its first corner.
+    for (int face = 0; face < hull.faces.size(); ++face) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
+        const int a = first->getSourceVertex();
+        const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+        int b = edge->getSourceVertex();
+        for (int guard = 0; guard < hull.edges.size(); ++guard) {
+            const int c = edge->getTargetVertex();
+            if (c == a) break;
+            _triangles.insert(_triangles.end(), {a, b, c});
+            b = c;
+            edge = edge->getNextEdgeOfFace();
+        }
+    }
+}
+
+MassProperties ConvexCollider::Mass(Vector3 scale) const {
+    BuildHull();
+    if (_points.empty()) return {};
+    std::vector<Vector3> scaled(_points.size());
+    Bounds bounds{_points[0] * scale, {}};
+    for (size_t i = 0; i < _points.size(); ++i) {
+        scaled[i] = _points[i] * scale;
+        bounds.Encapsulate(scaled[i]);
+    }
+    const Vector3 size = bounds.size;
+    if (std::max({size.x, size.y, size.z}) < kMinExtent) return {};
+    MassProperties solid = MassProperties::Mesh(scaled, _triangles);
+    if (solid.volume < 0) {
+        solid.volume = -solid.volume;
+        solid.firstMoment = -solid.firstMoment;
+        for (auto& row : solid.covariance) {
+            for (float& value : row) value = -value;
+        }
+    }
+    // A sliver has next to no volume: weigh it as the box around it, given a little thickness.
+    const Vector3 thick = Max(size, {kMinThickness, kMinThickness, kMinThickness});
+    if (solid.volume < 0.05f * thick.x * thick.y * thick.z) {
+        return MassProperties::Box(thick).Moved(bounds.center, Quaternion::Identity());
+    }
+    return solid;
+}
+
+std::unique_ptr<btCollisionShape> ConvexCollider::MakeShape(Vector3 scale, const Pose& frame, Pose& placement) const {
+    BuildHull();
+    if (_points.empty()) return nullptr;
+    Bounds bounds{_points[0] * scale, {}};
+    std::vector<btScalar> baked;
+    baked.reserve(_points.size() * 3);
+    for (const Vector3& point : _points) {
+        bounds.Encapsulate(point * scale);
+        const Vector3 p = frame * (point * scale);
+        baked.insert(baked.end(), {p.x, p.y, p.z});
+    }
+    const float largest = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+    if (largest < kMinExtent) return nullptr;
+    // Points are baked into the target frame, so the shape sits at its origin.
+    placement = {};
+    auto shape = std::make_unique<btConvexHullShape>(baked.data(), static_cast<int>(_points.size()),
+                                                     static_cast<int>(3 * sizeof(btScalar)));
+    shape->setMargin(std::min(kHullMargin, largest * 0.1f));
+    return shape;
+}
+
+}  // namespace julienne

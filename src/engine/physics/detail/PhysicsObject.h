@@ -1,0 +1,55 @@
+#pragma once
+
+// Bullet stays inside the engine's physics sources: include this only from .cpp files.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Pose.h"
+#include "engine/scene/Layers.h"
+
+namespace julienne {
+
+class Collider;
+class Rigidbody;
+
+inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline btTransform ToBullet(const Pose& pose) { return btTransform(ToBullet(pose.rotation), ToBullet(pose.position)); }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline Pose FromBullet(const btTransform& t) { return {FromBullet(t.getOrigin()), FromBullet(t.getRotation())}; }
+
+/// One Bullet body: a `Rigidbody` with its member colliders, or a collider that stands alone. Every one is a
+/// `btRigidBody`; those that are not dynamic are kinematic, so that moving them by transform gives them a velocity.
+struct PhysicsObject {
+    PhysicsObject();
+    PhysicsObject(const PhysicsObject&) = delete;
+    ~PhysicsObject();
+
+    /// The collider that a contact or a ray names by child index.
+    Collider* ColliderAt(int index) const;
+
+    btRigidBody body;
+    /// Holds the members when there is more than one, or when one sits off the body's frame.
+    std::unique_ptr<btCompoundShape> compound;
+    /// The body that owns it, or that a standalone collider belongs to; may be null.
+    Rigidbody* rigidbody = nullptr;
+    Collider* solo = nullptr;
+    /// In the compound's child order, or the single member.
+    std::vector<Collider*> members;
+    LayerMask layers = 0;
+    LayerMask collidesWith = 0;
+    bool isDynamic = false;
+    bool isTrigger = false;
+    bool isInWorld = false;
+    /// A dynamic body carried by a moving ancestor: the velocity added for this step, to take off again after it.
+    bool isCarried = false;
+    btVector3 carriedLinear{0, 0, 0}, carriedAngular{0, 0, 0};
+    /// The body's transform after the last step, from which carrying is measured.
+    btTransform stepped = btTransform::getIdentity();
+};
+
+}  // namespace julienne

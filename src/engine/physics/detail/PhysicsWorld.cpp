@@ -1,0 +1,790 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+
+namespace julienne {
+
+namespace {
+
+PhysicsWorld* current = nullptr;
+
+/// Contact points closer than this count as touching, in units.
+constexpr float kTouchDistance = 0.005f;
+/// A kinematic object that jumps further than this in a step was teleported, and gets no velocity from it.
+constexpr float kTeleportDistance = 10.0f;
+/// Scale and placement changes below this leave a shape as it is.
+constexpr float kShapeTolerance = 1e-5f;
+
+struct Filter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const auto* objectA = static_cast<const PhysicsObject*>(a->getUserPointer());
+        const auto* objectB = static_cast<const PhysicsObject*>(b->getUserPointer());
+        if (!objectA || !objectB || !current) return true;
+        return current->ShouldCollide(*objectA, *objectB);
+    }
+};
+
+/// Filters the children of compounds pair by pair.
+bool ChildPairCollides(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* colliderA = static_cast<const Collider*>(a->getUserPointer());
+    const auto* colliderB = static_cast<const Collider*>(b->getUserPointer());
+    if (!colliderA || !colliderB || !current) return true;
+    return current->ShouldCollide(*colliderA, *colliderB);
+}
+
+bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameBits(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool Near(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() <= kShapeTolerance * kShapeTolerance; }
+bool Near(const Pose& a, const Pose& b) {
+    return Near(a.position, b.position) && std::abs(std::abs(Dot(a.rotation, b.rotation)) - 1) <= kShapeTolerance;
+}
+
+Pose WorldPose(const Node& node) { return {node.Position(), node.Rotation()}; }
+Vector3 ShapeScale(const Node& node) { return Abs(node.WorldScale()); }
+
+void DeliverTrigger(Node& node, void (Component::*hook)(Collider&), Collider& other) {
+    for (Component* component : node.GetAll<Component>()) {
+        if (!component->IsDoomed()) (component->*hook)(other);
+    }
+}
+
+void DeliverCollision(Node& node, void (Component::*hook)(const Collision&), const Collision& collision) {
+    for (Component* component : node.GetAll<Component>()) {
+        if (!component->IsDoomed()) (component->*hook)(collision);
+    }
+}
+
+}  // namespace
+
+// PhysicsObject
+
+PhysicsObject::PhysicsObject() : body(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr)) {
+    body.setUserPointer(this);
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setSleepingThresholds(1.0f, 1.0f);
+    body.setDamping(0, 0);
+}
+
+PhysicsObject::~PhysicsObject() {
+    if (isInWorld && current) current->RemoveFromWorld(*this);
+}
+
+Collider* PhysicsObject::ColliderAt(int index) const {
+    if (solo) return solo;
+    if (members.empty()) return nullptr;
+    return index >= 0 && index < static_cast<int>(members.size()) ? members[index] : members.front();
+}
+
+// The world
+
+PhysicsWorld& PhysicsWorld::Get() { return Service<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::IfExists() { return current; }
+
+PhysicsWorld::PhysicsWorld()
+    : _configuration(new btDefaultCollisionConfiguration()),
+      _dispatcher(new btCollisionDispatcher(_configuration.get())),
+      _broadphase(new btDbvtBroadphase()),
+      _solver(new btSequentialImpulseConstraintSolver()),
+      _world(new btDiscreteDynamicsWorld(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get())),
+      _filter(new Filter()) {
+    std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
+    _world->setGravity(ToBullet(_gravity));
+    _world->getPairCache()->setOverlapFilterCallback(_filter.get());
+    gCompoundChildShapePairCallback = &ChildPairCollides;
+    gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
+    current = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave before; any still here lose their Bullet objects now.
+    for (Collider* collider : _colliders) {
+        if (collider->_solo) RemoveFromWorld(*collider->_solo);
+    }
+    for (Rigidbody* rigidbody : _bodies) {
+        if (rigidbody->_object) RemoveFromWorld(*rigidbody->_object);
+    }
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
+    current = nullptr;
+}
+
+void PhysicsWorld::AddToWorld(PhysicsObject& object) {
+    if (object.isInWorld) return;
+    _world->addRigidBody(&object.body, 1, -1);
+    object.isInWorld = true;
+    // Adding sets the world's gravity on every dynamic body.
+    if (object.isDynamic && object.rigidbody && !object.rigidbody->UseGravity()) {
+        object.body.setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::RemoveFromWorld(PhysicsObject& object) {
+    if (!object.isInWorld) return;
+    _world->removeRigidBody(&object.body);
+    object.isInWorld = false;
+}
+
+void PhysicsWorld::RefreshPairs(PhysicsObject& object) {
+    if (object.isInWorld) _world->refreshBroadphaseProxy(&object.body);
+}
+
+void PhysicsWorld::RefreshAllPairs() {
+    for (Collider* collider : _colliders) {
+        if (collider->_solo) RefreshPairs(*collider->_solo);
+    }
+    for (Rigidbody* rigidbody : _bodies) {
+        if (rigidbody->_object) RefreshPairs(*rigidbody->_object);
+    }
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    _gravity = gravity;
+    _world->setGravity(ToBullet(gravity));
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        if (!object.isDynamic) continue;
+        object.body.setGravity(rigidbody->UseGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
+        object.body.activate();
+    }
+}
+
+// Registration
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (std::exchange(collider._isRegistered, true)) return;
+    _colliders.push_back(&collider);
+    collider._isAttachmentStale = true;
+    collider._isShapeStale = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (!std::exchange(collider._isRegistered, false)) return;
+    std::erase(_colliders, &collider);
+    if (collider._member) collider._member->_isShapeStale = true;
+    collider._member = nullptr;
+    collider._solo.reset();
+    collider._shape.reset();
+    std::erase_if(_touching, [&](const Touch& touch) {
+        return touch.first.Get() == &collider || touch.second.Get() == &collider;
+    });
+}
+
+void PhysicsWorld::Register(Rigidbody& rigidbody) {
+    if (std::exchange(rigidbody._isRegistered, true)) return;
+    _bodies.push_back(&rigidbody);
+    rigidbody._object = std::make_unique<PhysicsObject>();
+    rigidbody._object->rigidbody = &rigidbody;
+    rigidbody._isShapeStale = true;
+    rigidbody._poseVersion = ~0u;
+    MarkAttachments(rigidbody.GetNode());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
+    if (!std::exchange(rigidbody._isRegistered, false)) return;
+    std::erase(_bodies, &rigidbody);
+    for (Collider* collider : _colliders) {
+        if (collider->_member == &rigidbody || (collider->_solo && collider->_solo->rigidbody == &rigidbody)) {
+            collider->_member = nullptr;
+            collider->_isAttachmentStale = true;
+        }
+    }
+    rigidbody._colliders.clear();
+    rigidbody._object.reset();
+}
+
+void PhysicsWorld::MarkAttachments(Node& subtree) {
+    for (Collider* collider : subtree.GetAllInChildren<Collider>(true)) collider->_isAttachmentStale = true;
+}
+
+bool PhysicsWorld::CreatedBefore(const Collider* a, const Collider* b) { return a->_serial < b->_serial; }
+
+void PhysicsWorld::ResolveAttachment(Collider& collider) {
+    collider._isAttachmentStale = false;
+    Rigidbody* body = nullptr;
+    for (const Node* node = &collider.GetNode(); node && !body; node = node->Parent()) {
+        body = node->Get<Rigidbody>();
+    }
+    if (body && !body->_isRegistered) body = nullptr;
+    const bool isMember = body && !collider.IsTrigger() && !collider.IsConcave() && !collider.IsDoomed();
+    Rigidbody* member = isMember ? body : nullptr;
+    if (collider._member != member) {
+        if (collider._member) collider._member->_isShapeStale = true;
+        if (member) member->_isShapeStale = true;
+        collider._member = member;
+        collider._shape.reset();
+    }
+    if (isMember) {
+        collider._solo.reset();
+        return;
+    }
+    if (!collider._solo) {
+        collider._solo = std::make_unique<PhysicsObject>();
+        collider._solo->solo = &collider;
+        collider._isShapeStale = true;
+    }
+    PhysicsObject& solo = *collider._solo;
+    solo.rigidbody = body;
+    solo.isTrigger = collider.IsTrigger();
+    solo.layers = Layers::Bit(collider.GetNode().Layer());
+    solo.collidesWith = _matrix[collider.GetNode().Layer()];
+    int flags = solo.body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = solo.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                           : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    solo.body.setCollisionFlags(flags);
+    // A trigger stays awake, so that it meets sleeping bodies too.
+    solo.body.forceActivationState(solo.isTrigger ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    collider._isShapeStale = true;
+}
+
+// Keeping Bullet in step with the scene
+
+void PhysicsWorld::RefreshBody(Rigidbody& rigidbody) {
+    for (Collider* collider : rigidbody.GetNode().GetAllInChildren<Collider>(true)) {
+        if (collider->_isRegistered && collider->_isAttachmentStale) ResolveAttachment(*collider);
+    }
+    SyncBody(rigidbody, false);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+    if (!collider._isRegistered) return;
+    if (collider._isAttachmentStale) ResolveAttachment(collider);
+    if (collider._member) {
+        RefreshBody(*collider._member);
+    } else if (collider._solo) {
+        SyncSolo(collider);
+    }
+}
+
+void PhysicsWorld::Sync(bool stepping) {
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        if (_colliders[i]->_isAttachmentStale) ResolveAttachment(*_colliders[i]);
+    }
+    for (Rigidbody* rigidbody : _bodies) SyncBody(*rigidbody, stepping);
+    for (Collider* collider : _colliders) {
+        if (collider->_solo) SyncSolo(*collider);
+    }
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
+    rigidbody._isShapeStale = false;
+    PhysicsObject& object = *rigidbody._object;
+    Node& node = rigidbody.GetNode();
+    const Pose nodePose = WorldPose(node);
+    const Pose toNode = nodePose.Inverse();
+
+    // Members in the order of the subtree, which is stable.
+    rigidbody._colliders.clear();
+    for (Collider* collider : node.GetAllInChildren<Collider>(true)) {
+        if (collider->_member == &rigidbody && collider->_isRegistered && !collider->IsDoomed()) {
+            rigidbody._colliders.push_back(collider);
+        }
+    }
+
+    // Mass first: the body's frame sits at the centre of mass, along the principal axes.
+    MassProperties total;
+    LayerMask layers = 0, collidesWith = 0;
+    for (Collider* collider : rigidbody._colliders) {
+        const Node& colliderNode = collider->GetNode();
+        collider->_builtScale = ShapeScale(colliderNode);
+        collider->_relative = toNode * WorldPose(colliderNode);
+        collider->_poseVersion = colliderNode.PoseVersion();
+        const MassProperties part = collider->Mass(collider->_builtScale);
+        if (part.volume > 0) total += part.Moved(collider->_relative.position, collider->_relative.rotation);
+        layers |= Layers::Bit(colliderNode.Layer());
+        collidesWith |= _matrix[colliderNode.Layer()];
+    }
+    const float mass = rigidbody._mass;
+    // Small bodies must not spin up without limit.
+    const float minMoment = mass * 1e-4f;
+    if (total.volume > 1e-9f) {
+        const PrincipalAxes axes = Diagonalize(total.Inertia(mass));
+        rigidbody._massFrame = {total.Centroid(), axes.rotation};
+        rigidbody._inertia = Max(axes.moments, {minMoment, minMoment, minMoment});
+    } else {
+        rigidbody._massFrame = {};
+        rigidbody._inertia = Vector3::One() * std::max(mass * 0.4f, minMoment);
+    }
+
+    // Then the shapes, in that frame.
+    const Pose toBody = rigidbody._massFrame.Inverse();
+    object.compound.reset();
+    object.members.clear();
+    btCollisionShape* single = nullptr;
+    std::vector<std::pair<Collider*, Pose>> placed;
+    for (Collider* collider : rigidbody._colliders) {
+        Pose placement;
+        collider->_shape = collider->MakeShape(collider->_builtScale, toBody * collider->_relative, placement);
+        collider->_placement = placement;
+        if (!collider->_shape) continue;
+        collider->_shape->setUserPointer(collider);
+        placed.emplace_back(collider, placement);
+    }
+    const bool isPlain = placed.size() == 1 && Near(placed[0].second, Pose{});
+    if (isPlain) {
+        single = placed[0].first->_shape.get();
+        placed[0].first->_placement = {};
+        object.members.push_back(placed[0].first);
+    } else {
+        object.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(placed.size()));
+        for (auto& [collider, placement] : placed) {
+            object.compound->addChildShape(ToBullet(placement), collider->_shape.get());
+            object.members.push_back(collider);
+        }
+        single = object.compound.get();
+    }
+
+    object.isDynamic = rigidbody.IsDynamic();
+    object.layers = layers;
+    object.collidesWith = collidesWith;
+    const bool wasInWorld = object.isInWorld;
+    if (wasInWorld) RemoveFromWorld(object);
+    object.body.setCollisionShape(single);
+    int flags = object.body.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags = object.isDynamic ? flags & ~btCollisionObject::CF_KINEMATIC_OBJECT
+                             : flags | btCollisionObject::CF_KINEMATIC_OBJECT;
+    object.body.setCollisionFlags(flags);
+    if (object.isDynamic) {
+        object.body.setMassProps(mass, ToBullet(rigidbody._inertia));
+    } else {
+        object.body.setMassProps(0, btVector3(0, 0, 0));
+    }
+    object.body.updateInertiaTensor();
+    const btTransform pose = ToBullet(nodePose * rigidbody._massFrame);
+    object.body.setWorldTransform(pose);
+    object.body.setInterpolationWorldTransform(pose);
+    object.stepped = pose;
+
+    // Continuous collision: sweep a sphere a little smaller than the body when it moves more than half its size.
+    btVector3 min, max;
+    single->getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    const float smallest = std::max(std::min({size.x(), size.y(), size.z()}), 0.0f);
+    const bool sweeps = object.isDynamic && rigidbody._isContinuous && !placed.empty();
+    object.body.setCcdMotionThreshold(sweeps ? smallest * 0.5f : 0.0f);
+    object.body.setCcdSweptSphereRadius(sweeps ? smallest * 0.4f : 0.0f);
+
+    AddToWorld(object);
+    if (object.isDynamic) {
+        object.body.setGravity(rigidbody.UseGravity() ? ToBullet(_gravity) : btVector3(0, 0, 0));
+        int bodyFlags = object.body.getFlags();
+        object.body.setFlags(rigidbody.UseGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY
+                                                    : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+    }
+    object.body.activate(true);
+    rigidbody._poseVersion = node.PoseVersion();
+    rigidbody._writtenLocalPosition = node.LocalPosition();
+    rigidbody._writtenLocalRotation = node.LocalRotation();
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
+    Node& node = rigidbody.GetNode();
+    PhysicsObject& object = *rigidbody._object;
+    // A moved member, or one that was rescaled, changes the shape and the mass.
+    if (!rigidbody._isShapeStale) {
+        const Pose toNode = WorldPose(node).Inverse();
+        for (Collider* collider : rigidbody._colliders) {
+            const Node& colliderNode = collider->GetNode();
+            if (collider->IsDoomed()) {
+                rigidbody._isShapeStale = true;
+                break;
+            }
+            if (colliderNode.PoseVersion() == collider->_poseVersion) continue;
+            collider->_poseVersion = colliderNode.PoseVersion();
+            if (!Near(ShapeScale(colliderNode), collider->_builtScale) ||
+                !Near(toNode * WorldPose(colliderNode), collider->_relative)) {
+                rigidbody._isShapeStale = true;
+                break;
+            }
+        }
+    }
+    if (rigidbody._isShapeStale) {
+        // Keeps the velocity through the rebuild; a new frame moves the centre, not the material.
+        const btVector3 linear = object.body.getLinearVelocity(), angular = object.body.getAngularVelocity();
+        const bool wasDynamic = object.isDynamic;
+        RebuildBody(rigidbody);
+        if (wasDynamic && object.isDynamic) {
+            object.body.setLinearVelocity(linear);
+            object.body.setAngularVelocity(angular);
+        }
+        return;
+    }
+    if (node.PoseVersion() == rigidbody._poseVersion) return;
+
+    // The game or an ancestor has moved the node.
+    const bool isCarried = SameBits(node.LocalPosition(), rigidbody._writtenLocalPosition) &&
+                           SameBits(node.LocalRotation(), rigidbody._writtenLocalRotation);
+    const btTransform pose = ToBullet(WorldPose(node) * rigidbody._massFrame);
+    if (object.isDynamic) {
+        if (stepping && isCarried) {
+            // It rides along at the carrier's velocity for this step, so that the carrier's own walls do not
+            // push it as well; the velocity comes off again after the step.
+            btTransformUtil::calculateVelocity(object.stepped, pose, Time::kFixedStep, object.carriedLinear,
+                                               object.carriedAngular);
+            object.body.setLinearVelocity(object.body.getLinearVelocity() + object.carriedLinear);
+            object.body.setAngularVelocity(object.body.getAngularVelocity() + object.carriedAngular);
+            object.isCarried = true;
+        }
+        object.body.setWorldTransform(pose);
+        object.body.setInterpolationWorldTransform(pose);
+        object.body.activate(true);
+    } else {
+        const float jump = (pose.getOrigin() - object.body.getWorldTransform().getOrigin()).length();
+        object.body.setWorldTransform(pose);
+        if (jump > kTeleportDistance) object.body.setInterpolationWorldTransform(pose);
+        object.body.activate(true);
+    }
+    if (!stepping && object.isInWorld) _world->updateSingleAabb(&object.body);
+    rigidbody._poseVersion = node.PoseVersion();
+    rigidbody._writtenLocalPosition = node.LocalPosition();
+    rigidbody._writtenLocalRotation = node.LocalRotation();
+}
+
+void PhysicsWorld::RebuildSolo(Collider& collider) {
+    collider._isShapeStale = false;
+    PhysicsObject& solo = *collider._solo;
+    const Node& node = collider.GetNode();
+    collider._builtScale = ShapeScale(node);
+    collider._poseVersion = node.PoseVersion();
+    Pose placement;
+    const bool wasInWorld = solo.isInWorld;
+    if (wasInWorld) RemoveFromWorld(solo);
+    collider._shape = collider.MakeShape(collider._builtScale, Pose{}, placement);
+    collider._placement = placement;
+    solo.members.clear();
+    solo.layers = Layers::Bit(node.Layer());
+    solo.collidesWith = _matrix[node.Layer()];
+    solo.isDynamic = false;
+    if (!collider._shape) return;
+    collider._shape->setUserPointer(&collider);
+    solo.body.setCollisionShape(collider._shape.get());
+    const btTransform pose = ToBullet(WorldPose(node) * placement);
+    solo.body.setWorldTransform(pose);
+    solo.body.setInterpolationWorldTransform(pose);
+    AddToWorld(solo);
+    solo.body.activate(true);
+}
+
+void PhysicsWorld::SyncSolo(Collider& collider) {
+    const Node& node = collider.GetNode();
+    if (!collider._isShapeStale && node.PoseVersion() != collider._poseVersion &&
+        !Near(ShapeScale(node), collider._builtScale)) {
+        collider._isShapeStale = true;
+    }
+    if (collider._isShapeStale) return RebuildSolo(collider);
+    if (node.PoseVersion() == collider._poseVersion) return;
+    collider._poseVersion = node.PoseVersion();
+    PhysicsObject& solo = *collider._solo;
+    if (!solo.isInWorld) return;
+    const btTransform pose = ToBullet(WorldPose(node) * collider._placement);
+    const float jump = (pose.getOrigin() - solo.body.getWorldTransform().getOrigin()).length();
+    solo.body.setWorldTransform(pose);
+    // Triggers only report; only solid objects push with the velocity of their motion.
+    if (solo.isTrigger || jump > kTeleportDistance) solo.body.setInterpolationWorldTransform(pose);
+    solo.body.activate(true);
+    if (!Time::InFixedStep()) _world->updateSingleAabb(&solo.body);
+}
+
+// The step
+
+void PhysicsWorld::Step() {
+    Sync(true);
+    const float dt = Time::kFixedStep;
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        if (!object.isDynamic || !object.isInWorld) continue;
+        btRigidBody& body = object.body;
+        if (rigidbody->_force.SqrMagnitude() > 0 || rigidbody->_torque.SqrMagnitude() > 0) {
+            body.applyCentralForce(ToBullet(rigidbody->_force));
+            body.applyTorque(ToBullet(rigidbody->_torque));
+            body.activate(true);
+        }
+        rigidbody->_force = rigidbody->_torque = {};
+        if (!body.isActive()) continue;
+        // Drag is a rate a second, of any size; the carried share of the velocity is not dragged.
+        const btVector3 carriedLinear = object.isCarried ? object.carriedLinear : btVector3(0, 0, 0);
+        const btVector3 carriedAngular = object.isCarried ? object.carriedAngular : btVector3(0, 0, 0);
+        if (rigidbody->_drag > 0) {
+            body.setLinearVelocity((body.getLinearVelocity() - carriedLinear) / (1 + rigidbody->_drag * dt) +
+                                   carriedLinear);
+        }
+        if (rigidbody->_angularDrag > 0) {
+            body.setAngularVelocity((body.getAngularVelocity() - carriedAngular) / (1 + rigidbody->_angularDrag * dt) +
+                                    carriedAngular);
+        }
+        // A carried body needs no sweep against the walls that carry it.
+        if (object.isCarried) body.setCcdMotionThreshold(0);
+    }
+    _world->stepSimulation(dt, 0, dt);
+    ++_steps;
+    WriteBack();
+    GatherTouches();
+    Deliver();
+}
+
+void PhysicsWorld::WriteBack() {
+    const float dt = Time::kFixedStep;
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        if (!object.isDynamic || !object.isInWorld) continue;
+        btRigidBody& body = object.body;
+        if (object.isCarried) {
+            object.isCarried = false;
+            body.setLinearVelocity(body.getLinearVelocity() - object.carriedLinear);
+            body.setAngularVelocity(body.getAngularVelocity() - object.carriedAngular);
+            btTransform back;
+            btTransformUtil::integrateTransform(body.getWorldTransform(), -object.carriedLinear, -object.carriedAngular,
+                                                dt, back);
+            body.setWorldTransform(back);
+            body.setInterpolationWorldTransform(back);
+            // Restores the sweep that the step went without.
+            const float threshold = body.getCcdSweptSphereRadius() / 0.4f * 0.5f;
+            body.setCcdMotionThreshold(rigidbody->_isContinuous ? threshold : 0.0f);
+        } else if (!body.isActive() && object.stepped == body.getWorldTransform()) {
+            continue;
+        }
+        object.stepped = body.getWorldTransform();
+        Node& node = rigidbody->GetNode();
+        const Pose pose = FromBullet(body.getWorldTransform()) * rigidbody->_massFrame.Inverse();
+        node.SetPosition(pose.position).SetRotation(pose.rotation);
+        rigidbody->_poseVersion = node.PoseVersion();
+        rigidbody->_writtenLocalPosition = node.LocalPosition();
+        rigidbody->_writtenLocalRotation = node.LocalRotation();
+        for (Collider* collider : rigidbody->_colliders) collider->_poseVersion = collider->GetNode().PoseVersion();
+    }
+    // A body written before a body above it has moved again with it: write it once more.
+    for (Rigidbody* rigidbody : _bodies) {
+        Node& node = rigidbody->GetNode();
+        if (!rigidbody->_object->isDynamic || node.PoseVersion() == rigidbody->_poseVersion) continue;
+        if (!SameBits(node.LocalPosition(), rigidbody->_writtenLocalPosition) ||
+            !SameBits(node.LocalRotation(), rigidbody->_writtenLocalRotation)) {
+            continue;
+        }
+        const Pose pose = FromBullet(rigidbody->_object->body.getWorldTransform()) * rigidbody->_massFrame.Inverse();
+        node.SetPosition(pose.position).SetRotation(pose.rotation);
+        rigidbody->_poseVersion = node.PoseVersion();
+        rigidbody->_writtenLocalPosition = node.LocalPosition();
+        rigidbody->_writtenLocalRotation = node.LocalRotation();
+    }
+}
+
+// Contacts
+
+std::uint64_t PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
+    const std::uint64_t low = std::min(a._serial, b._serial), high = std::max(a._serial, b._serial);
+    return (low << 32) | high;
+}
+
+void PhysicsWorld::GatherTouches() {
+    _gathered.clear();
+    _gatheredIndex.clear();
+    const int manifolds = _dispatcher->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold& manifold = *_dispatcher->getManifoldByIndexInternal(m);
+        const int count = manifold.getNumContacts();
+        if (count == 0) continue;
+        const auto* objectA = static_cast<const PhysicsObject*>(manifold.getBody0()->getUserPointer());
+        const auto* objectB = static_cast<const PhysicsObject*>(manifold.getBody1()->getUserPointer());
+        if (!objectA || !objectB) continue;
+        for (int p = 0; p < count; ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.getDistance() > kTouchDistance) continue;
+            Collider* a = objectA->ColliderAt(point.m_index0);
+            Collider* b = objectB->ColliderAt(point.m_index1);
+            if (!a || !b || a == b) continue;
+            const std::uint64_t key = KeyOf(*a, *b);
+            auto [place, isNew] = _gatheredIndex.try_emplace(key, _gathered.size());
+            const bool isSwapped = a->_serial > b->_serial;
+            if (isNew) {
+                Gathered& gathered = _gathered.emplace_back();
+                gathered.first = isSwapped ? b : a;
+                gathered.second = isSwapped ? a : b;
+                gathered.isTrigger = a->IsTrigger() || b->IsTrigger();
+            }
+            Gathered& gathered = _gathered[place->second];
+            if (gathered.isTrigger) continue;
+            // Bullet's normal points from B towards A; the first collider is pushed along it.
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (isSwapped ? -1.0f : 1.0f);
+            const Vector3 at = FromBullet(point.getPositionWorldOnB());
+            gathered.contacts.push_back({at, normal, point.getDistance()});
+            gathered.impulse += normal * point.getAppliedImpulse();
+            if (gathered.contacts.size() == 1) {
+                const btRigidBody& bodyA = objectA->body;
+                const btRigidBody& bodyB = objectB->body;
+                const btVector3 velocityA =
+                    bodyA.getVelocityInLocalPoint(point.getPositionWorldOnA() - bodyA.getCenterOfMassPosition());
+                const btVector3 velocityB =
+                    bodyB.getVelocityInLocalPoint(point.getPositionWorldOnB() - bodyB.getCenterOfMassPosition());
+                // Other minus self, from the first collider's side.
+                gathered.relativeVelocity = FromBullet(velocityB - velocityA) * (isSwapped ? -1.0f : 1.0f);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Deliver() {
+    std::sort(_gathered.begin(), _gathered.end(), [](const Gathered& a, const Gathered& b) {
+        return KeyOf(*a.first, *a.second) < KeyOf(*b.first, *b.second);
+    });
+
+    enum class Phase { Enter, Stay, Exit };
+    struct Pending {
+        Phase phase;
+        bool isTrigger;
+        Ref<Collider> first, second;
+        Collision fromFirst, fromSecond;
+    };
+    std::vector<Pending> pending;
+    std::vector<Touch> touching;
+    touching.reserve(_gathered.size());
+
+    const auto collisions = [](const Gathered* gathered, Collider& first, Collider& second, Pending& out) {
+        out.fromFirst.collider = &second;
+        out.fromFirst.rigidbody = second.AttachedRigidbody();
+        out.fromFirst.thisCollider = &first;
+        out.fromSecond.collider = &first;
+        out.fromSecond.rigidbody = first.AttachedRigidbody();
+        out.fromSecond.thisCollider = &second;
+        if (!gathered) return;
+        out.fromFirst.contacts = gathered->contacts;
+        out.fromFirst.impulse = gathered->impulse;
+        out.fromFirst.relativeVelocity = gathered->relativeVelocity;
+        out.fromSecond.contacts = gathered->contacts;
+        for (ContactPoint& contact : out.fromSecond.contacts) contact.normal = -contact.normal;
+        out.fromSecond.impulse = -gathered->impulse;
+        out.fromSecond.relativeVelocity = -gathered->relativeVelocity;
+    };
+
+    // Both lists are sorted by key: walk them together.
+    size_t old = 0;
+    for (const Gathered& gathered : _gathered) {
+        const std::uint64_t key = KeyOf(*gathered.first, *gathered.second);
+        for (; old < _touching.size() && _touching[old].key < key; ++old) {
+            const Touch& gone = _touching[old];
+            if (!gone.first || !gone.second) continue;
+            Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
+            if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
+        }
+        const bool wasTouching = old < _touching.size() && _touching[old].key == key;
+        if (wasTouching) ++old;
+        touching.push_back({key, gathered.first, gathered.second, gathered.isTrigger});
+        Pending& event = pending.emplace_back(wasTouching ? Phase::Stay : Phase::Enter, gathered.isTrigger,
+                                              gathered.first, gathered.second);
+        if (!gathered.isTrigger) collisions(&gathered, *gathered.first, *gathered.second, event);
+    }
+    for (; old < _touching.size(); ++old) {
+        const Touch& gone = _touching[old];
+        if (!gone.first || !gone.second) continue;
+        Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
+        if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
+    }
+    _touching = std::move(touching);
+
+    // Handlers may change anything, so each delivery checks that both sides still stand.
+    using TriggerHook = void (Component::*)(Collider&);
+    using CollisionHook = void (Component::*)(const Collision&);
+    constexpr TriggerHook triggerHooks[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                            &Component::OnTriggerExit};
+    constexpr CollisionHook collisionHooks[] = {&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                                &Component::OnCollisionExit};
+    const auto stillThere = [](const Pending& event) {
+        return event.first && event.second && event.first->_isRegistered && event.second->_isRegistered;
+    };
+    for (const Pending& event : pending) {
+        const int phase = static_cast<int>(event.phase);
+        for (int side = 0; side < 2; ++side) {
+            if (!stillThere(event)) break;
+            Collider& self = side == 0 ? *event.first : *event.second;
+            Collider& other = side == 0 ? *event.second : *event.first;
+            Node& node = self.GetNode();
+            Rigidbody* body = self.AttachedRigidbody();
+            Ref<Node> bodyNode = body && &body->GetNode() != &node ? &body->GetNode() : nullptr;
+            if (event.isTrigger) {
+                DeliverTrigger(node, triggerHooks[phase], other);
+                if (bodyNode && stillThere(event)) DeliverTrigger(*bodyNode, triggerHooks[phase], other);
+            } else {
+                const Collision& collision = side == 0 ? event.fromFirst : event.fromSecond;
+                DeliverCollision(node, collisionHooks[phase], collision);
+                if (bodyNode && stillThere(event)) DeliverCollision(*bodyNode, collisionHooks[phase], collision);
+            }
+        }
+    }
+}
+
+// Filtering
+
+bool PhysicsWorld::ShouldCollide(const PhysicsObject& a, const PhysicsObject& b) const {
+    if (a.rigidbody && a.rigidbody == b.rigidbody) return false;
+    const bool isTriggerPair = a.isTrigger || b.isTrigger;
+    if (!a.isDynamic && !b.isDynamic && (!isTriggerPair || (!a.rigidbody && !b.rigidbody))) return false;
+    if ((a.collidesWith & b.layers) == 0 || (b.collidesWith & a.layers) == 0) return false;
+    if (!_ignored.empty()) {
+        const Collider* single = a.solo ? a.solo : (a.members.size() == 1 ? a.members[0] : nullptr);
+        const Collider* otherSingle = b.solo ? b.solo : (b.members.size() == 1 ? b.members[0] : nullptr);
+        if (single && otherSingle && IsIgnored(*single, *otherSingle)) return false;
+    }
+    return true;
+}
+
+bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
+    const int layerA = a.GetNode().Layer(), layerB = b.GetNode().Layer();
+    if ((_matrix[layerA] & Layers::Bit(layerB)) == 0) return false;
+    return _ignored.empty() || !IsIgnored(a, b);
+}
+
+bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const { return _ignored.contains(KeyOf(a, b)); }
+
+void PhysicsWorld::SetIgnored(const Collider& a, const Collider& b, bool ignore) {
+    const std::uint64_t key = KeyOf(a, b);
+    if (ignore ? !_ignored.insert(key).second : _ignored.erase(key) == 0) return;
+    for (const Collider* collider : {&a, &b}) {
+        if (!collider->_isRegistered) continue;
+        if (collider->_solo) RefreshPairs(*collider->_solo);
+        if (collider->_member && collider->_member->_object) RefreshPairs(*collider->_member->_object);
+    }
+}
+
+void PhysicsWorld::SetMatrix(int a, int b, bool collide) {
+    const LayerMask before = _matrix[a];
+    if (collide) {
+        _matrix[a] |= Layers::Bit(b);
+        _matrix[b] |= Layers::Bit(a);
+    } else {
+        _matrix[a] &= ~Layers::Bit(b);
+        _matrix[b] &= ~Layers::Bit(a);
+    }
+    if (before == _matrix[a]) return;
+    // Every object's summary of the matrix is stale.
+    for (Rigidbody* rigidbody : _bodies) rigidbody->_isShapeStale = true;
+    for (Collider* collider : _colliders) {
+        if (collider->_solo) collider->_isAttachmentStale = true;
+    }
+    Sync(false);
+    RefreshAllPairs();
+}
+
+std::optional<btTransform> PhysicsWorld::ShapeTransform(const Collider& collider) {
+    if (!collider._isRegistered || !collider._shape) return std::nullopt;
+    if (collider._solo) {
+        if (!collider._solo->isInWorld) return std::nullopt;
+        return collider._solo->body.getWorldTransform();
+    }
+    if (collider._member) return collider._member->_object->body.getWorldTransform() * ToBullet(collider._placement);
+    return std::nullopt;
+}
+
+const btCollisionShape* PhysicsWorld::Shape(const Collider& collider) const { return collider._shape.get(); }
+
+}  // namespace julienne

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace julienne {
+
+/// Runs the start-up of the loading scene: waits, a frame at a time, for the publisher's kit, then shows its banner,
+/// applies the remote configuration and loads the main scene, reporting the load's progress.
+class LoadingScreen final : public Component {
+public:
+    static constexpr const char* kMainScene = "SampleScene";
+
+    /// The main scene's load, 0..1; 0 until it starts.
+    static float LoadProgress();
+
+    /// Copies the kit's remote configuration into the settings and the profile.
+    static void ApplyRemote();
+
+    void OnStart() override;
+
+private:
+    Routine WaitingRoutine();
+
+    Subscription _waitingRoutine;
+};
+
+}  // namespace julienne
