@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "camera/CameraController.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "input/movers/Mover.h"
 #include "input/movers/MoverPosition.h"
 #include "input/movers/PositionMoverStrategies.h"
+#include "input/raycast/CustomPhysicsRaycaster.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -231,6 +233,40 @@ TEST_F(MoversTest, RegistrationsReplaceAndRemovalsTakeOneOccurrence) {
     EXPECT_EQ(player.Interactables().size(), 1u) << "a dead receiver stays listed but is not called";
     player.RemoveAllListeners();
     EXPECT_TRUE(player.Interactables().empty());
+}
+
+TEST_F(MoversTest, TheRaycasterTellsHitObjectsAndForgetsAnEndedDrag) {
+    struct Handler final : Component, IPointerDragHandler, IPointerTouchHandler {
+        std::vector<std::string> calls;
+        void PointerBeginDrag(const InputInfo&) override { calls.push_back("begin"); }
+        void PointerDrag(const InputInfo&) override { calls.push_back("drag"); }
+        void PointerEndDrag(const InputInfo&) override { calls.push_back("end"); }
+        void PointerDown(const InputInfo&) override { calls.push_back("down"); }
+        void PointerMove(const InputInfo&) override { calls.push_back("move"); }
+        void PointerUp(const InputInfo&) override { calls.push_back("up"); }
+    };
+    camera->GetNode().Add<CustomPhysicsRaycaster>();
+    Node& box = Node::Create("Box");
+    box.Add<BoxCollider>().SetSize({4, 4, 4});
+    Handler& handler = box.Add<Handler>();
+    Step();
+    const Vector2 on = ScreenOf({0, 0, 0});
+    Input::Press(0, on);
+    Step();
+    Input::Move(0, on + Vector2{5, 0});
+    Step();
+    Input::Release(0, on + Vector2{5, 0});
+    Step();
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"begin", "down", "move", "drag", "up", "end"}));
+    handler.calls.clear();
+    const Vector2 off{5, 5};
+    Input::Press(0, off);
+    Step();
+    Input::Move(0, off + Vector2{5, 0});
+    Step();
+    Input::Release(0, off + Vector2{5, 0});
+    Step();
+    EXPECT_TRUE(handler.calls.empty()) << "a gesture that misses it is not its drag";
 }
 
 }  // namespace
