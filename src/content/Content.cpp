@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterShell();
     RegisterMainScene();
+    RegisterRateUsPopup();
 }
 
 void StartGame() {

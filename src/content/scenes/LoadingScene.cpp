@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/app/BraskKitLoadProgress.h"
 #include "foundation/app/LoadingScreen.h"
+#include "foundation/tween/Timeline.h"
 
 namespace julienne::content {
 
@@ -21,10 +22,25 @@ void BuildBackdrop(Node& screen) {
     ui::Picture(screen, "ui/glow", {1250, 1250}).At(0, 330).Tinted(Palette::kCream.WithAlpha(0.9f));
 }
 
-void BuildTitle(Node& screen) {
-    ui::Icon(screen, "icons/chef_hat", 420).At(0, 560);
-    ui::Title(screen, "Julienne", 210, 960).At(0, 240);
-    ui::Title(screen, "Slice. Cook. Serve.", 64, 900, Palette::kSoftInk).At(0, 80);
+/// Pops in when the scene opens, so that nothing appears all at once.
+void PopIn(Timeline& timeline, Node& node, float at) {
+    node.SetLocalScale(0);
+    timeline.On(node).At(at).Scale(0.35f, 0, 1, Ease::OutBack);
+}
+
+void BuildTitle(Node& screen, Timeline& intro) {
+    PopIn(intro, ui::Icon(screen, "icons/chef_hat", 420).At(0, 560), 0);
+    PopIn(intro, ui::Title(screen, "Julienne", 210, 960).At(0, 240), 0.08f);
+    PopIn(intro, ui::Title(screen, "Slice. Cook. Serve.", 64, 900, Palette::kSoftInk).At(0, 80), 0.16f);
+}
+
+/// What the kitchen has in store, above the bar.
+void BuildStations(Node& screen, Timeline& intro) {
+    const char* stations[] = {"stations/board", "stations/pan", "stations/blender"};
+    for (int i = 0; i < 3; ++i) {
+        const auto station = ui::Icon(screen, stations[i], 230).At(static_cast<float>(i - 1) * 290, -150);
+        PopIn(intro, station, 0.2f + 0.07f * static_cast<float>(i));
+    }
 }
 
 void BuildBar(Node& screen, BraskKitLoadProgress& progress) {
@@ -55,7 +71,9 @@ void BuildLoadingScene(Node& scene) {
     screen.Add<LoadingScreen>();
     auto& progress = screen.Add<BraskKitLoadProgress>();
     BuildBackdrop(screen);
-    BuildTitle(screen);
+    Timeline intro = Timeline(screen).PlayOnCreate();
+    BuildTitle(screen, intro);
+    BuildStations(screen, intro);
     BuildBar(screen, progress);
 }
 

@@ -18,18 +18,37 @@ namespace {
 
 constexpr const char* kSourceTemplate = "AudioSourceTemplate";
 
-/// A loop of music takes about a third of a second to render: far more than a frame may take. So each is rendered once
-/// a process, on a worker thread that starts when the sounds are first registered; until it is done its track plays
-/// on in silence. The samples never change, so every run of the engine shares them.
-std::shared_future<AudioClip::Pcm> RenderInBackground(const SoundRecipe& recipe) {
-    static std::map<std::string, std::shared_future<AudioClip::Pcm>> started;
-    std::shared_future<AudioClip::Pcm>& future = started[recipe.key];
-    if (!future.valid()) {
-        future = std::async(std::launch::async, [render = recipe.render, channels = recipe.channels] {
-                     return synth::ToPcm(render(), channels);
-                 }).share();
-    }
-    return future;
+/// Rendering is done on worker threads from the moment the sounds are first registered, once a process: the samples
+/// never change, so every run of the engine shares them. A loop of music takes about a third of a second, far more
+/// than a frame may; until it is done its track plays on in silence. The effects, about a tenth of a second in all,
+/// render one after another on a worker of their own; one that is played before then is waited for.
+struct Prerendered {
+    std::map<std::string, std::shared_future<AudioClip::Pcm>> music;
+    std::shared_future<std::vector<AudioClip::Pcm>> effects;
+};
+
+Prerendered& StartRendering() {
+    // Never destroyed, so that exiting need not wait for a worker that is still rendering.
+    static Prerendered* const started = [] {
+        auto* prerendered = new Prerendered();
+        std::vector<SoundRecipe> effects;
+        for (const SoundRecipe& recipe : SoundRecipes()) {
+            const auto render = [recipe] { return synth::ToPcm(recipe.render(), recipe.channels); };
+            if (recipe.seconds > 0) {
+                prerendered->music[recipe.key] = std::async(std::launch::async, render).share();
+            } else {
+                effects.push_back(recipe);
+            }
+        }
+        prerendered->effects = std::async(std::launch::async, [effects] {
+                                   std::vector<AudioClip::Pcm> pcm;
+                                   for (const SoundRecipe& recipe : effects)
+                                       pcm.push_back(synth::ToPcm(recipe.render()));
+                                   return pcm;
+                               }).share();
+        return prerendered;
+    }();
+    return *started;
 }
 
 }  // namespace
@@ -66,13 +85,15 @@ const std::vector<SoundRecipe>& SoundRecipes() {
 }
 
 void RegisterSounds() {
+    Prerendered& rendering = StartRendering();
+    size_t effect = 0;
     for (const SoundRecipe& recipe : SoundRecipes()) {
         if (recipe.seconds > 0) {
-            Assets::Put(recipe.key, AudioClip::Pending(recipe.key, RenderInBackground(recipe), recipe.seconds));
+            Assets::Put(recipe.key, AudioClip::Pending(recipe.key, rendering.music.at(recipe.key), recipe.seconds));
         } else {
-            // Effects are short: each renders in a few milliseconds when it first plays.
-            Assets::Put(recipe.key,
-                        AudioClip::Lazy(recipe.key, [render = recipe.render] { return synth::ToPcm(render()); }));
+            Assets::Put(recipe.key, AudioClip::Lazy(recipe.key, [all = rendering.effects, index = effect++] {
+                            return all.get()[index];
+                        }));
         }
     }
     Template::Register(kSourceTemplate, [](Node& root) { root.Add<AudioSource>(); });

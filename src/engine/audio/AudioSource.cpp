@@ -54,12 +54,12 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::CopyFrom(const Component& source, const CopyMap&) {
-    const auto& original = static_cast<const AudioSource&>(source);
-    _clip = original._clip;
-    _group = original._group;
-    _volume = original._volume;
-    _pitch = original._pitch;
-    _loop = original._loop;
+    const auto& other = static_cast<const AudioSource&>(source);
+    _clip = other._clip;
+    _group = other._group;
+    _volume = other._volume;
+    _pitch = other._pitch;
+    _loop = other._loop;
 }
 
 void AudioSource::OnDestroy() {

@@ -64,7 +64,7 @@ bool AudioSystem::OpenDevice(const char* name) {
         return false;
     }
     _device = std::move(device);
-    return StartDevice(false);
+    return StartDevice();
 }
 
 bool AudioSystem::OpenLoopback(int sampleRate) {
@@ -97,10 +97,10 @@ bool AudioSystem::OpenLoopback(int sampleRate) {
     device->isLoopback = true;
     _device = std::move(device);
     _loopbackRate = sampleRate;
-    return StartDevice(true);
+    return StartDevice();
 }
 
-bool AudioSystem::StartDevice(bool isLoopback) {
+bool AudioSystem::StartDevice() {
     _device->number = ++lastDeviceNumber;
     // Sounds are not placed in space: the listener stays at the origin and sources sit on it.
     alListener3f(AL_POSITION, 0, 0, 0);

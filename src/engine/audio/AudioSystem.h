@@ -54,7 +54,7 @@ private:
     };
 
     void CloseDevice();
-    bool StartDevice(bool isLoopback);
+    bool StartDevice();
     void Sync(AudioSource& source, float realSeconds);
     void StartVoice(AudioSource& source);
     void ApplySettings(const AudioSource& source, Voice& voice);

@@ -1,5 +1,8 @@
 #include "engine/audio/Haptics.h"
 
+#include <memory>
+
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/reactive/Timer.h"
 
@@ -20,10 +23,16 @@ void PlayFrom(HapticPulse pulse, size_t index) {
     if (index >= pattern.size()) return;
     const Haptics::Buzz& buzz = pattern[index];
     Platform::Current().Vibrate(buzz.strength, buzz.seconds);
-    if (index + 1 < pattern.size()) {
-        // Nobody owns a pattern: once begun, it plays out.
-        Timer::After(kUnowned, buzz.seconds + buzz.restSeconds, [pulse, index] { PlayFrom(pulse, index + 1); });
-    }
+    if (index + 1 >= pattern.size()) return;
+    // Nobody owns a pattern: once begun, it plays out, on the real clock, so that a paused game does not hold it.
+    auto subscription = std::make_shared<Subscription>();
+    *subscription =
+        Timer::EveryFrame(kUnowned, [pulse, index, subscription, left = buzz.seconds + buzz.restSeconds]() mutable {
+            left -= Time::UnscaledDelta();
+            if (left > 0) return;
+            subscription->Dispose();
+            PlayFrom(pulse, index + 1);
+        });
 }
 
 }  // namespace

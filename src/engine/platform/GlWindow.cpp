@@ -27,6 +27,11 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::string& 
     // Fingers and the mouse are told apart here, so SDL must not turn one into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without either, the display libraries would print their own complaints before SDL gives up.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        problem = "there is no display to open a window on";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
         problem = "there is no display to open a window on";
         return nullptr;

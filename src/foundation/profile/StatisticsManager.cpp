@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/platform/Application.h"
 #include "foundation/kit/BraskKitManager.h"
+#include "foundation/prefs/CustomPrefs.h"
 
 namespace julienne {
 
@@ -18,11 +21,32 @@ int Plus(int balance, std::int64_t amount) {
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// A value of another type under one of the profile's keys reads as the default; say so, once.
+void WarnIfDamaged(std::string_view key, bool isFloat) {
+    if (!CustomPrefs::HasKey(key)) return;
+    const bool readsAsStored = isFloat ? CustomPrefs::GetFloat(key, 0) == CustomPrefs::GetFloat(key, 1)
+                                       : CustomPrefs::GetInt(key, 0) == CustomPrefs::GetInt(key, 1);
+    if (!readsAsStored)
+        Log::Warning("The stored \"{}\" is not a {}; the default is used", key, isFloat ? "number" : "whole number");
+}
+
 struct ProfileEvents {
     Event<int> coinsButton;
 };
 
 }  // namespace
+
+StatisticsManager::StatisticsManager() {
+    for (const IntPrefsProperty* value :
+         {&_currentLevelNumber, &_coinsCount, &_gemsCount, &_currentProgressionItemIndex,
+          &_currentSurpriseBoxRewardIndex, &_currentFryingPanQteIndex}) {
+        WarnIfDamaged(value->CurrentPrefsKey(), false);
+    }
+    WarnIfDamaged(_currentProgressionValue.CurrentPrefsKey(), true);
+    for (const BoolPrefsProperty* flag : {&_isFirstLaunch, &_wasDecorationTutorialShown, &_wasFridgeTutorialShown}) {
+        WarnIfDamaged(flag->CurrentPrefsKey(), false);
+    }
+}
 
 Event<int>& StatisticsManager::OnCoinsButton() { return Service<ProfileEvents>().coinsButton; }
 
@@ -47,10 +71,13 @@ void StatisticsManager::RemoveGems(int amount, const std::string& place) {
 }
 
 void StatisticsManager::AddCoinsButton() {
+    if (!Application::Current().isPlaying) return;
     _coinsCount.Set(Plus(_coinsCount.Value(), kButtonAmount));
     OnCoinsButton().Raise(kButtonAmount);
 }
 
-void StatisticsManager::AddGemsButton() { _gemsCount.Set(Plus(_gemsCount.Value(), kButtonAmount)); }
+void StatisticsManager::AddGemsButton() {
+    if (Application::Current().isPlaying) _gemsCount.Set(Plus(_gemsCount.Value(), kButtonAmount));
+}
 
 }  // namespace julienne

@@ -45,6 +45,8 @@ public:
     /// Raised by `AddCoinsButton` with the amount, so that the screen manager can play its collect effect.
     static Event<int>& OnCoinsButton();
 
+    StatisticsManager();
+
 private:
     IntPrefsProperty _currentLevelNumber{"current_level_number", 0};
     IntPrefsProperty _coinsCount{"coins_count", 0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Haptics.h"
+#include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -20,6 +21,13 @@ TEST_F(HapticsTest, APatternBuzzesAtOnceAndPlaysOutOnLaterFrames) {
         EXPECT_EQ(platform.vibrations, 1) << "the first buzz comes inside the call";
         Wait(0.5f);
         EXPECT_EQ(platform.vibrations, row.buzzes);
+        // A game paused by its time scale still feels the whole pattern.
+        Time::SetScale(0);
+        platform.vibrations = 0;
+        Haptics::Play(row.pulse);
+        Wait(0.5f);
+        EXPECT_EQ(platform.vibrations, row.buzzes);
+        Time::SetScale(1);
         for (const Haptics::Buzz& buzz : Haptics::Pattern(row.pulse)) {
             EXPECT_GT(buzz.strength, 0);
             EXPECT_LE(buzz.strength, 1);

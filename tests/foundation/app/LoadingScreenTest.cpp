@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/ApplicationManager.h"
 #include "foundation/app/BraskKitLoadProgress.h"
 #include "foundation/app/LoadingScreen.h"
+#include "foundation/audio/AudioManagerPro.h"
+#include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/debug/CustomGUI.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/scene/MaterialsManager.h"
@@ -85,6 +92,11 @@ TEST(StartUpTest, TheGameStartsTheKitLoadsAndReachesTheMainSceneWithItsManagers)
     EXPECT_FALSE(StatisticsManager::InstanceIfExist()->IsFirstLaunch().Value());
     EXPECT_FALSE(CustomGUI::NeedShowDebugForced());
     driver.Step(10);
+    ASSERT_NE(AudioManagerPro::InstanceIfExist(), nullptr);
+    const BackgroundMusicController* music = BackgroundMusicController::InstanceIfExist();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->SourceOf(0), nullptr);
+    EXPECT_TRUE(music->SourceOf(0)->IsPlaying());
     // The placed managers were there before anyone asked.
     EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("More than one awake"))));
     EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("Create singleton : ApplicationManager"))));
@@ -97,6 +109,24 @@ TEST(StartUpTest, TheGameStartsTheKitLoadsAndReachesTheMainSceneWithItsManagers)
         }
     }
     driver.Quit();
+}
+
+TEST(StartUpTest, StartCoinsComeOnceAndTheProfileOutlivesAQuit) {
+    LogCapture log;
+    const std::string folder = testing::TempDir() + "/start_coins_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/remote_config.json") << R"({"game_settings": {"startCoinsCount": 250}})";
+    for (int run = 0; run < 2; ++run) {
+        playtest::Driver driver({.dataFolder = folder});
+        driver.Wait(2);
+        ASSERT_EQ(Scene::Current().Name(), "SampleScene");
+        StatisticsManager& profile = *StatisticsManager::InstanceIfExist();
+        EXPECT_EQ(profile.CoinsCount().Value(), run == 0 ? 250 : 240) << run;
+        profile.RemoveCoins(10, "shop");
+        // Quitting saves, as closing the window does.
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/ParticleColliders.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,6 +8,7 @@
 #include "foundation/physics/CollisionHandler.h"
 #include "foundation/physics/CustomParticleSystemGravity.h"
 #include "foundation/physics/ForceArea.h"
+#include "foundation/physics/ParticleCollisionHandler.h"
 #include "foundation/physics/TriggerHandler.h"
 #include "support/EngineTest.h"
 
@@ -109,6 +111,48 @@ TEST_F(PhysicsRelayTest, ParticleGravitySwapsItsLastTwoComponents) {
         EXPECT_NEAR(particle.velocity.y, -9.81f, 1e-4f);
         EXPECT_NEAR(particle.velocity.z, 0, 1e-4f);
     }
+}
+
+/// A floor at y = -3 that belongs to one node, as the physics world would report it.
+class FloorColliders final : public ParticleColliders {
+public:
+    explicit FloorColliders(Node& floor) : _floor(&floor) { Install(*this); }
+    ~FloorColliders() override { Uninstall(*this); }
+
+    std::optional<ParticleHit> Cast(Vector3 from, Vector3 to, LayerMask) const override {
+        if (from.y < -3 || to.y >= -3) return std::nullopt;
+        const float t = (from.y + 3) / (from.y - to.y);
+        return ParticleHit{_floor, from + (to - from) * t, Vector3::Up()};
+    }
+
+private:
+    Ref<Node> _floor;
+};
+
+TEST_F(PhysicsRelayTest, ParticleHitsAreRelayedWithTheirRecords) {
+    Node& wall = Node::Create("Wall");
+    const FloorColliders floor(wall);
+    Node& spray = Node::Create("Spray");
+    auto& system = spray.Add<ParticleSystem>([](ParticleSystem& particles) {
+        particles.settings.playOnEnable = false;
+        particles.settings.speed = 0;
+        particles.settings.lifetime = 5;
+        particles.settings.gravity = {0, -40, 0};
+        particles.settings.collisionMask = Layers::kAll;
+        particles.settings.bounce = 0.5f;
+    });
+    auto& handler = spray.Add<ParticleCollisionHandler>();
+    std::vector<std::string> heard;
+    handler.onParticleCollision.Add(kUnowned, [&](ParticleCollisionHandler& from, Node& other,
+                                                  const std::vector<ParticleCollision>& hits, int count) {
+        EXPECT_EQ(&from, &handler);
+        EXPECT_GE(static_cast<int>(hits.size()), count);
+        if (count > 0) heard.push_back(other.Name());
+    });
+    system.Emit(3);
+    Wait(1);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "Wall");
 }
 
 TEST_F(PhysicsRelayTest, RefreshReachesEveryGravityBelow) {

@@ -124,5 +124,18 @@ TEST_F(StatisticsManagerTest, DamagedEquippedItemsAreReportedAndReadAsNone) {
     EXPECT_EQ(Profile().CoinsCount().Value(), 0);
 }
 
+TEST_F(StatisticsManagerTest, AValueOfAnotherTypeIsNamedAndReadsAsTheDefault) {
+    CustomPrefs::SetString("coins_count", "lots");
+    CustomPrefs::SetInt("gems_count", 12);
+    CustomPrefs::SetString("is_first_launch", "no");
+    StatisticsManager& profile = Profile();
+    EXPECT_EQ(profile.CoinsCount().Value(), 0);
+    EXPECT_EQ(profile.GemsCount().Value(), 12);
+    EXPECT_TRUE(profile.IsFirstLaunch().Value());
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"coins_count\"")));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"is_first_launch\"")));
+    EXPECT_THAT(log.warnings, testing::Not(testing::Contains(HasSubstr("gems_count"))));
+}
+
 }  // namespace
 }  // namespace julienne

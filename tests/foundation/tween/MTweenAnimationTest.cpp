@@ -1,3 +1,4 @@
+#include "engine/reactive/Timer.h"
 #include "foundation/tween/MTweenAnimation.h"
 
 #include "engine/core/Time.h"
@@ -187,10 +188,18 @@ TEST_F(MTweenAnimationTest, ListenersMayEmptyTheListAndDestroyTheTimelineMidStep
         root.Destroy();
     });
     animation.PlayForwardFromStart();
+    // Read after the timeline's step and before the doomed tree goes at the frame's end.
+    const Ref<ProbeTween> heldSecond = &second;
+    float secondTime = -1;
+    Subscription reader = Timer::EveryFrame(kUnowned, [&] {
+        if (heldSecond) secondTime = heldSecond->GlobalTime();
+    });
     Frame();
+    reader.Dispose();
     // The step went on with the entries it started with.
-    EXPECT_EQ(second.GlobalTime(), kStep);
+    EXPECT_EQ(secondTime, kStep);
     EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_EQ(heldSecond.Get(), nullptr);
     Frame(2);
 }
 
