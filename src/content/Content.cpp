@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
+    RegisterLevels();
 }
 
 void StartGame() {
