@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "input/PlayerController.h"
+#include "level/LevelServices.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -48,6 +49,10 @@ Shell AddShell(Node& scene) {
         manager.guiCamera = &rig.camera;
     });
     PlayerController& player = scene.AddChild("PlayerController").Add<PlayerController>();
+    // Stages block all interface input while they start and finish.
+    LevelServices& services = LevelServices::Current();
+    services.inputDisable = [](const Object& blocker) { GUIManager::InputDisable(&blocker); };
+    services.inputEnable = [](const Object& blocker) { GUIManager::InputEnable(&blocker); };
     return {gui, player};
 }
 
