@@ -20,6 +20,7 @@ void RegisterShell() {
     Template::Register(kDefaultHand, BuildHand);
     BuildPlaceholderScreens();
     RegisterBars();
+    RegisterPrompts();
 }
 
 Shell AddShell(Node& scene) {

@@ -40,6 +40,8 @@ void BuildPlaceholderScreens();
 void BuildSharedObjects(Node& canvas, Node& screens);
 void BuildHand(Node& root);
 void RegisterBars();
+/// The gesture prompts, "Prompt." and the gesture: SwipeUp, SwipeRight, SwipeLeft, SwipeDown, Tap.
+void RegisterPrompts();
 /// A fill bar in its groove, optionally with reward markers.
 UIProgressBar& BuildFillBar(Node& parent, std::string name, bool staged);
 
