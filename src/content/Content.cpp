@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterMainScene();
     RegisterRateUsPopup();
+    RegisterLevels();
 }
 
 void StartGame() {

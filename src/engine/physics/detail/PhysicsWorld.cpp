@@ -72,7 +72,9 @@ void DeliverCollision(Node& node, void (Component::*hook)(const Collision&), con
 
 PhysicsObject::PhysicsObject() : body(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr)) {
     body.setUserPointer(this);
-    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    // Bullet marks a body of no mass static, which would keep it out of the sleeping rules.
+    body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                           ~btCollisionObject::CF_STATIC_OBJECT);
     body.setSleepingThresholds(1.0f, 1.0f);
     body.setDamping(0, 0);
 }
@@ -102,6 +104,7 @@ PhysicsWorld::PhysicsWorld()
       _filter(new Filter()) {
     std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
     _world->setGravity(ToBullet(_gravity));
+    _world->getSolverInfo().m_numIterations = 20;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
@@ -352,15 +355,17 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     const bool wasInWorld = object.isInWorld;
     if (wasInWorld) RemoveFromWorld(object);
     object.body.setCollisionShape(single);
-    int flags = object.body.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    flags = object.isDynamic ? flags & ~btCollisionObject::CF_KINEMATIC_OBJECT
-                             : flags | btCollisionObject::CF_KINEMATIC_OBJECT;
-    object.body.setCollisionFlags(flags);
     if (object.isDynamic) {
         object.body.setMassProps(mass, ToBullet(rigidbody._inertia));
     } else {
         object.body.setMassProps(0, btVector3(0, 0, 0));
     }
+    // After the mass, which sets the static flag when there is none.
+    int flags = object.body.getCollisionFlags() &
+                ~(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+    flags = object.isDynamic ? flags & ~btCollisionObject::CF_KINEMATIC_OBJECT
+                             : flags | btCollisionObject::CF_KINEMATIC_OBJECT;
+    object.body.setCollisionFlags(flags);
     object.body.updateInertiaTensor();
     const btTransform pose = ToBullet(nodePose * rigidbody._massFrame);
     object.body.setWorldTransform(pose);

@@ -1,0 +1,23 @@
+#include "level/LevelServices.h"
+
+#include "cutting/Cuttable.h"
+#include "cutting/CuttablesController.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Node.h"
+
+namespace julienne {
+
+LevelServices& LevelServices::Current() { return Service<LevelServices>(); }
+
+std::optional<IngredientType> LevelServices::IngredientOf(const Node& food) const {
+    if (ingredientOf) return ingredientOf(food);
+    // Every live cuttable is registered, so the registry tells which node is food without a type search.
+    for (const Node* node = &food; node; node = node->Parent()) {
+        for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+            if (cuttable && &cuttable->GetNode() == node) return cuttable->IngredientType();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace julienne

@@ -1,0 +1,165 @@
+#include "level/stage/LevelStage.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Node.h"
+#include "level/ILevelCamera.h"
+#include "level/Level.h"
+#include "level/LevelServices.h"
+#include "level/rating/LevelStageRating.h"
+#include "level/tableware/TablewareContainer.h"
+#include "restaurant/recipes/IRecipeStage.h"
+
+namespace julienne {
+
+ITablewareContainer* LevelStage::TablewareContainer() const { return tablewareContainer.Get(); }
+
+void LevelStage::SetTablewareContainer(ITablewareContainer* container) {
+    tablewareContainer = dynamic_cast<julienne::TablewareContainer*>(container);
+}
+
+void LevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
+                            ILevelStage* /*prev*/, ILevelStage* /*next*/) {
+    _cachedLevel = &level;
+    _cachedRecipe = std::move(recipe);
+    _cachedBaseRecipeStage = std::move(recipeStage);
+}
+
+void LevelStage::BlockInput() {
+    _isBlockingInput = true;
+    if (auto& disable = LevelServices::Current().inputDisable) disable(*this);
+}
+
+void LevelStage::UnblockInput() {
+    _isBlockingInput = false;
+    if (auto& enable = LevelServices::Current().inputEnable) enable(*this);
+}
+
+void LevelStage::StartStage(ILevelStage* prevStage, ILevelStage* nextStage, Callback onFinishCallback) {
+    if (_isStarted || _isFinished) return;
+    _isStarted = true;
+    _prevLevelStage = prevStage;
+    _nextLevelStage = nextStage;
+    _currentState.Set(LevelBehaviourState::Starting);
+    if (prevStage) {
+        if (ITablewareContainer* previous = prevStage->TablewareContainer()) previous->RemoveTriggerEventsListeners();
+    }
+    if (julienne::TablewareContainer* own = tablewareContainer) {
+        own->RemoveTriggerEventsListeners();
+        own->IgnoreCollisionForAllCookedObjects(false);
+    }
+    onStageEnter.Raise();
+    BlockInput();
+    const Ref<LevelStage> self = this;
+    StartStateInternal(prevStage, [self, onFinishCallback] {
+        if (!self || self->_currentState.Value() != LevelBehaviourState::Starting) return;
+        self->onStageEntered.Raise();
+        self->_currentState.Set(LevelBehaviourState::Started);
+        Call(onFinishCallback);
+        if (!self) return;
+        self->_isFinished = false;
+        self->UnblockInput();
+    });
+}
+
+void LevelStage::FinishStage(ILevelStage* nextStage, Callback onFinishCallback) {
+    if (!_isStarted || _isFinished) return;
+    _isFinished = true;
+    CheckUnsuitableIngredientsExistence();
+    _currentState.Set(LevelBehaviourState::Finishing);
+    onStageExit.Raise();
+    if (!InterstitialPlace().empty()) {
+        // Tied to the stage: a stage destroyed first shows none.
+        Timer::After(this, interstitialDelay, [this] {
+            const std::string place = InterstitialPlace();
+            auto& show = LevelServices::Current().showInterstitial;
+            if (!place.empty() && show) show(place);
+        });
+    }
+    BlockInput();
+    const Ref<LevelStage> self = this;
+    FinishStateInternal(nextStage, [self, onFinishCallback] {
+        if (!self || self->_currentState.Value() != LevelBehaviourState::Finishing) return;
+        self->onStageExited.Raise();
+        self->_currentState.Set(LevelBehaviourState::Finished);
+        Call(onFinishCallback);
+        if (!self) return;
+        self->_isStarted = false;
+        self->UnblockInput();
+    });
+}
+
+void LevelStage::ClearStage() {
+    const Ref<LevelStage> self = this;
+    ClearStateInternal([self] {
+        if (self) self->_currentState.Set(LevelBehaviourState::None);
+    });
+}
+
+void LevelStage::CheckUnsuitableIngredientsExistence() {
+    if (unsuitableIngredientExistenceRatingType == LevelStageNegativeRatingType::None) return;
+    julienne::TablewareContainer* container = tablewareContainer;
+    if (!container) {
+        Log::Error("Stage {} checks for unsuitable food but has no container", GetNode().Name());
+        return;
+    }
+    std::vector<IngredientType> found;
+    const ITablewareContainer::Bodies held = container->CookedObjects();
+    for (const Ref<Rigidbody>& body : held) {
+        if (!body) continue;
+        const std::optional<IngredientType> type = LevelServices::Current().IngredientOf(body->GetNode());
+        if (!type || std::ranges::find(unsuitableIngredients, *type) == unsuitableIngredients.end()) continue;
+        if (std::ranges::find(found, *type) == found.end()) found.push_back(*type);
+    }
+    if (found.empty()) return;
+    if (_rating) {
+        _rating->UnsuitableIngredients.insert(_rating->UnsuitableIngredients.end(), found.begin(), found.end());
+        _rating->NegativeRatingTypes.push_back(unsuitableIngredientExistenceRatingType);
+    }
+    if (_cachedLevel && _cachedBaseRecipeStage) {
+        _cachedLevel->SetLevelResult(_cachedLevel->LevelResult() -
+                                     _cachedBaseRecipeStage->UnsuitableIngredientExistencePenalty());
+    }
+}
+
+void LevelStage::TranslateCamera(bool immediately, Callback onFinishCallback) {
+    ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
+    if (!camera || !defaultCameraTransform) {
+        Log::Error("Stage {} has no camera or camera pose", GetNode().Name());
+        return;
+    }
+    camera->TranslateTo(*defaultCameraTransform, cameraTranslateSettings.get(), immediately,
+                        std::move(onFinishCallback));
+}
+
+void LevelStage::TranslateCameraToLoad(bool immediately, Callback onFinishCallback) {
+    ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
+    if (!camera || !loadingCameraTransform) {
+        Log::Error("Stage {} has no camera or loading pose", GetNode().Name());
+        return;
+    }
+    camera->TranslateTo(*loadingCameraTransform, cameraTranslateSettings.get(), immediately,
+                        std::move(onFinishCallback));
+}
+
+void LevelStage::TranslateCamera(Vector3 position, Quaternion rotation, const CameraTranslateSettings* settings,
+                                 bool immediately, Callback onFinishCallback) {
+    ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
+    if (!camera) {
+        Log::Error("Stage {} has no camera", GetNode().Name());
+        return;
+    }
+    camera->TranslateTo(position, rotation, settings, immediately, std::move(onFinishCallback));
+}
+
+void LevelStage::SetInitialCameraTransform() {
+    ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
+    if (camera && defaultCameraTransform) {
+        camera->SetPose(defaultCameraTransform->Position(), defaultCameraTransform->Rotation());
+    }
+}
+
+}  // namespace julienne

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "level/LevelFixture.h"
+#include "level/LevelManager.h"
+#include "level/tableware/TablewareContainer.h"
+
+namespace julienne {
+namespace {
+
+using State = Level::State;
+using Type = LevelStageType;
+
+class LevelTest : public LevelTestBase {
+protected:
+    void SetUp() override {
+        LevelTestBase::SetUp();
+        controller = std::make_shared<LevelStageRatingController>();
+        RegisterStage("Cutting", Type::CuttingBoardStage, 10, "ad_interstitial_cutting_board_stage_completed");
+        RegisterStage("Pan", Type::FryingPanStage, 12, "ad_interstitial_frying_pan_completed");
+        RegisterStage("Plate", Type::PlateStage, 8, "", false);
+        Template::Register("TestLevel", [this](Node& root) {
+            root.Add<Level>([this](Level& level) {
+                level.stagesTemplate = {Template::Named("Cutting"), Template::Named("Pan"), Template::Named("Plate")};
+                level.ratingController = controller;
+            });
+        });
+    }
+
+    void RegisterStage(const std::string& name, Type type, float width, std::string place, bool rates = true) {
+        Template::Register(name, [this, type, width, place, rates](Node& root) {
+            root.Add<TestStage>([&](TestStage& stage) {
+                stage.type = type;
+                stage.width = width;
+                stage.place = place;
+                stage.rates = rates;
+                stage.deferred = deferred;
+                stage.journal = &journal;
+            });
+        });
+    }
+
+    Level& Build(std::vector<Type> types) {
+        LevelManager::Instance().levels = {Template::Named("TestLevel")};
+        Level* built = nullptr;
+        EXPECT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& level) { built = &level; }));
+        built->InitializeLevel(RecipeOf(types), nullptr, nullptr);
+        return *built;
+    }
+
+    TestStage& StageAt(Level& level, size_t i) { return static_cast<TestStage&>(*level.CurrentLevelStages()[i]); }
+
+    std::shared_ptr<LevelStageRatingController> controller;
+    std::vector<std::string> journal;
+    bool deferred = false;
+};
+
+TEST_F(LevelTest, BuildsTheRowFromTheRecipeEndingAtTheOrigin) {
+    Level& level = Build({Type::CuttingBoardStage, Type::Glass, Type::FryingPanStage, Type::PlateStage});
+    // No template for the glass: the row closes over the gap.
+    ASSERT_EQ(level.CurrentLevelStages().size(), 3u);
+    const float expected[] = {-30, -20, -8};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(StageAt(level, i).GetNode().LocalPosition().x, expected[i]);
+        EXPECT_EQ(StageAt(level, i).GetNode().Parent(), &level.GetNode());
+        EXPECT_EQ(StageAt(level, i).RecipeStage()->CurrentLevelStageType(), StageAt(level, i).StageType());
+    }
+    EXPECT_EQ(level.CurrentState().Value(), State::Initialized);
+}
+
+TEST_F(LevelTest, RunsStagesInOrderWithInputBlockedAcrossEverySwitch) {
+    Level& level = Build({Type::CuttingBoardStage, Type::PlateStage, Type::FryingPanStage});
+    std::vector<State> states;
+    level.CurrentState().Subscribe(kUnowned, [&](const State& state) {
+        states.push_back(state);
+        // The last rating is added after the level has announced its end.
+        if (state == State::Finish) {
+            EXPECT_EQ(controller->LevelStageRatings().size(), 1u);
+        }
+    });
+    // Input is off when a stage has started or finished, and when the next one begins starting: across a switch.
+    for (size_t i = 0; i < 3; ++i) {
+        StageAt(level, i).CurrentState().OnChange(kUnowned, [&, i](const LevelBehaviourState& state) {
+            if (state != LevelBehaviourState::Finishing && (i > 0 || state != LevelBehaviourState::Starting)) {
+                EXPECT_FALSE(blockers.empty()) << i << " " << static_cast<int>(state);
+            }
+        });
+    }
+    level.StartLevel();
+    EXPECT_EQ(StageAt(level, 0).CurrentState().Value(), LevelBehaviourState::Started);
+    EXPECT_EQ(level.CurrentState().Value(), State::GamePlay);
+    EXPECT_TRUE(blockers.empty());
+
+    level.StartNextStage();
+    EXPECT_EQ(StageAt(level, 0).CurrentState().Value(), LevelBehaviourState::Finished);
+    EXPECT_EQ(StageAt(level, 1).CurrentState().Value(), LevelBehaviourState::Started);
+    EXPECT_EQ(level.CurrentLevelStage().Value(), &StageAt(level, 1));
+    EXPECT_EQ(StageAt(level, 1).PrevStage(), &StageAt(level, 0));
+    EXPECT_TRUE(blockers.empty());
+    level.StartNextStage();
+    level.StartNextStage();
+    EXPECT_EQ(StageAt(level, 2).CurrentState().Value(), LevelBehaviourState::Finished);
+    EXPECT_EQ(states,
+              (std::vector<State>{State::Initialized, State::GamePlay, State::LastStageFinishing, State::Finish}));
+    // The plate makes no rating.
+    ASSERT_EQ(controller->LevelStageRatings().size(), 2u);
+    EXPECT_EQ(controller->LevelStageRatings()[1]->LevelStageType(), Type::FryingPanStage);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"20:start", "20:finish", "22:start", "22:finish", "21:start", "21:finish"}));
+    EXPECT_EQ(lastIngredientClears, 3);
+    EXPECT_TRUE(blockers.empty());
+
+    // After the end nothing moves.
+    level.StartNextStage();
+    EXPECT_EQ(journal.size(), 6u);
+}
+
+TEST_F(LevelTest, DeferredCallbacksKeepTheOrderAndIgnoreCallsOutOfTurn) {
+    deferred = true;
+    Level& level = Build({Type::CuttingBoardStage, Type::FryingPanStage});
+    TestStage& first = StageAt(level, 0);
+    TestStage& second = StageAt(level, 1);
+    level.StartLevel();
+    EXPECT_EQ(first.CurrentState().Value(), LevelBehaviourState::Starting);
+    EXPECT_EQ(level.CurrentState().Value(), State::GamePlay);
+    EXPECT_FALSE(blockers.empty());
+
+    // While starting, a call would finish the stage into itself; it is ignored.
+    level.StartNextStage();
+    EXPECT_EQ(first.CurrentState().Value(), LevelBehaviourState::Starting);
+    first.ReleaseStart();
+    EXPECT_EQ(first.CurrentState().Value(), LevelBehaviourState::Started);
+    EXPECT_TRUE(blockers.empty());
+
+    level.StartNextStage();
+    level.StartNextStage();  // while finishing: told false, nothing starts twice
+    EXPECT_EQ(first.CurrentState().Value(), LevelBehaviourState::Finishing);
+    EXPECT_FALSE(blockers.empty());
+    first.ReleaseFinish();
+    EXPECT_EQ(second.CurrentState().Value(), LevelBehaviourState::Starting);
+    EXPECT_FALSE(blockers.empty()) << "the next stage blocks before the finishing one lets go";
+    second.ReleaseStart();
+    EXPECT_TRUE(blockers.empty());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "21:start"), 1);
+
+    level.StartNextStage();
+    EXPECT_EQ(level.CurrentState().Value(), State::LastStageFinishing);
+    second.ReleaseFinish();
+    EXPECT_EQ(level.CurrentState().Value(), State::Finish);
+    EXPECT_EQ(controller->LevelStageRatings().size(), 2u);
+    EXPECT_TRUE(blockers.empty());
+}
+
+TEST_F(LevelTest, StagesRefuseCallsOutOfOrderAndReportOnce) {
+    deferred = true;
+    Level& level = Build({Type::CuttingBoardStage});
+    TestStage& stage = StageAt(level, 0);
+    int calls = 0;
+    stage.FinishStage(nullptr, [&] { ++calls; });  // before starting
+    EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::None);
+    stage.StartStage(nullptr, nullptr, [&] { ++calls; });
+    Callback completion = stage.pendingStart;
+    stage.StartStage(nullptr, nullptr, [&] { calls += 10; });  // second start ignored
+    completion();
+    completion();  // a second report changes nothing
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(blockers.empty());
+}
+
+TEST_F(LevelTest, InterstitialFollowsTheDelayFromTheBeginningOfFinishing) {
+    Level& level = Build({Type::CuttingBoardStage, Type::FryingPanStage, Type::PlateStage});
+    level.StartLevel();
+    level.StartNextStage();  // the board finishes at once
+    Wait(0.4f);
+    EXPECT_TRUE(interstitials.empty());
+    Wait(0.2f);
+    EXPECT_EQ(interstitials, (std::vector<std::string>{"ad_interstitial_cutting_board_stage_completed"}));
+
+    // A stage destroyed before the delay shows none; the plate has no place at all.
+    level.StartNextStage();
+    StageAt(level, 1).GetNode().Destroy();
+    level.StartNextStage();
+    Wait(1);
+    EXPECT_EQ(interstitials.size(), 1u);
+}
+
+TEST_F(LevelTest, GeneratedRecipeOpensItsIngredientAtEachStageEnd) {
+    LevelManager::Instance().levels = {Template::Named("TestLevel")};
+    Level* level = nullptr;
+    LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+    auto recipe = RecipeOf({Type::CuttingBoardStage, Type::PlateStage});
+    recipe->unlock = IngredientType::Kiwi;
+    level->InitializeLevel(recipe, nullptr, nullptr);
+    level->StartLevel();
+    level->StartNextStage();
+    EXPECT_EQ(opened, (std::vector<IngredientType>{IngredientType::Kiwi}));
+    EXPECT_EQ(lastIngredientClears, 1);
+}
+
+TEST_F(LevelTest, EmptyRecipeStaysInGamePlay) {
+    Level& level = Build({Type::Glass});
+    level.StartLevel();
+    level.StartNextStage();
+    EXPECT_EQ(level.CurrentState().Value(), State::GamePlay);
+}
+
+TEST_F(LevelTest, ManagerCountsLevelNumbersRoundItsTemplates) {
+    for (const char* name : {"L0", "L1", "L2"}) {
+        Template::Register(name, [name](Node& root) {
+            root.SetName(name);
+            root.Add<Level>();
+        });
+    }
+    LevelManager& manager = LevelManager::Instance();
+    manager.levels = {Template::Named("L0"), Template::Named("L1"), Template::Named("L2")};
+    const std::pair<int, std::string> cases[] = {{0, "L0"}, {1, "L1"}, {2, "L2"}, {3, "L0"}, {-1, "L2"}, {-3, "L0"}};
+    for (const auto& [number, name] : cases) {
+        std::string built;
+        EXPECT_TRUE(manager.TryBuildLevel({number, nullptr}, [&](Level& level) { built = level.GetNode().Name(); }));
+        EXPECT_EQ(built, name) << number;
+    }
+    manager.levels.clear();
+    bool called = false;
+    EXPECT_FALSE(manager.TryBuildLevel({0, nullptr}, [&](Level&) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+TEST_F(LevelTest, ResultsAreClampedOnEveryWrite) {
+    Level& level = Build({});
+    level.SetLevelResult(0.05f);
+    level.SetLevelResult(level.LevelResult() - 0.15f);
+    EXPECT_EQ(level.LevelResult(), 0);
+    EXPECT_EQ(log.warnings.back(), "LevelResult = 0");
+    level.SetLevelResult(0.7f);
+    EXPECT_FLOAT_EQ(level.TotalLevelResult(), 0.7f);
+    level.SetAdditionalLevelResult(0.6f);
+    EXPECT_EQ(level.TotalLevelResult(), 1);
+    level.SetCoinsReward(-5);
+    EXPECT_EQ(level.CoinsReward(), -5);
+}
+
+/// A container that holds its food until told; enough for the stage's check.
+class HoldingContainer : public TablewareContainer {
+public:
+    void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { Call(onFinish); }
+};
+
+TEST_F(LevelTest, UnsuitableFoodCostsOncePerStage) {
+    LevelServices::Current().ingredientOf = [](const Node& food) -> std::optional<IngredientType> {
+        if (food.Name() == "banana") return IngredientType::Banana;
+        if (food.Name() == "tomato") return IngredientType::Tomato;
+        return std::nullopt;
+    };
+    Template::Register("Fry", [](Node& root) {
+        Node& pan = root.AddChild("pan");
+        Node& anchor = pan.AddChild("anchor");
+        Node& inside = pan.AddChild("inside");
+        auto& container = pan.Add<HoldingContainer>([&](HoldingContainer& c) {
+            c.defaultTransform = &anchor;
+            c.objectParentTransform = &inside;
+        });
+        root.Add<TestStage>([&](TestStage& stage) {
+            stage.type = Type::FryingPanStage;
+            stage.tablewareContainer = &container;
+            stage.unsuitableIngredients = {IngredientType::Banana};
+            stage.unsuitableIngredientExistenceRatingType = LevelStageNegativeRatingType::UnsuitableFryingIngredient;
+        });
+    });
+    Template::Register("FryLevel", [this](Node& root) {
+        root.Add<Level>([this](Level& level) {
+            level.stagesTemplate = {Template::Named("Fry")};
+            level.ratingController = controller;
+        });
+    });
+    LevelManager::Instance().levels = {Template::Named("FryLevel")};
+    Level* level = nullptr;
+    LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+    level->InitializeLevel(RecipeOf({Type::FryingPanStage}), nullptr, nullptr);
+    TestStage& stage = static_cast<TestStage&>(*level->CurrentLevelStages()[0]);
+    std::vector<Rigidbody*> food;
+    for (const char* name : {"banana", "tomato", "banana"}) food.push_back(&Node::Create(name).Add<Rigidbody>());
+    ITablewareContainer* container = stage.TablewareContainer();
+    container->PutCookedObjectsInside(food);
+    food[2]->GetNode().Destroy();  // gone before the check: skipped
+    Step();
+    level->StartLevel();
+    level->StartNextStage();
+    const auto& rating = *controller->LevelStageRatings()[0];
+    EXPECT_EQ(rating.UnsuitableIngredients, std::vector<IngredientType>{IngredientType::Banana});
+    EXPECT_EQ(rating.NegativeRatingTypes,
+              std::vector<LevelStageNegativeRatingType>{LevelStageNegativeRatingType::UnsuitableFryingIngredient});
+    EXPECT_FALSE(rating.IsCorrect());
+    EXPECT_FLOAT_EQ(level->LevelResult(), 0.85f);
+}
+
+}  // namespace
+}  // namespace julienne
