@@ -2,6 +2,7 @@
 
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/sounds/GameSounds.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterLevels();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {
