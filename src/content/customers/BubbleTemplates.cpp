@@ -97,9 +97,13 @@ void BuildIngredientIcon(Node& root) {
         follower.size = kIconSize * 0.72f;
     });
     const auto forbidden = ui::Icon(body, "icons/forbidden", 58).At(0, 0).Named("Forbidden");
-    forbidden.GetNode().AddChild("Front", {0, 0, -40});
     const auto ready = ui::Icon(body, "icons/check", 34).At(Align::kBottomRight, -6, 6).Named("Ready");
     const auto loading = ui::Icon(body, "icons/loading", 48).At(0, 0).Named("Loading");
+    // In front of the model, which stands out of the canvas towards the viewer.
+    for (Node* mark : {&forbidden.GetNode(), &ready.GetNode()}) {
+        const Vector3 at = mark->LocalPosition();
+        mark->SetLocalPosition({at.x, at.y, -64});
+    }
     icon.showAnimation = &Timeline(root.AddChild("Show")).On(body).Scale(0.28f, 0, 1, Ease::OutBack).Get();
     icon.forbiddenShowAnimation =
         &Timeline(root.AddChild("Forbidden")).On(forbidden).Scale(0.25f, 0, 1, Ease::OutBack).Get();

@@ -132,10 +132,10 @@ MeshPtr Eyebrows(int emotion) {
     return Cached("customer/eyebrows/" + std::to_string(emotion), [emotion] {
         std::vector<Vector2> right;
         switch (emotion) {
-            case 2: right = ArcPoints(3.9f, 14.3f, 2, 1.3f, 160, 20, 6); break;     // raised arches
-            case 3: right = {{1.9f, 15.9f}, {3.9f, 15.2f}, {5.9f, 14.2f}}; break;   // inner ends up
-            case 4: right = ArcPoints(3.9f, 15.6f, 2.1f, 1.6f, 165, 15, 6); break;  // high and round
-            default: right = {{2.1f, 14.7f}, {3.9f, 15.1f}, {5.7f, 14.8f}}; break;
+            case 2: right = ArcPoints(3.9f, 13.2f, 2, 1.3f, 160, 20, 6); break;     // raised arches
+            case 3: right = {{1.9f, 14.8f}, {3.9f, 14.1f}, {5.9f, 13.1f}}; break;   // inner ends up
+            case 4: right = ArcPoints(3.9f, 14.4f, 2.1f, 1.6f, 165, 15, 6); break;  // high and round
+            default: right = {{2.1f, 13.6f}, {3.9f, 14}, {5.7f, 13.7f}}; break;
         }
         std::vector<Vector2> left;
         for (const Vector2& point : right) left.push_back({-point.x, point.y});
@@ -170,24 +170,27 @@ MeshPtr Mouth(int emotion) {
     return Cached("customer/mouth/" + std::to_string(emotion), [emotion] {
         switch (emotion) {
             case 2: {  // a wide open grin with a tongue
-                Model grin;
-                for (int i = 0; i <= 6; ++i) {
-                    const float a = (200 + 140 * static_cast<float>(i) / 6) * 3.14159265f / 180;
-                    grin = grin + FaceDisc(3 * std::cos(a), 5.6f + 2.4f * std::sin(a), {1.2f, 1.2f, 0.5f}, kMouth);
+                Outline half;
+                for (int i = 0; i <= 12; ++i) {
+                    const float a = (180 + 180 * static_cast<float>(i) / 12) * 3.14159265f / 180;
+                    half.push_back({3.1f * std::cos(a), 2.7f * std::sin(a)});
                 }
-                grin = grin + FaceDisc(0, 4.6f, {2.8f, 1.0f, 0.5f}, kMouth) +
-                       FaceDisc(0, 3.9f, {1.5f, 0.8f, 0.5f}, kTongue, 0.25f);
-                const Model teeth = FaceDisc(0, 5.8f, {2.7f, 0.5f, 0.4f}, kWhite, 0.3f);
-                return grin + teeth;
+                auto plate = [](const Outline& outline, float thickness, Color color, float y, float lift) {
+                    return Extrude(outline, thickness, 0.15f).Rotate(-90, 0, 0).Paint(color).Move(OnFace(0, y, lift));
+                };
+                Outline tongue;
+                for (const Vector2& point : half) tongue.push_back({point.x * 0.55f, point.y * 0.45f});
+                return plate(half, 0.7f, kMouth, 6, -0.1f) + plate(tongue, 0.4f, kTongue, 4.6f, 0.25f) +
+                       RoundedBox({5.2f, 0.8f, 0.5f}, 0.25f).Paint(kWhite).Move(OnFace(0, 5.6f, 0.25f));
             }
             case 3:  // a frown
-                return Stroke(ArcPoints(0, 3.2f, 2.4f, 1.5f, 20, 160, 8), 0.5f, kInk);
+                return Stroke(ArcPoints(0, 3.4f, 2.2f, 1.4f, 25, 155, 8), 0.38f, Color::Hex(0x6A2A2A));
             case 4: {  // an O of surprise
                 return FaceDisc(0, 4.4f, {1.5f, 1.9f, 0.5f}, kMouth) +
                        FaceDisc(0, 3.8f, {0.9f, 0.6f, 0.5f}, kTongue, 0.25f);
             }
             default:  // a content smile
-                return Stroke(ArcPoints(0, 6.4f, 2.6f, 1.9f, 200, 340, 8), 0.5f, kInk);
+                return Stroke(ArcPoints(0, 6.2f, 2.3f, 1.6f, 205, 335, 8), 0.36f, Color::Hex(0x6A2A2A));
         }
     });
 }
@@ -195,7 +198,7 @@ MeshPtr Mouth(int emotion) {
 MeshPtr MaleHair() {
     return Cached([] {
         const Color hair = Color::Hex(0x6B3E26);
-        const Model cap = Ellipsoid({11.1f, 6.6f, 10.9f}, 24).Move(0, 15.2f, 1.1f);
+        const Model cap = Ellipsoid({11.1f, 6.4f, 10.9f}, 24).Move(0, 16.9f, 1.3f);
         const Model quiff = Ellipsoid({5.5f, 3, 4.2f}, 14).Rotate(0, 0, -12).Move(2.2f, 19.6f, -5.2f);
         const Model burn = Ellipsoid({1.3f, 3.2f, 2.2f}, 10).Move(10, 10.5f, -1.4f);
         return (cap + quiff + burn + burn.MirrorX()).Paint(hair).Smooth();
@@ -239,8 +242,8 @@ MeshPtr MaleClothes(int number) {
 MeshPtr FemaleHair(int number) {
     return Cached("customer/female_hair/" + std::to_string(number), [number] {
         Color hair = Color::Hex(0xE8A94A);
-        Model model = Ellipsoid({11.4f, 7.2f, 11.2f}, 24).Move(0, 15, 1.4f);
-        model = model + Ellipsoid({8.6f, 3.6f, 4.6f}, 16).Rotate(0, 0, 8).Move(-1.5f, 17.8f, -6);
+        Model model = Ellipsoid({11.4f, 7, 11.2f}, 24).Move(0, 16.9f, 1.6f);
+        model = model + Ellipsoid({8.2f, 3.2f, 4.4f}, 16).Rotate(0, 0, 8).Move(-1.5f, 19.8f, -5.6f);
         switch (number) {
             case 1:  // a long bob
                 model = model + Ellipsoid({11.8f, 11, 9.6f}, 22).Move(0, 9.2f, 3.6f);

@@ -148,9 +148,9 @@ Customer& BuildCustomer(Node& root) {
     customer.rightForearmTransform = &right;
     customer.leftHandTransform = &left.AddChild("LeftHand", {0, -cm::kArmLength, 0});
     customer.rightHandTransform = &right.AddChild("RightHand", {0, -cm::kArmLength, 0});
-    customer.recipeEmojiTransform = &root.AddChild("OrderSpot", {0, 51, -4});
-    customer.recipeCommentEmojiTransform = &root.AddChild("CommentSpot", {0, 51, -4});
-    customer.emojiEffectTransform = &root.AddChild("ReactionSpot", {0, 44, -10});
+    customer.recipeEmojiTransform = &root.AddChild("OrderSpot", {0, 57, -12});
+    customer.recipeCommentEmojiTransform = &root.AddChild("CommentSpot", {0, 57, -12});
+    customer.emojiEffectTransform = &root.AddChild("ReactionSpot", {0, 54, -1});
     customer.eatEffectTransform = &root.AddChild("EatSpot", {0, 34, -12});
     customer.recipeEmojiTemplate = Template::Named(kOrderBubbleTemplate);
     customer.recipeCommentEmojiTemplate = Template::Named(kCommentBubbleTemplate);

@@ -256,11 +256,11 @@ void BuildQueue(Node& root) {
     queue.Add<CustomerController>([&](CustomerController& line) {
         line.customerDirector = &director;
         line.customerTransform = &root.AddChild("CounterSpot", kCounterSpot);
-        line.defaultCameraTransform = &root.AddChild("CustomerCamera", {0, 43, -84});
-        line.defaultCameraTransform->LookAt({0, 36, 16});
-        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 38, -50});
-        line.resultCameraTransform->LookAt({0, 27, 8});
-        line.queueStartPositionOffset = {11, 0, 24};
+        line.defaultCameraTransform = &root.AddChild("CustomerCamera", {0, 84, -122});
+        line.defaultCameraTransform->LookAt({0, 40, 40});
+        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 50, -78});
+        line.resultCameraTransform->LookAt({0, 40, 14});
+        line.queueStartPositionOffset = {13, 0, 22};
         line.customersSettings = {
             Male(0x4CB8A8, MaleCustomerHairstyleType::Hairstyle1, MaleCustomerClothesType::Clothes1,
                  MaleCustomerMustacheType::Any),
