@@ -321,7 +321,7 @@ Routine Customer::EatingRoutine(Ref<TablewareContainer> container, const FoodAni
             localRotation = dishNode.LocalRotation();
             localScale = dishNode.LocalScale();
             dish->DetachTray();
-            dishNode.SetParent(_leftHand ? _leftHand.Get() : &GetNode(), true);
+            dishNode.SetParent(LeftHand() ? LeftHand() : &GetNode(), true);
             _isHoldingDish = true;
         } else if (_isHoldingDish && !step.selectTablewareContainer) {
             dishNode.SetParent(rememberedParent.Get(), true);

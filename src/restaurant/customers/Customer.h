@@ -140,8 +140,9 @@ public:
     void AddRightForearm(Node& forearm);
     void AddLeftHand(Node& hand);
     void AddRightHand(Node& hand);
-    Node* LeftHand() const { return _leftHand; }
-    Node* RightHand() const { return _rightHand; }
+    /// The hand objects the builder added; a customer modelled whole holds things at its hand places.
+    Node* LeftHand() const { return _leftHand ? _leftHand.Get() : leftHandTransform.Get(); }
+    Node* RightHand() const { return _rightHand ? _rightHand.Get() : rightHandTransform.Get(); }
 
     RecipeEmoji* OrderBubble() const { return _recipeEmoji; }
     RecipeCommentEmoji* CommentBubble() const { return _recipeCommentEmoji; }
