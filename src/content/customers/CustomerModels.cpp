@@ -135,7 +135,7 @@ MeshPtr Eyebrows(int emotion) {
             case 2: right = ArcPoints(3.9f, 13.2f, 2, 1.3f, 160, 20, 6); break;     // raised arches
             case 3: right = {{1.9f, 14.8f}, {3.9f, 14.1f}, {5.9f, 13.1f}}; break;   // inner ends up
             case 4: right = ArcPoints(3.9f, 14.4f, 2.1f, 1.6f, 165, 15, 6); break;  // high and round
-            default: right = {{2.1f, 13.6f}, {3.9f, 14}, {5.7f, 13.7f}}; break;
+            default: right = {{2.1f, 14.2f}, {3.9f, 14.3f}, {5.7f, 13.6f}}; break;
         }
         std::vector<Vector2> left;
         for (const Vector2& point : right) left.push_back({-point.x, point.y});
@@ -274,7 +274,7 @@ MeshPtr FemaleClothes(int number) {
     return Cached("customer/female_clothes/" + std::to_string(number), [number] {
         switch (number) {
             case 1: {  // a flared skirt
-                return Lathe(Spline({{0, 16}, {6.8f, 15.6f}, {8.6f, 11.5f}, {9.6f, 6.6f}, {0, 6.6f}}), 28)
+                return Lathe(Spline({{0, 6.6f}, {9.6f, 6.6f}, {8.6f, 11.5f}, {6.8f, 15.6f}, {0, 16}}), 28)
                     .Paint(Color::Hex(0xFFF4E0))
                     .Smooth();
             }
