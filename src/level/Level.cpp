@@ -26,8 +26,7 @@ Event<LevelStage&>& Level::OnLevelStageFinished() { return Service<StageEvents>(
 
 void Level::OnCreate() {
     CuttablesController::Initialize();
-    auto& levelNumber = LevelServices::Current().currentLevelNumber;
-    Random::Seed(levelNumber ? levelNumber() : 0);
+    Random::Seed(LevelServices::Current().CurrentLevelNumber());
 }
 
 void Level::OnDestroy() { CuttablesController::Clear(); }
@@ -61,7 +60,7 @@ void Level::StartLevel() {
 
 void Level::StartNextStage() {
     if (!_currentRecipe) return;
-    LevelStage* current = _currentLevelStage.Value();
+    LevelStage* current = _currentStage.Get();
     // While a stage is still starting the index still points at it, so the call would finish it into itself.
     if (current && current->CurrentState().Value() == LevelBehaviourState::Starting) return;
     LevelStage* candidate = nullptr;
@@ -86,7 +85,7 @@ void Level::AddRating(LevelStage& stage) {
 
 void Level::TryStartStage(LevelStage* stage, std::function<void(bool)> onStageStartedCallback) {
     if (!stage) return;
-    LevelStage* current = _currentLevelStage.Value();
+    LevelStage* current = _currentStage.Get();
     if (!current) {
         StartStage(stage, std::move(onStageStartedCallback));
         return;
@@ -112,8 +111,8 @@ void Level::StartStage(LevelStage* stage, std::function<void(bool)> onStageStart
     }
     LevelStage* next = nullptr;
     TyrGetLevelStage(_currentRecipeStageIndex + 1, next);
-    stage->StartStage(_currentLevelStage.Value(), next,
-                      [onStageStartedCallback] { Call(onStageStartedCallback, true); });
+    stage->StartStage(_currentStage.Get(), next, [onStageStartedCallback] { Call(onStageStartedCallback, true); });
+    _currentStage = stage;
     _currentLevelStage.Set(stage);
     SubscribeStage(stage);
 }
@@ -139,7 +138,7 @@ void Level::SubscribeStage(LevelStage* levelStage) {
             case LevelBehaviourState::Finished: {
                 OnLevelStageFinished().Raise(*stage);
                 LevelServices& services = LevelServices::Current();
-                if (services.clearLastIngredients) services.clearLastIngredients();
+                services.ClearLastIngredients();
                 if (_currentRecipe) {
                     const std::optional<IngredientType> unlock = _currentRecipe->UnlockIngredient();
                     if (unlock && services.openIngredient) services.openIngredient(*unlock);

@@ -49,6 +49,7 @@ public:
     /// The older binding over the authored `stages`; it builds nothing.
     void SetRecipe(std::shared_ptr<IRecipe> newRecipe);
 
+    /// The stage started last. Observers that keep it should hold it through a `Ref`.
     const Observable<LevelStage*>& CurrentLevelStage() const { return _currentLevelStage; }
     const Observable<State>& CurrentState() const { return _currentState; }
     PlayerController* GetPlayerController() const { return _playerController; }
@@ -86,8 +87,10 @@ private:
     std::shared_ptr<IRecipe> _currentRecipe;
     int _currentRecipeStageIndex = 0;
     std::vector<Ref<LevelStage>> _currentLevelStages;
-    /// Its children; a raw pointer reads as their owner does.
+    /// For the observers; the level's own reads go through `_currentStage`, which reads as null if the stage was
+    /// destroyed on its own.
     Observable<LevelStage*> _currentLevelStage{nullptr};
+    Ref<LevelStage> _currentStage;
     Observable<State> _currentState{State::None};
 };
 

@@ -4,6 +4,9 @@
 #include "cutting/CuttablesController.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Node.h"
+#include "foundation/kit/BraskKitManager.h"
+#include "foundation/prefs/CustomPrefs.h"
+#include "foundation/profile/StatisticsManager.h"
 
 namespace julienne {
 
@@ -18,6 +21,28 @@ std::optional<IngredientType> LevelServices::IngredientOf(const Node& food) cons
         }
     }
     return std::nullopt;
+}
+
+void LevelServices::ShowInterstitial(const std::string& place) const {
+    if (showInterstitial) {
+        showInterstitial(place);
+    } else {
+        BraskKitManager::ShowInterstitial(place);
+    }
+}
+
+int LevelServices::CurrentLevelNumber() const {
+    if (currentLevelNumber) return currentLevelNumber();
+    StatisticsManager* profile = StatisticsManager::Instance();
+    return profile ? profile->CurrentLevelNumber().Value() : 0;
+}
+
+void LevelServices::ClearLastIngredients() const {
+    if (clearLastIngredients) {
+        clearLastIngredients();
+    } else {
+        CustomPrefs::SetString(kLastIngredientsKey, "", true);
+    }
 }
 
 }  // namespace julienne

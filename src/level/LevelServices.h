@@ -15,8 +15,9 @@ class Node;
 class ShopItemBase;
 
 /// What the level and its stages ask of the rest of the game: the GUI manager's input block, the advertising
-/// facade, the player profile and the shop. The game wires these at start-up; tests replace them. Each one left empty
-/// does nothing (a level number of 0, no customisation).
+/// facade, the player profile and the shop. The game wires these at start-up; tests replace them. Left empty, the
+/// interstitial goes to the advertising facade, the level number comes from the player's profile and the
+/// last-ingredients list is emptied in the preference store; the others do nothing.
 struct LevelServices {
     /// Switches all user-interface input off while any blocker is registered, and on again when the last leaves.
     std::function<void(const Object& blocker)> inputDisable;
@@ -40,6 +41,12 @@ struct LevelServices {
 
     /// Through `ingredientOf`, or the registry.
     std::optional<IngredientType> IngredientOf(const Node& food) const;
+    void ShowInterstitial(const std::string& place) const;
+    int CurrentLevelNumber() const;
+    void ClearLastIngredients() const;
+
+    /// Where the last opened ingredients are kept.
+    static constexpr const char* kLastIngredientsKey = "last_ingredients_list_key";
 };
 
 }  // namespace julienne

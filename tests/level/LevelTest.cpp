@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/prefs/CustomPrefs.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "level/ILevelCamera.h"
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
 #include "level/tableware/TablewareContainer.h"
@@ -199,11 +203,29 @@ TEST_F(LevelTest, GeneratedRecipeOpensItsIngredientAtEachStageEnd) {
     EXPECT_EQ(lastIngredientClears, 1);
 }
 
-TEST_F(LevelTest, EmptyRecipeStaysInGamePlay) {
+TEST_F(LevelTest, EmptyRecipeStaysInGamePlayAndANewLevelSeedsTheGenerator) {
+    Random::Seed(7);
+    const float expected = Random::Value();
+    LevelServices::Current().currentLevelNumber = [] { return 7; };
     Level& level = Build({Type::Glass});
+    EXPECT_EQ(Random::Value(), expected);
     level.StartLevel();
     level.StartNextStage();
     EXPECT_EQ(level.CurrentState().Value(), State::GamePlay);
+}
+
+TEST_F(LevelTest, UnwiredServicesFallBackOnTheProfileAndThePreferenceStore) {
+    LevelServices::Current().currentLevelNumber = nullptr;
+    LevelServices::Current().clearLastIngredients = nullptr;
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(4);
+    CustomPrefs::SetString(LevelServices::kLastIngredientsKey, "[5,6]");
+    Random::Seed(4);
+    const float expected = Random::Value();
+    Level& level = Build({Type::PlateStage});
+    EXPECT_EQ(Random::Value(), expected);
+    level.StartLevel();
+    level.StartNextStage();
+    EXPECT_EQ(CustomPrefs::GetString(LevelServices::kLastIngredientsKey, "absent"), "");
 }
 
 TEST_F(LevelTest, ManagerCountsLevelNumbersRoundItsTemplates) {
@@ -294,6 +316,67 @@ TEST_F(LevelTest, UnsuitableFoodCostsOncePerStage) {
               std::vector<LevelStageNegativeRatingType>{LevelStageNegativeRatingType::UnsuitableFryingIngredient});
     EXPECT_FALSE(rating.IsCorrect());
     EXPECT_FLOAT_EQ(level->LevelResult(), 0.85f);
+}
+
+class RecordingCamera : public ILevelCamera {
+public:
+    void TranslateTo(const Node& target, const CameraTranslateSettings*, bool immediately, Callback done) override {
+        moves.push_back(target.Name() + (immediately ? " now" : " later"));
+        pending = done;
+    }
+    void TranslateTo(Vector3 position, Quaternion, const CameraTranslateSettings*, bool, Callback done) override {
+        moves.push_back("pose " + std::to_string(static_cast<int>(position.x)));
+        Call(done);
+    }
+    void SetPose(Vector3 position, Quaternion) override {
+        moves.push_back("set " + std::to_string(static_cast<int>(position.x)));
+    }
+    std::vector<std::string> moves;
+    Callback pending;
+};
+
+TEST_F(LevelTest, StagesMoveTheLevelsCameraToTheirViews) {
+    Template::Register("Viewed", [](Node& root) {
+        Node& view = root.AddChild("view", {3, 5, -4});
+        Node& loading = root.AddChild("loading");
+        root.Add<TestStage>([&](TestStage& stage) {
+            stage.type = Type::Bowl;
+            stage.defaultCameraTransform = &view;
+            stage.loadingCameraTransform = &loading;
+        });
+    });
+    Template::Register("ViewedLevel", [](Node& root) {
+        root.Add<Level>([](Level& level) { level.stagesTemplate = {Template::Named("Viewed")}; });
+    });
+    LevelManager::Instance().levels = {Template::Named("ViewedLevel")};
+    Level* level = nullptr;
+    LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+    RecordingCamera camera;
+    level->InitializeLevel(RecipeOf({Type::Bowl}), &camera, nullptr);
+    LevelStage& stage = *level->CurrentLevelStages()[0];
+    stage.SetInitialCameraTransform();
+    bool arrived = false;
+    stage.TranslateCamera(false, [&] { arrived = true; });
+    stage.TranslateCameraToLoad(true, {});
+    stage.TranslateCamera({7, 0, 0}, {}, nullptr, true, {});
+    // The stage stands at x = -10, so its view lies at -7.
+    EXPECT_EQ(camera.moves, (std::vector<std::string>{"set -7", "view later", "loading now", "pose 7"}));
+    EXPECT_FALSE(arrived);
+}
+
+TEST_F(LevelTest, OlderBindingInitialisesAuthoredStagesWithoutBuilding) {
+    Template::Register("Authored", [](Node& root) {
+        auto& board = root.AddChild("board").Add<TestStage>([](TestStage& s) { s.type = Type::CuttingBoardStage; });
+        auto& pan = root.AddChild("pan").Add<TestStage>([](TestStage& s) { s.type = Type::FryingPanStage; });
+        root.Add<Level>([&](Level& level) { level.stages = {&board, &pan}; });
+    });
+    Level& level = *Instantiate<Level>(Template::Named("Authored"));
+    auto recipe = RecipeOf({Type::FryingPanStage, Type::CuttingBoardStage});
+    level.SetRecipe(recipe);
+    EXPECT_TRUE(level.CurrentLevelStages().empty());
+    EXPECT_EQ(level.stages[1]->Recipe(), recipe);
+    EXPECT_EQ(level.stages[1]->RecipeStage(), recipe->stages[0].get());
+    EXPECT_EQ(level.stages[0]->RecipeStage(), recipe->stages[1].get());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
-#include "foundation/scene/TriggerHandler.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "level/Level.h"
 #include "level/tableware/TablewareContainer.h"
 #include "support/EngineTest.h"
@@ -89,7 +89,8 @@ TEST_F(TablewareContainerTest, RealBodiesPassFromOneContainerToTheNextAndNoneIsL
         EXPECT_EQ(giver.CachedLevel(), &level);
         EXPECT_EQ(giver.GetState(), TablewareContainerState::Loading);
         const std::vector<Rigidbody*> food = DropFood(giver.GetNode().Position(), 12);
-        Wait(1);
+        ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(food, &Rigidbody::IsSleeping); }, 10))
+            << "resting food, asleep";
 
         bool adopted = false;
         giver.PutCookedObjectsInsideTrigger([&] { adopted = true; });
@@ -131,6 +132,54 @@ TEST_F(TablewareContainerTest, ContainersSkipALevelThatAwaitsDestruction) {
     Node& current = Node::Create("current");
     Level& level = current.Add<Level>();
     EXPECT_EQ(MakeTray("tray", {}, &current).CachedLevel(), &level);
+}
+
+/// Keeps the unload completion for the test to call.
+class ManualContainer : public TablewareContainer {
+public:
+    void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { unloadDone = onFinish; }
+    Callback unloadDone;
+};
+
+TEST_F(TablewareContainerTest, FoodThatMissesTheReceiverIsLeftUnderTheLevelAndTheEndComesOnce) {
+    Node& levelNode = Node::Create("level");
+    levelNode.Add<Level>();
+    auto make = [&](const char* name) -> ManualContainer& {
+        Node& root = levelNode.AddChild(name);
+        Node& volume = root.AddChild("volume");
+        auto& trigger = volume.Add<TriggerHandler>();
+        Node& food = root.AddChild("food");
+        return root.Add<ManualContainer>([&](ManualContainer& c) {
+            c.defaultTransform = &root;
+            c.objectParentTransform = &food;
+            c.detectObjectsTriggerHandler = &trigger;
+        });
+    };
+    ManualContainer& giver = make("giver");
+    ManualContainer& receiver = make("receiver");
+    Node& piece = Node::Create("piece");
+    BoxCollider& collider = piece.Add<BoxCollider>();
+    Rigidbody& body = piece.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    giver.PutCookedObjectsInside({&body});
+    ASSERT_EQ(piece.Parent(), giver.ObjectParentTransform());
+
+    int finished = 0;
+    receiver.PutObjectsFromTablewareContainer(giver, [&] { ++finished; });
+    TriggerHandler& giverVolume = *giver.DetectObjectsTriggerHandler();
+    giverVolume.onTriggerExitEvent.Raise(giverVolume, collider);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(giver.CookedObjects().empty());
+    EXPECT_EQ(piece.Parent(), &levelNode) << "loose until it falls into the receiver";
+    giver.unloadDone();
+    EXPECT_EQ(finished, 1);
+
+    // It is adopted when it enters the receiver after all.
+    TriggerHandler& receiverVolume = *receiver.DetectObjectsTriggerHandler();
+    receiverVolume.onIngredientEnteredEvent.Raise(receiverVolume, collider);
+    receiverVolume.onIngredientEnteredEvent.Raise(receiverVolume, collider);
+    EXPECT_EQ(receiver.CookedObjects().size(), 1u);
+    EXPECT_EQ(piece.Parent(), receiver.ObjectParentTransform());
 }
 
 class Anchored : public TablewareContainer {
@@ -217,6 +266,19 @@ TEST_F(ContainerMoveTest, StatesShowTheirOwnObjects) {
         EXPECT_EQ(shown.ActiveSelf(), showsOne);
         EXPECT_EQ(both.ActiveSelf(), showsBoth);
     }
+    // A tray rides with the dish while attached; eaten food vanishes.
+    Node& trayNode = Node::Create("tray");
+    Tray& tray = trayNode.Add<Tray>();
+    container->SetTray(&tray);
+    container->AttachTray();
+    EXPECT_EQ(trayNode.Parent(), &container->GetNode());
+    container->DetachTray();
+    EXPECT_EQ(trayNode.Parent(), nullptr);
+    Node& food = container->GetNode().AddChild("eaten");
+    container->objectParentTransform = &food;
+    container->Consume();
+    EXPECT_FALSE(food.ActiveSelf());
+
     // Holding a body twice neither duplicates nor re-parents it; a destroyed one reads as empty.
     Rigidbody& body = Node::Create("food").Add<Rigidbody>();
     container->PutCookedObjectsInside({&body, &body});

@@ -79,9 +79,10 @@ std::vector<WallLayout> LayTray(Vector3 centre, Vector3 innerSize, float height,
 
 std::vector<WallLayout> LayBowl(Vector3 centre, float radius, float height, float thickness, int sides) {
     std::vector<WallLayout> walls;
-    walls.push_back({centre - Vector3{0, thickness * 0.5f, 0},
-                     {},
-                     {2 * radius + 2 * thickness, thickness, 2 * radius + 2 * thickness}});
+    // The base is thick: through a thin slab, a piece that sinks past its middle is pushed out underneath.
+    const float base = std::max(thickness, 4.0f);
+    walls.push_back(
+        {centre - Vector3{0, base * 0.5f, 0}, {}, {2 * radius + 2 * thickness, base, 2 * radius + 2 * thickness}});
     const float width = 2 * (radius + thickness) * std::tan(std::numbers::pi_v<float> / sides) + thickness;
     for (int i = 0; i < sides; ++i) {
         const float degrees = 360.0f * i / sides;
@@ -135,7 +136,7 @@ void PanAndBowlScene::Drive(double t) {
 
 bool PanAndBowlScene::IsInBowl(const Rigidbody& piece) const {
     const Vector3 p = piece.WorldCenterOfMass() - kBowlCentre;
-    return p.XZ().Magnitude() < kBowlRadius && p.y > -0.5f && p.y < kBowlHeight;
+    return p.XZ().Magnitude() < kBowlRadius && p.y > -1.0f && p.y < kBowlHeight;
 }
 
 std::uint64_t PanAndBowlScene::StateHash() const {

@@ -21,6 +21,7 @@
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
+#include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 
 namespace julienne::playtest {
@@ -303,7 +304,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         out.flush();
         std::fflush(nullptr);
         std::_Exit(0);
-    } else if (command == "bot" || command == "sheet") {
+    } else if (command == "sheet" && words.size() == 3) {
+        return SaveSheet(words[1], words[2], problem);
+    } else if (command == "bot") {
         problem = fmt::format("{}: the game has nothing for it to play or show yet", command);
         return false;
     } else {

@@ -37,4 +37,12 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale, const Po
     return box;
 }
 
+void BoxCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const BoxCollider&>(source);
+    _center = other._center;
+    _size = other._size;
+    ShapeChanged();
+}
+
 }  // namespace julienne

@@ -12,6 +12,9 @@ public:
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size);
 
+    /// The shape's values; a copied mesh is shared.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
+
 protected:
     MassProperties Mass(Vector3 scale) const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, const Pose& frame, Pose& placement) const override;

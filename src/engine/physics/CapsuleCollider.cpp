@@ -56,4 +56,14 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vector3 scale, cons
     }
 }
 
+void CapsuleCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const CapsuleCollider&>(source);
+    _center = other._center;
+    _radius = other._radius;
+    _height = other._height;
+    _direction = other._direction;
+    ShapeChanged();
+}
+
 }  // namespace julienne

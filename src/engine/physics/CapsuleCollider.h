@@ -18,6 +18,9 @@ public:
     Axis Direction() const { return _direction; }
     void SetDirection(Axis direction);
 
+    /// The shape's values; a copied mesh is shared.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
+
 protected:
     MassProperties Mass(Vector3 scale) const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, const Pose& frame, Pose& placement) const override;

@@ -85,6 +85,10 @@ void Collider::OnLayerChanged() {
     ShapeChanged();
 }
 
+void Collider::CopyFrom(const Component& source, const CopyMap&) {
+    SetTrigger(static_cast<const Collider&>(source)._isTrigger);
+}
+
 void Collider::ShapeChanged() {
     _isShapeStale = true;
     if (_member) _member->_isShapeStale = true;

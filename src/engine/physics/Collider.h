@@ -39,6 +39,7 @@ public:
     void OnDisable() override;
     void OnHierarchyChanged() override;
     void OnLayerChanged() override;
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
     /// For the setters of shape parameters.
@@ -75,6 +76,9 @@ private:
     Pose _relative;
     std::uint32_t _poseVersion = ~0u;
     bool _isShapeStale = true;
+    /// Whether a component of its node or of its body's listens for contacts, as of step `_listenStep`.
+    std::int64_t _listenStep = -1;
+    bool _listens = false;
 };
 
 }  // namespace julienne

@@ -58,6 +58,11 @@ const std::vector<Vector3>& ConvexCollider::HullPoints() const {
     return _points;
 }
 
+const std::vector<int>& ConvexCollider::HullTriangles() const {
+    BuildHull();
+    return _triangles;
+}
+
 void ConvexCollider::BuildHull() const {
     if (_builtMesh == _mesh.get() && (!_mesh || _builtVersion == _mesh->Version())) return;
     _builtMesh = _mesh.get();
@@ -137,6 +142,14 @@ std::unique_ptr<btCollisionShape> ConvexCollider::MakeShape(Vector3 scale, const
                                                      static_cast<int>(3 * sizeof(btScalar)));
     shape->setMargin(std::min(kHullMargin, largest * 0.1f));
     return shape;
+}
+
+void ConvexCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const ConvexCollider&>(source);
+    _mesh = other._mesh;
+    _maxPoints = other._maxPoints;
+    ShapeChanged();
 }
 
 }  // namespace julienne

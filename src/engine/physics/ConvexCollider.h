@@ -20,6 +20,11 @@ public:
     void SetMaxPoints(int points);
     /// The hull's corners in the node's frame.
     const std::vector<Vector3>& HullPoints() const;
+    /// The hull's faces as triangles of `HullPoints`, wound outwards: for drawing and debugging.
+    const std::vector<int>& HullTriangles() const;
+
+    /// The shape's values; a copied mesh is shared.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
     MassProperties Mass(Vector3 scale) const override;

@@ -32,4 +32,11 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vector3 scale, const P
     return std::make_unique<btScaledBvhTriangleMeshShape>(_tree.get(), ToBullet(scale));
 }
 
+void MeshCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const MeshCollider&>(source);
+    _mesh = other._mesh;
+    ShapeChanged();
+}
+
 }  // namespace julienne

@@ -20,6 +20,9 @@ public:
     const MeshPtr& GetMesh() const { return _mesh; }
     void SetMesh(MeshPtr mesh);
 
+    /// The shape's values; a copied mesh is shared.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
+
 protected:
     MassProperties Mass(Vector3 scale) const override { return {}; }
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, const Pose& frame, Pose& placement) const override;

@@ -194,6 +194,17 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->Unregister(*this);
 }
 
+void Rigidbody::CopyFrom(const Component& source, const CopyMap&) {
+    const auto& other = static_cast<const Rigidbody&>(source);
+    _mass = other._mass;
+    _drag = other._drag;
+    _angularDrag = other._angularDrag;
+    _useGravity = other._useGravity;
+    _isKinematic = other._isKinematic;
+    _isContinuous = other._isContinuous;
+    _isShapeStale = true;
+}
+
 void Rigidbody::OnHierarchyChanged() { PhysicsWorld::MarkAttachments(GetNode()); }
 
 }  // namespace julienne

@@ -68,6 +68,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnHierarchyChanged() override;
+    /// The settings; velocity and gathered forces start afresh.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 private:
     friend class PhysicsWorld;

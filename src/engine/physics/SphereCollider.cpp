@@ -29,4 +29,12 @@ std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 scale, const
     return std::make_unique<btSphereShape>(radius);
 }
 
+void SphereCollider::CopyFrom(const Component& source, const CopyMap& map) {
+    Collider::CopyFrom(source, map);
+    const auto& other = static_cast<const SphereCollider&>(source);
+    _center = other._center;
+    _radius = other._radius;
+    ShapeChanged();
+}
+
 }  // namespace julienne

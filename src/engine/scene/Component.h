@@ -22,6 +22,8 @@ struct ComponentType {
     bool hasFixedUpdate;
     bool hasUpdate;
     bool hasLateUpdate;
+    /// Any of the trigger and collision hooks.
+    bool hasContactHooks;
 
     template <class T>
     static const ComponentType& Of();
@@ -59,6 +61,8 @@ public:
     /// Stops the routine held in `slot` and starts this one there; `slot` is set before the first step.
     void RestartRoutine(Subscription& slot, Routine routine);
     void StopAllRoutines() { _routines.Clear(); }
+    /// Whether its class overrides any trigger or collision hook, so that the physics can skip the others.
+    bool HasContactHooks() const { return _type && _type->hasContactHooks; }
 
     // Hooks. A new tree gets all its OnAttach calls (parents first), then all OnCreate (children first, siblings and
     // components in order), then OnEnable. The first two also reach disabled components and inactive nodes.
@@ -123,6 +127,14 @@ const ComponentType& ComponentType::Of() {
 }
 , !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; }
 , !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }
+, !requires {
+    requires std::same_as<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+        std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> &&
+        std::same_as<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> &&
+        std::same_as<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> &&
+        std::same_as<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> &&
+        std::same_as<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+}
 };  // namespace julienne
 return type;
 }

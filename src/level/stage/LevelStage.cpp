@@ -75,8 +75,7 @@ void LevelStage::FinishStage(ILevelStage* nextStage, Callback onFinishCallback) 
         // Tied to the stage: a stage destroyed first shows none.
         Timer::After(this, interstitialDelay, [this] {
             const std::string place = InterstitialPlace();
-            auto& show = LevelServices::Current().showInterstitial;
-            if (!place.empty() && show) show(place);
+            if (!place.empty()) LevelServices::Current().ShowInterstitial(place);
         });
     }
     BlockInput();

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
-#include "foundation/scene/TriggerHandler.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "foundation/util/Bezier.h"
 #include "foundation/util/CommonUtility.h"
 #include "level/Level.h"
@@ -81,9 +81,9 @@ void TablewareContainer::PutCookedObjectsInsideTrigger(Callback onFinishCallback
     }
     trigger->onIngredientEnteredEvent.Add(this, [this](TriggerHandler&, Collider& collider) { TryAdopt(collider); });
     trigger->GetNode().SetActive(true);
-    // A hook of a fixed step runs before that step's physics, so the third one follows the second step's contacts:
-    // bodies that already lay inside the volume are reported by then.
-    _triggerWait = Timer::AfterFixedSteps(this, 3, [this, onFinishCallback] {
+    // The wait gives the physics a step to report the bodies that already lie inside the newly switched-on volume,
+    // resting ones included; this is how the food in the container is picked up.
+    _triggerWait = Timer::AfterFixedSteps(this, 2, [this, onFinishCallback] {
         if (TriggerHandler* volume = detectObjectsTriggerHandler) {
             volume->onIngredientEnteredEvent.RemoveAll();
             volume->GetNode().SetActive(false);

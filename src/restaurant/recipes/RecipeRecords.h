@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Enum.h"
+#include "engine/reactive/Event.h"
 #include "level/rating/LevelStageNegativeRatingType.h"
 #include "restaurant/recipes/IngredientType.h"
 
@@ -51,5 +52,8 @@ struct IngredientInfo {
 
 /// How the scales judge the first piece of a kind: its recipe line is correct, absent or forbidden.
 NAMED_ENUM(IngredientEmotion, Good = 0, NoMatter = 1, Bad = 2);
+
+/// Raised by the fridge's scales when the first piece of a kind arrives (true) or the last one leaves (false).
+using IngredientEvent = Event<IngredientType, IngredientEmotion, bool>;
 
 }  // namespace julienne

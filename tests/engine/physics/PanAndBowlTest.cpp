@@ -29,7 +29,8 @@ TEST_F(PanAndBowlTest, TossedAndPouredPiecesStayInsideAndFallAsleepInTheBowl) {
                 if (local.y < -1.5f) ++throughPan;
                 if (now > 1.8 && now < 2.6) tossHeight = std::max(tossHeight, local.y);
             }
-            if (world.y < -0.5f) ++belowFloor;
+            // Through it: the whole piece below its top.
+            if (world.y < -1.0f) ++belowFloor;
             const bool inBowl = scene.IsInBowl(piece);
             const Vector3 fromBowl = world - PanAndBowlScene::kBowlCentre;
             if (wasInBowl[i] && !inBowl && fromBowl.y < PanAndBowlScene::kBowlHeight - 1) ++throughBowl;

@@ -3,6 +3,7 @@
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +40,34 @@ TEST_F(RigidbodyTest, CentreOfMassAndInertiaFollowTheHullAtOnceAfterASwap) {
     body.AddForceAtPosition({0, 10, 0}, {1, 5, 0}, ForceMode::Impulse);
     EXPECT_NEAR(body.Velocity().y, 5, 1e-4f);
     EXPECT_GT(std::abs(body.AngularVelocity().z), 0.1f);
+}
+
+TEST_F(RigidbodyTest, ACopiedPieceIsABodyOfItsOwnWithTheSameSettingsAndChildColliders) {
+    Node& piece = Node::Create("Piece").SetLocalPosition({0, 10, 0});
+    piece.Add<Rigidbody>([](Rigidbody& body) {
+        body.SetDrag(3);
+        body.SetMass(4);
+    });
+    // Two balls on child nodes, one twice the other's radius: the centre of mass lies 8/9 of the way to the big one.
+    Node::Create("Small", &piece).SetLocalPosition({-2, 0, 0}).Add<SphereCollider>();
+    Node::Create("Big", &piece).SetLocalPosition({2, 0, 0}).Add<SphereCollider>([](SphereCollider& s) {
+        s.SetRadius(1);
+    });
+    const Rigidbody& body = *piece.Get<Rigidbody>();
+    EXPECT_LT(Distance(body.CenterOfMass(), {-2 + 4 * 8 / 9.0f, 0, 0}), 1e-4f);
+    EXPECT_EQ(body.Colliders().size(), 2u);
+
+    Node& copy = Copy(piece, nullptr, true);
+    const Rigidbody& twin = *copy.Get<Rigidbody>();
+    EXPECT_NE(&twin, &body);
+    EXPECT_EQ(twin.Drag(), 3);
+    EXPECT_EQ(twin.Mass(), 4);
+    EXPECT_LT(Distance(twin.CenterOfMass(), body.CenterOfMass()), 1e-5f);
+    EXPECT_EQ(twin.Colliders().size(), 2u);
+    copy.SetPosition({20, 10, 0});
+    Wait(0.5f);
+    EXPECT_NEAR(copy.Position().y, piece.Position().y, 1e-3f) << "both fall alike, apart";
+    EXPECT_LT(piece.Position().y, 10);
 }
 
 }  // namespace

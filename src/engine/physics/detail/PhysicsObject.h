@@ -35,6 +35,8 @@ struct PhysicsObject {
     btRigidBody body;
     /// Holds the members when there is more than one, or when one sits off the body's frame.
     std::unique_ptr<btCompoundShape> compound;
+    /// Stands in while a body has no shape at all, as at a scale of zero: it touches nothing.
+    btEmptyShape empty;
     /// The body that owns it, or that a standalone collider belongs to; may be null.
     Rigidbody* rigidbody = nullptr;
     Collider* solo = nullptr;
@@ -48,6 +50,8 @@ struct PhysicsObject {
     /// A dynamic body carried by a moving ancestor: the velocity added for this step, to take off again after it.
     bool isCarried = false;
     btVector3 carriedLinear{0, 0, 0}, carriedAngular{0, 0, 0};
+    /// A dynamic body's velocity before the last step, for the relative velocity of its new contacts.
+    btVector3 linearBefore{0, 0, 0}, angularBefore{0, 0, 0};
     /// The body's transform after the last step, from which carrying is measured.
     btTransform stepped = btTransform::getIdentity();
 };

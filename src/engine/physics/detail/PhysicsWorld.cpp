@@ -22,6 +22,10 @@ PhysicsWorld* current = nullptr;
 constexpr float kTouchDistance = 0.005f;
 /// A kinematic object that jumps further than this in a step was teleported, and gets no velocity from it.
 constexpr float kTeleportDistance = 10.0f;
+/// A dynamic body is swept when it moves further than this share of its smallest extent in a step; the sphere swept
+/// has this share of it as radius.
+constexpr float kSweepAfter = 1.0f;
+constexpr float kSweptRadius = 0.25f;
 /// Scale and placement changes below this leave a shape as it is.
 constexpr float kShapeTolerance = 1e-5f;
 
@@ -104,14 +108,15 @@ PhysicsWorld::PhysicsWorld()
       _filter(new Filter()) {
     std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
     _world->setGravity(ToBullet(_gravity));
-    _world->getSolverInfo().m_numIterations = 20;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
     current = this;
+    ParticleColliders::Install(particleColliders);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    ParticleColliders::Uninstall(particleColliders);
     // Components normally leave before; any still here lose their Bullet objects now.
     for (Collider* collider : _colliders) {
         if (collider->_solo) RemoveFromWorld(*collider->_solo);
@@ -267,7 +272,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     if (collider._member) {
         RefreshBody(*collider._member);
     } else if (collider._solo) {
-        SyncSolo(collider);
+        SyncSolo(collider, false);
     }
 }
 
@@ -277,7 +282,7 @@ void PhysicsWorld::Sync(bool stepping) {
     }
     for (Rigidbody* rigidbody : _bodies) SyncBody(*rigidbody, stepping);
     for (Collider* collider : _colliders) {
-        if (collider->_solo) SyncSolo(*collider);
+        if (collider->_solo) SyncSolo(*collider, stepping);
     }
 }
 
@@ -336,7 +341,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
         placed.emplace_back(collider, placement);
     }
     const bool isPlain = placed.size() == 1 && Near(placed[0].second, Pose{});
-    if (isPlain) {
+    if (placed.empty()) {
+        single = &object.empty;
+    } else if (isPlain) {
         single = placed[0].first->_shape.get();
         placed[0].first->_placement = {};
         object.members.push_back(placed[0].first);
@@ -372,16 +379,19 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     object.body.setInterpolationWorldTransform(pose);
     object.stepped = pose;
 
-    // Continuous collision: sweep a sphere a little smaller than the body when it moves more than half its size.
+    // Continuous collision: sweep a sphere inside the body when it moves more than its size in a step. Bullet's
+    // sweeps disturb piles, so slower pieces go without: the discrete test holds them.
     btVector3 min, max;
     single->getAabb(btTransform::getIdentity(), min, max);
     const btVector3 size = max - min;
     const float smallest = std::max(std::min({size.x(), size.y(), size.z()}), 0.0f);
     const bool sweeps = object.isDynamic && rigidbody._isContinuous && !placed.empty();
-    object.body.setCcdMotionThreshold(sweeps ? smallest * 0.5f : 0.0f);
-    object.body.setCcdSweptSphereRadius(sweeps ? smallest * 0.4f : 0.0f);
+    object.body.setCcdMotionThreshold(sweeps ? smallest * kSweepAfter : 0.0f);
+    object.body.setCcdSweptSphereRadius(sweeps ? smallest * kSweptRadius : 0.0f);
 
     AddToWorld(object);
+    // Bullet switches off a body whose bounds overflowed; a rebuilt one starts afresh.
+    if (object.body.getActivationState() == DISABLE_SIMULATION) object.body.forceActivationState(ACTIVE_TAG);
     if (object.isDynamic) {
         object.body.setGravity(rigidbody.UseGravity() ? ToBullet(_gravity) : btVector3(0, 0, 0));
         int bodyFlags = object.body.getFlags();
@@ -482,7 +492,7 @@ void PhysicsWorld::RebuildSolo(Collider& collider) {
     solo.body.activate(true);
 }
 
-void PhysicsWorld::SyncSolo(Collider& collider) {
+void PhysicsWorld::SyncSolo(Collider& collider, bool stepping) {
     const Node& node = collider.GetNode();
     if (!collider._isShapeStale && node.PoseVersion() != collider._poseVersion &&
         !Near(ShapeScale(node), collider._builtScale)) {
@@ -499,7 +509,7 @@ void PhysicsWorld::SyncSolo(Collider& collider) {
     // Triggers only report; only solid objects push with the velocity of their motion.
     if (solo.isTrigger || jump > kTeleportDistance) solo.body.setInterpolationWorldTransform(pose);
     solo.body.activate(true);
-    if (!Time::InFixedStep()) _world->updateSingleAabb(&solo.body);
+    if (!stepping) _world->updateSingleAabb(&solo.body);
 }
 
 // The step
@@ -532,6 +542,13 @@ void PhysicsWorld::Step() {
         // A carried body needs no sweep against the walls that carry it.
         if (object.isCarried) body.setCcdMotionThreshold(0);
     }
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        object.linearBefore =
+            object.body.getLinearVelocity() - (object.isCarried ? object.carriedLinear : btVector3(0, 0, 0));
+        object.angularBefore =
+            object.body.getAngularVelocity() - (object.isCarried ? object.carriedAngular : btVector3(0, 0, 0));
+    }
     _world->stepSimulation(dt, 0, dt);
     ++_steps;
     WriteBack();
@@ -555,7 +572,7 @@ void PhysicsWorld::WriteBack() {
             body.setWorldTransform(back);
             body.setInterpolationWorldTransform(back);
             // Restores the sweep that the step went without.
-            const float threshold = body.getCcdSweptSphereRadius() / 0.4f * 0.5f;
+            const float threshold = body.getCcdSweptSphereRadius() / kSweptRadius * kSweepAfter;
             body.setCcdMotionThreshold(rigidbody->_isContinuous ? threshold : 0.0f);
         } else if (!body.isActive() && object.stepped == body.getWorldTransform()) {
             continue;
@@ -592,6 +609,18 @@ std::uint64_t PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
     return (low << 32) | high;
 }
 
+bool PhysicsWorld::Listens(Collider& collider) {
+    if (collider._listenStep == _steps) return collider._listens;
+    collider._listenStep = _steps;
+    const auto hasHooks = [](const Node& node) {
+        return std::ranges::any_of(node.GetAll<Component>(), &Component::HasContactHooks);
+    };
+    const Rigidbody* body =
+        collider._member ? collider._member : (collider._solo ? collider._solo->rigidbody : nullptr);
+    collider._listens = hasHooks(collider.GetNode()) || (body && hasHooks(body->GetNode()));
+    return collider._listens;
+}
+
 void PhysicsWorld::GatherTouches() {
     _gathered.clear();
     _gatheredIndex.clear();
@@ -617,21 +646,25 @@ void PhysicsWorld::GatherTouches() {
                 gathered.first = isSwapped ? b : a;
                 gathered.second = isSwapped ? a : b;
                 gathered.isTrigger = a->IsTrigger() || b->IsTrigger();
+                gathered.isWanted = Listens(*a) || Listens(*b);
             }
             Gathered& gathered = _gathered[place->second];
-            if (gathered.isTrigger) continue;
+            if (gathered.isTrigger || !gathered.isWanted) continue;
             // Bullet's normal points from B towards A; the first collider is pushed along it.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (isSwapped ? -1.0f : 1.0f);
             const Vector3 at = FromBullet(point.getPositionWorldOnB());
             gathered.contacts.push_back({at, normal, point.getDistance()});
             gathered.impulse += normal * point.getAppliedImpulse();
             if (gathered.contacts.size() == 1) {
-                const btRigidBody& bodyA = objectA->body;
-                const btRigidBody& bodyB = objectB->body;
-                const btVector3 velocityA =
-                    bodyA.getVelocityInLocalPoint(point.getPositionWorldOnA() - bodyA.getCenterOfMassPosition());
-                const btVector3 velocityB =
-                    bodyB.getVelocityInLocalPoint(point.getPositionWorldOnB() - bodyB.getCenterOfMassPosition());
+                // As they met: dynamic bodies by their velocity before the step.
+                const auto velocityAt = [](const PhysicsObject& object, const btVector3& point) {
+                    const btRigidBody& body = object.body;
+                    const btVector3 arm = point - body.getCenterOfMassPosition();
+                    if (!object.isDynamic) return body.getVelocityInLocalPoint(arm);
+                    return object.linearBefore + object.angularBefore.cross(arm);
+                };
+                const btVector3 velocityA = velocityAt(*objectA, point.getPositionWorldOnA());
+                const btVector3 velocityB = velocityAt(*objectB, point.getPositionWorldOnB());
                 // Other minus self, from the first collider's side.
                 gathered.relativeVelocity = FromBullet(velocityB - velocityA) * (isSwapped ? -1.0f : 1.0f);
             }
@@ -678,20 +711,21 @@ void PhysicsWorld::Deliver() {
         const std::uint64_t key = KeyOf(*gathered.first, *gathered.second);
         for (; old < _touching.size() && _touching[old].key < key; ++old) {
             const Touch& gone = _touching[old];
-            if (!gone.first || !gone.second) continue;
+            if (!gone.first || !gone.second || (!Listens(*gone.first) && !Listens(*gone.second))) continue;
             Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
             if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
         }
         const bool wasTouching = old < _touching.size() && _touching[old].key == key;
         if (wasTouching) ++old;
         touching.push_back({key, gathered.first, gathered.second, gathered.isTrigger});
+        if (!gathered.isWanted) continue;
         Pending& event = pending.emplace_back(wasTouching ? Phase::Stay : Phase::Enter, gathered.isTrigger,
                                               gathered.first, gathered.second);
         if (!gathered.isTrigger) collisions(&gathered, *gathered.first, *gathered.second, event);
     }
     for (; old < _touching.size(); ++old) {
         const Touch& gone = _touching[old];
-        if (!gone.first || !gone.second) continue;
+        if (!gone.first || !gone.second || (!Listens(*gone.first) && !Listens(*gone.second))) continue;
         Pending& exit = pending.emplace_back(Phase::Exit, gone.isTrigger, gone.first, gone.second);
         if (!gone.isTrigger) collisions(nullptr, *gone.first, *gone.second, exit);
     }

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/PhysicsParticleColliders.h"
 
 namespace julienne {
 
@@ -64,6 +65,8 @@ public:
     const btCollisionShape* Shape(const Collider& collider) const;
 
 private:
+    static inline const PhysicsParticleColliders particleColliders{};
+
     struct Touch {
         std::uint64_t key;
         Ref<Collider> first, second;
@@ -73,6 +76,8 @@ private:
         Collider* first;
         Collider* second;
         bool isTrigger;
+        /// Only pairs with a listener get events and contact details.
+        bool isWanted;
         /// Seen from `first`.
         std::vector<ContactPoint> contacts;
         Vector3 impulse;
@@ -83,10 +88,11 @@ private:
     void ResolveAttachment(Collider& collider);
     void RebuildBody(Rigidbody& rigidbody);
     void SyncBody(Rigidbody& rigidbody, bool stepping);
-    void SyncSolo(Collider& collider);
+    void SyncSolo(Collider& collider, bool stepping);
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();
+    bool Listens(Collider& collider);
     void Deliver();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
