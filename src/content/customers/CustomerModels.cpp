@@ -311,9 +311,9 @@ MeshPtr RewardCap() {
 MeshPtr RewardSash() {
     return Cached([] {
         const Model sash = Rod({-6.5f, 13, -6.4f}, {5.5f, 27.5f, -4.8f}, 1.1f).Paint(Color::Hex(0xFFC531));
-        const Model box = RoundedBox({6, 5, 5}, 0.6f).Move(0, 15.5f, -9.5f).Paint(Color::Hex(0xFF5A4E));
+        const Model box = RoundedBox({6, 5, 5}, 0.6f).Move(0, 20.5f, -9.8f).Paint(Color::Hex(0xFF5A4E));
         const Model ribbon = (RoundedBox({1.2f, 5.2f, 5.2f}, 0.2f) + RoundedBox({6.2f, 1.2f, 5.2f}, 0.2f))
-                                 .Move(0, 15.5f, -9.5f)
+                                 .Move(0, 20.5f, -9.8f)
                                  .Paint(Color::Hex(0xFFC531));
         return sash + box + ribbon;
     });

@@ -135,6 +135,21 @@ TEST_F(RestaurantRoomTest, TheLineWaitsAndTheBubbleListsTheIngredients) {
     Picture("bubble.png");
 }
 
+TEST_F(RestaurantRoomTest, ThePrizeCustomerBringsAGift) {
+    recipes->days = {Day({std::make_shared<FakeRecipe>("Gift", std::vector<RecipeIngredientInfo>{}, true),
+                          Dish("After", {{IngredientType::Kiwi, true}})})};
+    Serve();
+    bool hidden = false;
+    queue->HideCustomer(false, [&] { hidden = true; });
+    ASSERT_TRUE(WaitUntil([&] { return hidden; }, 3));
+    Customer* shown = nullptr;
+    queue->ShowRewardCustomer([&](Customer* customer) { shown = customer; });
+    ASSERT_TRUE(WaitUntil([&] { return shown != nullptr; }, 5));
+    Wait(0.5f);
+    EXPECT_NE(shown->RewardBubble(), nullptr);
+    Picture("prize_customer.png");
+}
+
 TEST_F(RestaurantRoomTest, TheCustomerLiftsTheDishToEat) {
     Customer* customer = Serve();
     ASSERT_NE(customer, nullptr);
