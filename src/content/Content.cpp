@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterLevels();
+    RegisterIngredients();
 }
 
 void StartGame() {
