@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/cutting/IngredientTemplates.h"
+#include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterRateUsPopup();
     RegisterLevels();
     RegisterIngredients();
+    RegisterKitchenTools();
 }
 
 void StartGame() {

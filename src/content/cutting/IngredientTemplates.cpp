@@ -46,7 +46,10 @@ void BuildIngredient(Node& root, const Food& food) {
         body.SetAngularDrag(4);
     });
     root.Add<FleshUvMapper>([&](FleshUvMapper& flesh) { model.Configure(flesh); });
-    root.Add<Cleavix::SolidColorMapper>();
+    // The cap takes the flesh picture as it is.
+    root.Add<Cleavix::SolidColorMapper>([](Cleavix::SolidColorMapper& colors) {
+        colors.fillColor = {255, 255, 255, 255};
+    });
     root.Add<Cuttable>([&](Cuttable& cuttable) {
         cuttable.ingredientType = food.type;
         cuttable.maxCuts = food.maxCuts;
