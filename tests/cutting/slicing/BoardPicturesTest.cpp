@@ -57,7 +57,7 @@ protected:
                            [&](bool, const CuttableList& pieces) { made = static_cast<int>(pieces.size()); });
         for (int frame = 0; frame < 60 && made < 0; ++frame) {
             Step();
-            if (shootMidway && frame == 6) SaveShot(shot);
+            if (shootMidway && frame == 2) SaveShot(shot);
         }
         Wait(0.35f);
         return made;
