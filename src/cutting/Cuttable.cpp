@@ -156,10 +156,15 @@ bool Cuttable::CheckMesh(const Cleavix::IHull& hull, const Plane& localPlane) co
     return false;
 }
 
+bool Cuttable::PrepareCut(bool forced) {
+    ChooseHull();
+    if (!forced && (!_canBeCutted || !_isIntact)) return false;
+    return _hull && !_hull->IsEmpty();
+}
+
 bool Cuttable::TryCut(Vector3, Vector3, Quaternion, const Plane& plane, CuttableList& outCuttables) {
     outCuttables.clear();
-    ChooseHull();
-    if (!_canBeCutted || !_isIntact || !_hull || _hull->IsEmpty()) return false;
+    if (!PrepareCut(false)) return false;
     if (!Split(plane, false, outCuttables)) return false;
     Retire();
     return true;
@@ -167,14 +172,14 @@ bool Cuttable::TryCut(Vector3, Vector3, Quaternion, const Plane& plane, Cuttable
 
 bool Cuttable::CutForced(Vector3, Vector3, Quaternion, const Plane& plane, CuttableList& outCuttables) {
     outCuttables.clear();
-    ChooseHull();
-    if (!_hull || _hull->IsEmpty()) return false;
+    if (!PrepareCut(true)) return false;
     if (!Split(plane, true, outCuttables)) return false;
     Retire();
     return true;
 }
 
 bool Cuttable::Split(const Plane& plane, bool forced, CuttableList& outCuttables) {
+    if (!_hull || _hull->IsEmpty()) return false;
     // A zero normal has no side: nothing to cut along.
     if (plane.normal.SqrMagnitude() < 1e-10f) return false;
     const Plane local = ConvertPlaneToLocalspace(plane);

@@ -107,6 +107,9 @@ public:
     void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
+    /// Chooses or builds the hull and says whether a cut may go ahead: a forced one needs only a hull that is not
+    /// empty, any other also an intact object past its first frame.
+    bool PrepareCut(bool forced);
     /// Makes the pieces and plays the effect. After a success the caller must `Retire` this object, now or later.
     bool Split(const Plane& plane, bool forced, CuttableList& outCuttables);
     void Retire();

@@ -11,7 +11,7 @@ namespace julienne {
 bool CuttablePie::TryCut(Vector3 planePosition, Vector3 planeNormal, Quaternion planeRotation, const Plane& plane,
                          CuttableList& outCuttables) {
     outCuttables.clear();
-    if (!CanBeCutted() || !IsIntact()) return false;
+    if (!PrepareCut(false)) return false;
     if (!Split(plane, false, outCuttables)) return false;
     // Cut now, though it goes only after its toppings: a second stroke in this frame must not cut it again.
     MarkCut();
