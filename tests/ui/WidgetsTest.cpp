@@ -7,9 +7,12 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
+#include "level/qte/QuickTimeEvent.h"
 #include "ui/ShellFixture.h"
+#include "ui/ShellShots.h"
 #include "ui/widgets/BasePanel.h"
 #include "ui/widgets/SpriteMask.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
@@ -91,6 +94,27 @@ TEST_F(WidgetsTest, AMaskMapsItsRectangleAndALabelGivesUpItsParentsClipping) {
     EXPECT_NEAR(masked.maskScale.x, 1.0f / 200, 1e-6f);
     EXPECT_NEAR(masked.maskOffset.x, -1, 1e-4f) << "the rectangle's lower left maps to 0";
     EXPECT_FALSE(clip.GetNode().Get<Mask>()->Enabled());
+}
+
+TEST_F(WidgetsTest, EachPromptCarriesItsGesture) {
+    struct Case {
+        const char* name;
+        QuickTimeEventType type;
+        float x, y;
+    };
+    for (const Case& c : {Case{"Prompt.SwipeUp", QuickTimeEventType::SwipeUp, -250, 500},
+                          Case{"Prompt.SwipeRight", QuickTimeEventType::SwipeRight, 250, 500},
+                          Case{"Prompt.SwipeLeft", QuickTimeEventType::SwipeLeft, -250, 0},
+                          Case{"Prompt.SwipeDown", QuickTimeEventType::SwipeDown, 250, 0},
+                          Case{"Prompt.Tap", QuickTimeEventType::Tap, 0, -500}}) {
+        Node* prompt = Instantiate(Template::Named(c.name), &Canvas());
+        ASSERT_NE(prompt, nullptr) << c.name;
+        prompt->SetLocalPosition({c.x, c.y, 0});
+        ASSERT_NE(prompt->Get<QuickTimeEvent>(), nullptr);
+        EXPECT_EQ(prompt->Get<QuickTimeEvent>()->EventType(), c.type);
+    }
+    Wait(0.5f);
+    SaveShot("prompts");
 }
 
 }  // namespace
