@@ -19,6 +19,34 @@
 #include "engine/scene/Node.h"
 
 namespace julienne {
+namespace {
+
+/// Points enough for a piece's convex collider, which keeps only a couple of dozen corners anyway: an even share of
+/// the vertices and the extremes along the axes and diagonals, so the hull spans the piece. A big piece's hull is
+/// built several times faster from these.
+MeshPtr CollisionPoints(const MeshPtr& mesh) {
+    constexpr size_t kMaxPoints = 256;
+    const std::vector<Vector3>& vertices = mesh->vertices;
+    if (vertices.size() <= kMaxPoints) return mesh;
+    static const Vector3 directions[] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1}, {1, 1, 1},
+                                         {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}};
+    Mesh points;
+    for (Vector3 direction : directions) {
+        size_t lowest = 0, highest = 0;
+        for (size_t i = 1; i < vertices.size(); ++i) {
+            if (Dot(vertices[i], direction) < Dot(vertices[lowest], direction)) lowest = i;
+            if (Dot(vertices[i], direction) > Dot(vertices[highest], direction)) highest = i;
+        }
+        points.vertices.push_back(vertices[lowest]);
+        points.vertices.push_back(vertices[highest]);
+    }
+    const size_t stride = (vertices.size() + kMaxPoints - 1) / kMaxPoints;
+    for (size_t i = 0; i < vertices.size(); i += stride) points.vertices.push_back(vertices[i]);
+    points.Changed();
+    return Share(std::move(points));
+}
+
+}  // namespace
 
 float& Cuttable::CutCoefficient() {
     static float coefficient = 1;
@@ -245,7 +273,7 @@ Cuttable& Cuttable::CreatePiece(std::unique_ptr<Cleavix::IHull> hull, const Mesh
     piece._isPart = true;
     piece._isDirty = true;
     if (auto* renderer = copy.Get<MeshRenderer>()) renderer->mesh = mesh;
-    if (auto* convex = copy.Get<ConvexCollider>()) convex->SetMesh(mesh);
+    if (auto* convex = copy.Get<ConvexCollider>()) convex->SetMesh(CollisionPoints(mesh));
     if (auto* triangles = copy.Get<MeshCollider>()) triangles->SetMesh(mesh);
     Rigidbody* sourceBody = _cachedRigidbody;
     if (Rigidbody* body = copy.Get<Rigidbody>(); body && sourceBody) {

@@ -81,7 +81,10 @@ TEST_F(CuttableTest, ACutMakesTwoRealPiecesThatFillTheWholeWithBodiesReadyAtOnce
             EXPECT_FALSE(piece.CanBeCutted());
             // The piece keeps the source's pivot and pose; its collider is the new mesh's.
             EXPECT_EQ(piece.GetNode().Position(), food.GetNode().Position());
-            EXPECT_EQ(piece.Get<ConvexCollider>()->GetMesh().get(), &mesh);
+            // The collider is made from the piece's own points and spans it.
+            const Bounds shapeBounds = piece.Get<ConvexCollider>()->GetMesh()->GetBounds();
+            EXPECT_LT((shapeBounds.Min() - mesh.GetBounds().Min()).Magnitude(), 1e-4f);
+            EXPECT_LT((shapeBounds.Max() - mesh.GetBounds().Max()).Magnitude(), 1e-4f);
             sum += mesh.Volume() * scale * scale * scale;
             // The first piece lies where the normal points, and its body's centre is its solid's centre already.
             const Rigidbody& body = *piece.CachedRigidbody();
