@@ -1,6 +1,7 @@
 #include "content/cutting/KitchenTools.h"
 
 #include "content/modelling/Props.h"
+#include "content/skins/SkinModels.h"
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/cutters/TirggerCutter.h"
 #include "cutting/knife/Knife.h"
@@ -55,7 +56,11 @@ Model Board() {
 
 }  // namespace
 
-void BuildKnife(Node& root) {
+std::string KnifeTemplateName(const std::string& style) { return "Knife" + style; }
+
+void BuildKnife(Node& root) { BuildKnife(root, {}); }
+
+void BuildKnife(Node& root, const std::string& style) {
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
     root.Add<Mover>();
     root.Add<MoverPosition>();
@@ -63,8 +68,15 @@ void BuildKnife(Node& root) {
     Node& chop = lift.AddChild("Chop");
     Node& turn = chop.AddChild("Rotate");
     const MaterialPtr steel = Material::Create("lit");
-    AddProp(turn, "Blade model", Cached([] { return KnifeBlade(); }), steel);
-    AddProp(turn, "Handle model", Cached([] { return KnifeHandle(); }), steel);
+    // A skin's model has its handle's end at its origin and its blade from just past the handle, edge down.
+    constexpr Vector3 kSkinOffset{-4.35f, 0.65f, 0};
+    if (style.empty()) {
+        AddProp(turn, "Blade model", Cached([] { return KnifeBlade(); }), steel);
+        AddProp(turn, "Handle model", Cached([] { return KnifeHandle(); }), steel);
+    } else {
+        AddProp(turn, "Knife model", Cached("cutting-knife/" + style, [style] { return KnifeModel(style); }), steel,
+                kSkinOffset);
+    }
 
     const auto box = [&](const char* name, Vector3 centre, Vector3 size) -> BoxCollider& {
         Node& node = turn.AddChild(name);
@@ -89,9 +101,9 @@ void BuildKnife(Node& root) {
     });
     TirggerCutter& cutter = edge.Add<TirggerCutter>([&](TirggerCutter& c) { c.collider = &trigger; });
 
-    Node& hand = turn.AddChild("Hand place", {-2.6f, kHandleY, 0});
-    // The shared hand is sized for bigger tools.
-    hand.SetLocalScale(0.6f);
+    Node& hand = turn.AddChild("Hand place", style.empty() ? Vector3(-2.6f, kHandleY, 0) : kSkinOffset);
+    // The shared hand is sized for bigger tools; a skin's hand fits its knife.
+    if (style.empty()) hand.SetLocalScale(0.6f);
     HandPlace& place = hand.Add<HandPlace>();
 
     MTweenAnimation& lower = Timeline(lift).Move(0.15f, {0, 3.5f, 0}, {0, 0, 0}, Ease::OutQuad).Get();
@@ -139,7 +151,9 @@ void BuildCuttingBoard(Node& root) {
 }
 
 void RegisterKitchenTools() {
-    Template::Register(kDefaultKnife, BuildKnife);
+    Template::Register(kDefaultKnife, [](Node& root) { BuildKnife(root); });
+    for (const std::string& style : KnifeStyles())
+        Template::Register(KnifeTemplateName(style), [style](Node& root) { BuildKnife(root, style); });
     Template::Register(kCuttingBoard, BuildCuttingBoard);
 }
 

@@ -3,6 +3,7 @@
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/shell/Shell.h"
+#include "content/skins/SkinModels.h"
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/board/CuttingBoard.h"
@@ -98,6 +99,23 @@ TEST_F(BoardPicturesTest, ChoppedFoodLiesInSlicesOnTheBoard) {
         offBoard += at.y < -0.2f || std::abs(at.x) > 8 || std::abs(at.z) > 5;
     }
     EXPECT_EQ(offBoard, 0);
+}
+
+TEST_F(BoardPicturesTest, AShopKnifeInItsOwnHandChopsAlike) {
+    content::RegisterSkinModels();
+    knife->GetNode().Destroy();
+    knife = Instantiate<Knife>(Template::Named(content::KnifeTemplateName("Santoku")));
+    ASSERT_NE(knife, nullptr);
+    board->SetKnife(knife);
+    Instantiate(Template::Named("Hand" + content::HandStyles()[1]), &knife->HandPlace()->GetNode());
+    knife->SetKnifeBehaviorType(Knife::KnifeBehaviorType::Cut);
+    knife->Get<Mover>()->SetEnable(false);
+    knife->MoveDown();
+    Wait(0.3f);
+    int cuts = 0;
+    for (float x : {-1.2f, -0.2f, 0.8f}) cuts += Stroke(x) > 0;
+    SaveShot("cutting/board-shop-knife");
+    EXPECT_EQ(cuts, 3);
 }
 
 }  // namespace
