@@ -243,3 +243,38 @@ TEST_F(CuttableTest, APieceWithoutABodyIsCutAndTheJuiceFliesInTheFoodsColour) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+/// A flat sheet has no bounding volume: its halves share the mass as if equal, at the smallest mass, not as NaN.
+TEST_F(CuttableTest, HalvesOfAFlatSheetTakeTheSmallestMassNotNaN) {
+    Mesh sheet;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) sheet.vertices.push_back({i - 2.0f, 0, j - 2.0f});
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const int a = i * 5 + j;
+            sheet.triangles.insert(sheet.triangles.end(), {a, a + 1, a + 5, a + 1, a + 6, a + 5});
+        }
+    sheet.RecalculateNormals();
+    sheet.Changed();
+    Node& node = Node::Create("Sheet");
+    MeshRenderer::AddTo(node, Share(std::move(sheet)));
+    node.Add<Rigidbody>([](Rigidbody& body) {
+        body.SetMass(5);
+        body.SetKinematic(true);
+    });
+    Cuttable& cuttable = node.Add<Cuttable>([](Cuttable& c) {
+        c.fillCut = false;
+        c.minMass = 0.5f;
+    });
+    Step(2);
+    CuttableList pieces;
+    ASSERT_TRUE(Cut(cuttable, Plane(Vector3::Right(), {0.5f, 0, 0}), pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const Ref<Cuttable>& piece : pieces) EXPECT_EQ(piece->CachedRigidbody()->Mass(), 0.5f);
+}
+
+}  // namespace
+}  // namespace julienne
