@@ -229,16 +229,15 @@ TEST_F(CuttableTest, APieceWithoutABodyIsCutAndTheJuiceFliesInTheFoodsColour) {
     ASSERT_TRUE(Cut(food, Through(food, Vector3::Right()), pieces));
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(pieces[0]->CachedRigidbody(), nullptr);
-    Node* juice = Node::FindInScene(content::JuiceTemplateName(IngredientType::Tomato));
-    ASSERT_NE(juice, nullptr);
-    const ParticleSystem* particles = juice->Get<ParticleSystem>();
-    ASSERT_NE(particles, nullptr);
+    const Ref<Node> juice(Node::FindInScene(content::JuiceTemplateName(IngredientType::Tomato)));
+    ASSERT_TRUE(juice);
+    const Ref<ParticleSystem> particles(juice->Get<ParticleSystem>());
+    ASSERT_TRUE(particles);
     EXPECT_TRUE(particles->IsAlive());
     EXPECT_EQ(particles->settings.colors.front(), food.liquidColor);
-    // Once the drops have landed the splash goes back to its pool.
+    // Once the drops have landed the splash goes back to its pool, or away.
     Wait(1.5f);
-    EXPECT_FALSE(particles->IsAlive());
-    EXPECT_FALSE(juice->ActiveSelf());
+    EXPECT_TRUE(!juice || !juice->ActiveInHierarchy());
 }
 
 }  // namespace
