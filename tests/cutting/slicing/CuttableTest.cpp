@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/cutting/IngredientTemplates.h"
+#include "content/foods/FoodModel.h"
+#include "content/foods/FoodTable.h"
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/MeshChecks.h"
@@ -273,6 +275,24 @@ TEST_F(CuttableTest, HalvesOfAFlatSheetTakeTheSmallestMassNotNaN) {
     ASSERT_TRUE(Cut(cuttable, Plane(Vector3::Right(), {0.5f, 0, 0}), pieces));
     ASSERT_EQ(pieces.size(), 2u);
     for (const Ref<Cuttable>& piece : pieces) EXPECT_EQ(piece->CachedRigidbody()->Mass(), 0.5f);
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(CuttableTest, VolumeIsMeasuredOnceFromTheMeshBoundsOrFallsBack) {
+    Cuttable& bare = Node::Create("No mesh").Add<Cuttable>();
+    EXPECT_FLOAT_EQ(bare.Volume(), 0.2f);
+    MeshRenderer::AddTo(bare.GetNode(), content::FoodModel::Of(*content::FindFood(IngredientType::Kiwi)).mesh);
+    EXPECT_FLOAT_EQ(bare.Volume(), 0.2f);
+
+    Cuttable& food = Spawn(IngredientType::Kiwi, {}, 2);
+    const Vector3 size = MeshOf(food).GetBounds().size * 2;
+    EXPECT_NEAR(food.Volume(), size.x * size.y * size.z, 1e-3f);
+    EXPECT_FALSE(food.IsDirty());
 }
 
 }  // namespace

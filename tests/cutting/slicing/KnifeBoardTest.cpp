@@ -11,9 +11,12 @@
 #include "cutting/cutters/TirggerCutter.h"
 #include "cutting/knife/Knife.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "foundation/settings/GameLayers.h"
 #include "foundation/settings/GameSettings.h"
 #include "level/Level.h"
 #include "support/EngineTest.h"
@@ -196,6 +199,30 @@ TEST_F(KnifeBoardTest, UnloadingHandsTheKnifeToTheSweepOrLeavesItToTheBoard) {
         for (Cuttable* piece : pieces) piece->GetNode().Destroy();
         Step();
     }
+}
+
+TEST_F(KnifeBoardTest, ASweepingKnifeHeldStillStaysDownAndSortsThePiecesBySide) {
+    Knife& knife = MakeKnife();
+    std::vector<Cuttable*> foods;
+    const Node& blade = knife.physicsBoxCollider->GetNode();
+    for (float side : {-3.0f, 3.0f, 3.0f})
+        foods.push_back(Instantiate<Cuttable>(content::IngredientTemplate(IngredientType::Radish),
+                                              blade.Position() + blade.Forward() * side, Quaternion::Identity()));
+    const int frying = GameLayers::FryingPlaneObjectsRealLayer();
+    foods[2]->GetNode().SetLayer(frying);
+    Step();
+    knife.SetKnifeBehaviorType(Knife::KnifeBehaviorType::Clean);
+    knife.PointerDown({});
+    Step(2);
+    EXPECT_TRUE(knife.physicsBoxCollider->Enabled());
+    EXPECT_TRUE(knife.physicsBoxColliderBack->Enabled());
+    EXPECT_EQ(foods[0]->GetNode().Layer(), Layers::Find("CuttableBackward"));
+    EXPECT_EQ(foods[1]->GetNode().Layer(), Layers::Find("CuttableForward"));
+    EXPECT_EQ(foods[2]->GetNode().Layer(), frying);
+    // Lifting the finger leaves the colliders as the last frame set them.
+    knife.PointerUp({});
+    Step();
+    EXPECT_TRUE(knife.physicsBoxCollider->Enabled());
 }
 
 class SpawnerTest : public KnifeBoardTest {
