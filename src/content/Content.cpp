@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
+#include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -29,6 +31,8 @@ void RegisterAll() {
     RegisterLevels();
     InstallRecipeServices();
     RegisterRestaurantRoom();
+    RegisterIngredients();
+    RegisterKitchenTools();
 }
 
 void StartGame() {
