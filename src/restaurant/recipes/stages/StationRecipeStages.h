@@ -1,6 +1,7 @@
 #pragma once
 
 #include "restaurant/recipes/RecipeStage.h"
+#include "stations/blender/BlenderRecipeStage.h"
 
 namespace julienne {
 
@@ -14,7 +15,6 @@ namespace julienne {
 
 JULIENNE_STATION_RECIPE_STAGE(FryingPanRecipeStage, FryingPanStage);
 JULIENNE_STATION_RECIPE_STAGE(PlateRecipeStage, PlateStage);
-JULIENNE_STATION_RECIPE_STAGE(BlenderRecipeStage, BlenderStage);
 JULIENNE_STATION_RECIPE_STAGE(GlassRecipeStage, Glass);
 JULIENNE_STATION_RECIPE_STAGE(BowlRecipeStage, Bowl);
 JULIENNE_STATION_RECIPE_STAGE(DoughRecipeStage, Dough);
