@@ -11,6 +11,7 @@
 #include "content/shell/Shell.h"
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
+#include "content/stations/BlenderTemplates.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterBlender();
     InstallRecipeServices();
     RegisterRestaurantRoom();
     RegisterIngredients();

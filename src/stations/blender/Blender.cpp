@@ -45,6 +45,9 @@ void PlayTween(MTween* tween, bool forward) {
 
 }  // namespace
 
+Blender::Blender() = default;
+Blender::~Blender() = default;
+
 void Blender::OnCreate() {
     TablewareContainer::OnCreate();
     if (shopMarkersAnimation) shopMarkersAnimation->SetBeginState();
@@ -325,6 +328,12 @@ void Blender::UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callb
 void Blender::RemoveBack() {
     if (_pourFinishCallback) _pourFinishCallback();
     TranslateTo(GetNode().Position() + removeOffset, TransformType::Unload, removeTranslateSettings, {});
+}
+
+void Blender::OnClipEvent(const ClipEvent& event) {
+    if (AnimationEventController* events = animationEventController.Get()) {
+        events->FireEvent(event.argument.empty() ? event.function : event.argument);
+    }
 }
 
 void Blender::TintParticles(ParticleSystem& effect) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/ClipEventReceiver.h"
 #include "engine/math/Curve.h"
 #include "engine/reactive/Observable.h"
 #include "foundation/audio/Feedback.h"
@@ -28,7 +29,7 @@ class TriggerHandler;
 
 /// The blender's jug: it holds the cut pieces, swirls and shrinks them into its liquid while it runs, shows the fill
 /// bands on its side and pours its liquid into the next container.
-class Blender : public TablewareContainer, public ILiquidContainer, public IDrinkContainer {
+class Blender : public TablewareContainer, public ILiquidContainer, public IDrinkContainer, public ClipEventReceiver {
 public:
     struct AudioInfo {
         std::string audioName;
@@ -83,6 +84,9 @@ public:
     Feedback unloadFeedback;
     Observable<float> BlendProgress{0};
 
+    Blender();
+    ~Blender() override;
+
     julienne::LiquidController& GetLiquidController() const override { return *liquidController; }
     julienne::LiquidController* LiquidController() const { return liquidController; }
     ParticleSystem* BlendEffect() const { return blendEffect; }
@@ -111,6 +115,8 @@ public:
     const std::vector<Ref<Rigidbody>>& PiecesInside() const { return _pieces; }
     /// Tints a customer's sip with the liquid.
     void TintParticles(ParticleSystem& effect) const override;
+    /// The pour clip's events reach the event relay by their argument, or else by their name.
+    void OnClipEvent(const ClipEvent& event) override;
 
     void OnCreate() override;
     void OnDestroy() override;

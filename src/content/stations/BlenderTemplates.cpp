@@ -1,0 +1,399 @@
+#include "content/stations/BlenderTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/modelling/Props.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/serialization/Assets.h"
+#include "foundation/physics/TriggerHandler.h"
+#include "foundation/scene/AnimationEventController.h"
+#include "foundation/tween/MTween.h"
+#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/Timeline.h"
+#include "stations/blender/Blender.h"
+#include "stations/blender/BlenderController.h"
+#include "stations/blender/BlenderLevelStage.h"
+#include "stations/blender/BlenderRecipeStage.h"
+#include "stations/liquid/LiquidController.h"
+#include "stations/liquid/Wobble.h"
+
+namespace julienne::content {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kWall = 0.35f;
+constexpr float kBaseHeight = 5;
+/// The floor of the column above the jug's origin.
+constexpr float kFloor = 0.8f;
+
+// The jug: a clear, slightly flaring glass with a thick foot, a spout towards +x and a handle towards -x.
+Model JugGlass() {
+    const float top = kFloor + kJugHeight;
+    return Lathe(Fillet({{0, 0},
+                         {kJugRadius + kWall + 0.2f, 0},
+                         {kJugRadius + kWall + 0.3f, kFloor},
+                         {kJugRadius + kWall + 0.5f, top},
+                         {kJugRadius + 0.5f, top},
+                         {kJugRadius, kFloor + 0.1f},
+                         {0, kFloor + 0.1f}},
+                        0.2f),
+                 40)
+        .Paint(Color::Hex(0xDDEFF6));
+}
+
+Model JugHandle() {
+    const float x = -(kJugRadius + kWall + 0.4f);
+    return Sweep(SplinePath({{x, kFloor + 10.5f, 0},
+                             {x - 2.6f, kFloor + 10, 0},
+                             {x - 3.2f, kFloor + 6, 0},
+                             {x - 2.4f, kFloor + 2.5f, 0},
+                             {x, kFloor + 2, 0}}),
+                 0.55f, 12)
+        .Paint(Color::Hex(0x2C2F36));
+}
+
+Model Lid() {
+    const float top = kFloor + kJugHeight;
+    return Cylinder(kJugRadius + kWall + 0.75f, 0.8f, 0.25f, 40).Move(0, top + 0.4f, 0).Paint(Color::Hex(0x2C2F36)) +
+           Cylinder(1.3f, 0.9f, 0.2f, 24).Move(0, top + 1.2f, 0).Paint(Color::Hex(0x3F434C));
+}
+
+Model Blades() {
+    Model blades = Cylinder(0.45f, 1.0f, 0.1f, 16).Move(0, 0.5f, 0).Paint(Color::Hex(0x9097A3));
+    for (int i = 0; i < 3; ++i) {
+        blades += RoundedBox({2.6f, 0.12f, 0.6f}, 0.05f)
+                      .Move(1.3f, 1.0f, 0)
+                      .Rotate(8, 120.0f * i, 0)
+                      .Paint(Color::Hex(0xD4D9E2));
+    }
+    return blades;
+}
+
+// The motor base: a rounded block with a dial and two buttons on its front (-z), and a collar that takes the jug.
+Model Base() {
+    return RoundedBox({11, kBaseHeight, 11}, 1.2f).Move(0, kBaseHeight / 2, 0).Paint(Color::Hex(0xC7423A)) +
+           Cylinder(kJugRadius + kWall + 0.9f, 0.6f, 0.2f, 40)
+               .Move(0, kBaseHeight + 0.3f, 0)
+               .Paint(Color::Hex(0x2C2F36));
+}
+
+Model Dial() {
+    return Cylinder(1.2f, 0.6f, 0.2f, 24).Rotate(90, 0, 0).Paint(Color::Hex(0xEDEDED)) +
+           Block({0.25f, 1.0f, 0.3f}).Move(0, 0.4f, -0.4f).Paint(Color::Hex(0x2C2F36));
+}
+
+Model Button(Color color) { return RoundedBox({1.3f, 0.8f, 0.5f}, 0.2f).Paint(color); }
+
+Model Worktop() { return RoundedBox({48, 3, 32}, 0.5f).Move(0, -1.5f, 4).Paint(Color::Hex(0xE9E1D4)); }
+
+Model Wall() { return Block({70, 44, 1}).Move(0, 18, 21).Paint(Color::Hex(0xF4F1EA)); }
+
+TexturePtr TileTexture() {
+    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
+        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
+        return gu < 0.05f || gv < 0.05f ? Color::Hex(0xC9C2B6) : Color::Hex(0xF6E3C8);
+    });
+    return texture;
+}
+
+Model FruitBowl() {
+    return Lathe(Fillet({{0, 0}, {2.5f, 0}, {4.5f, 2.2f}, {4.2f, 2.3f}, {2.3f, 0.35f}, {0, 0.35f}}, 0.2f), 32)
+               .Paint(Color::Hex(0x7DA7C9)) +
+           Sphere(1.2f, 14).Move(-1, 1.5f, 0).Paint(Color::Hex(0xF28C28)) +
+           Sphere(1.1f, 14).Move(1.2f, 1.4f, 0.4f).Paint(Color::Hex(0xF5D33D)) +
+           Sphere(1.0f, 14).Move(0.1f, 1.6f, 1.3f).Paint(Color::Hex(0x8BC34A));
+}
+
+void AddBox(Node& parent, const char* name, Vector3 position, Vector3 size, Vector3 euler = {}) {
+    parent.AddChild(name, position, euler).Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(size); });
+}
+
+TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vector3 size, bool active) {
+    Node& node = parent.AddChild(name, position);
+    node.Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize(size);
+        box.SetTrigger(true);
+    });
+    auto& trigger = node.Add<TriggerHandler>();
+    node.SetActive(active);
+    return trigger;
+}
+
+/// A ring of walls around a column, with a floor, and a lid when `lidHeight` is positive: kinematic pieces of a
+/// concave container that hold loose food however it moves.
+void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight) {
+    Node& hull = parent.AddChild("Hull");
+    AddBox(hull, "Floor", {0, floorY - 0.6f, 0}, {2 * radius + 2, 1.2f, 2 * radius + 2});
+    constexpr int kSides = 16;
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 360.0f * i / kSides;
+        const float radians = angle * kPi / 180;
+        const float r = radius + 0.5f;
+        AddBox(hull, "Wall", {r * std::sin(radians), floorY + height / 2, r * std::cos(radians)},
+               {2 * r * std::tan(kPi / kSides) + 0.5f, height + 1, 1.0f}, {0, angle, 0});
+    }
+    if (lidHeight > 0) AddBox(hull, "Lid", {0, floorY + lidHeight + 0.5f, 0}, {2 * radius + 3, 1, 2 * radius + 3});
+}
+
+ParticleSystem& AddStream(Node& parent, const char* name, Vector3 position, Vector3 euler) {
+    Node& node = parent.AddChild(name, position, euler);
+    return node.Add<ParticleSystem>([](ParticleSystem& stream) {
+        ParticleSettings& s = stream.settings;
+        s.loop = true;
+        s.playOnEnable = false;
+        s.rate = 90;
+        s.spread = 6;
+        s.radius = 0.4f;
+        s.speed = {3, 4};
+        s.lifetime = {0.45f, 0.6f};
+        s.size = {0.9f, 1.3f};
+        s.gravity = {0, -40, 0};
+        s.colors = {Color::White()};
+        s.look = ParticleLook::Stretched;
+        s.stretch = 0.05f;
+    });
+}
+
+/// A liquid column under `parent`: the clipped mesh, its pivot and the controller on "Liquid".
+LiquidController& AddLiquid(Node& parent, float radius, float floorY, float height, float full, Color tint) {
+    Node& column = parent.AddChild("Column", {0, floorY, 0});
+    Node& liquidNode = parent.AddChild("Liquid", {0, floorY, 0});
+    Node& mesh = AddProp(
+        liquidNode, "Mesh",
+        Cached("liquid/" + std::to_string(radius) + "/" + std::to_string(height),
+               [radius, height] {
+                   return Cylinder(radius - 0.05f, height, 0.05f, 40).Move(0, height / 2, 0).Paint(Color::White());
+               }),
+        Material::Create("liquid", Color::White()));
+    Wobble& wobble = mesh.Add<Wobble>();
+    Node& surface = parent.AddChild("Surface", {0, floorY, 0});
+    return liquidNode.Add<LiquidController>([&](LiquidController& liquid) {
+        liquid.defaultColor = tint;
+        liquid.defaultTransparency = 0.1f;
+        liquid.wobbles = {&wobble};
+        liquid.maxFillAmount = {0, full};
+        liquid.cylinderHeight = height;
+        liquid.cylinderRadius = radius;
+        liquid.cylinderTransform = &column;
+        liquid.rotateTransform = &surface;
+    });
+}
+
+/// The band markers: thin strips on the jug's front, each a unit tall so that its height scale is its length.
+void AddBands(Node& body, Blender& jug) {
+    Node& bands = body.AddChild("Bands", {0, kFloor, -(kJugRadius + kWall + 0.45f)});
+    const MaterialPtr material = Material::Create("lit");
+    const MeshPtr strip = Cached([] { return Block({0.7f, 1, 0.2f}).Move(0, 0.5f, 0).Paint(Color::White()); });
+    const MeshPtr down = Cached([] { return Block({0.7f, 1, 0.2f}).Move(0, -0.5f, 0).Paint(Color::White()); });
+    const MeshPtr centred = Cached([] { return Block({0.9f, 1, 0.25f}).Paint(Color::White()); });
+    const MeshPtr tick = Cached([] { return Block({1.6f, 0.18f, 0.25f}).Paint(Color::White()); });
+    const Color correct = Color::Hex(0xF2C230), perfect = Color::Hex(0x4FC44A);
+    auto paint = [](Node& node, Color color) -> MeshRenderer& {
+        MeshRenderer& renderer = *node.Get<MeshRenderer>();
+        renderer.properties.SetColor("_Color", color);
+        return renderer;
+    };
+    Node& low = bands.AddChild("CorrectMin");
+    Node& lowTick = AddProp(low, "Tick", tick, material);
+    Node& lowStrip = AddProp(low, "Marker", strip, material);
+    Node& high = bands.AddChild("CorrectMax");
+    Node& highTick = AddProp(high, "Tick", tick, material);
+    Node& highStrip = AddProp(high, "Marker", down, material);
+    Node& best = AddProp(bands, "Perfect", centred, material);
+    std::vector<Renderer*> correctRenderers{&paint(lowTick, correct), &paint(lowStrip, correct),
+                                            &paint(highTick, correct), &paint(highStrip, correct)};
+    std::vector<Renderer*> perfectRenderers{&paint(best, perfect)};
+    jug.correctSpaceMin = &low;
+    jug.correctSpaceMinMarker = &lowStrip;
+    jug.correctSpaceMax = &high;
+    jug.correctSpaceMaxMarker = &highStrip;
+    jug.perfectSpace = &best;
+    jug.scaleFactor = 1;
+    // The band that the liquid stands in lights up.
+    jug.changeColorTween =
+        &Timeline(bands).ShaderColor(0.15f, correctRenderers, "_Color", correct, Color::Hex(0xFFF27A)).Last();
+    jug.changePerfectColorTween =
+        &Timeline(bands).ShaderColor(0.15f, perfectRenderers, "_Color", perfect, Color::Hex(0xB8FF8A)).Last();
+    jug.shopMarkersAnimation = &Timeline(bands).On(bands).Scale(0.35f, {0, 1, 1}, {1, 1, 1}, Ease::OutBack).Get();
+}
+
+Blender& AddJug(Node& parent, Vector3 position) {
+    const float top = kFloor + kJugHeight;
+    const float rim = kJugRadius + 0.5f;
+    Node& root = parent.AddChild("Jug", position);
+    // The pour turns the jug about its spout, on the rim towards +x.
+    Node& tilt = root.AddChild("Tilt", {rim, top, 0});
+    Node& body = tilt.AddChild("Body", {-rim, -top, 0});
+    Node& shake = body.AddChild("Shake");
+    AddProp(shake, "Handle", Cached([] { return JugHandle(); }), Material::Create("lit"));
+    AddProp(shake, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
+    Node& blades = AddProp(shake, "Blades", Cached([] { return Blades(); }), Material::Create("lit"), {0, kFloor, 0});
+    LiquidController& liquid = AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f));
+    liquid.defaultTransparency = 0.6f;
+    AddProp(shake, "Glass", Cached([] { return JugGlass(); }), Material::Create("glass", Color(1, 1, 1, 0.5f)));
+    AddHollow(body, kJugRadius, kFloor, kJugHeight, kJugHeight + 1.4f);
+    tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
+
+    // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it.
+    Node& surface = *liquid.rotateTransform;
+    TriggerHandler& zone = AddTrigger(surface, "Zone", {0, -0.45f, 0}, {2 * kJugRadius, 0.5f, 2 * kJugRadius}, true);
+    liquid.liquidTriggerHandler = &zone;
+    TriggerHandler& own =
+        AddTrigger(body, "Inside", {0, kFloor + kJugHeight / 2, 0}, {2 * kJugRadius, kJugHeight, 2 * kJugRadius}, true);
+    TriggerHandler& detect = AddTrigger(body, "Detect", {0, kFloor + kJugHeight / 2, 0},
+                                        {2 * kJugRadius, kJugHeight, 2 * kJugRadius}, false);
+    ParticleSystem& flow = AddStream(body, "Flow", {rim + 0.3f, top, 0}, {0, 0, -60});
+    liquid.liquidFlowEffect = &flow;
+    ParticleSystem& whirl = body.AddChild("Whirl", {0, kFloor + 2, 0}).Add<ParticleSystem>([](ParticleSystem& p) {
+        ParticleSettings& s = p.settings;
+        s.loop = true;
+        s.playOnEnable = false;
+        s.rate = 40;
+        s.shape = EmitterShape::Sphere;
+        s.radius = 2.5f;
+        s.speed = {1, 3};
+        s.lifetime = {0.3f, 0.6f};
+        s.size = {0.3f, 0.6f};
+        s.gravity = {0, 8, 0};
+        s.colors = {Color(1, 1, 1, 0.8f)};
+        s.localSpace = true;
+    });
+
+    Node& food = body.AddChild("Food");
+    Node& anchor = root.AddChild("Default");
+    Node& spout = root.AddChild("Spout", {rim, top, 0});
+    // Where the previous stage's container pours: over the open jug.
+    Node& load = root.AddChild("LoadSpot", {0, top + 10, -3}, {40, 0, 0});
+    auto& events = root.Add<AnimationEventController>();
+
+    // The pour: lean over in a second and a half, well past the angle at which a pour is done, hold, and come back.
+    const AnimationClipPtr idle = AnimationClip::Build("Idle", 1).Rotation("Tilt", {{0, {0, 0, 0}}, {1, {0, 0, 0}}});
+    const AnimationClipPtr pour =
+        AnimationClip::Build("Unload", 2.6f)
+            .Rotation(
+                "Tilt",
+                {{0, {0, 0, 0}}, {0.5f, {0, 0, -45}}, {1.5f, {0, 0, -100}}, {2.3f, {0, 0, -105}}, {2.6f, {0, 0, -105}}})
+            .Event(2.3f, "FireEvent", "UnloadAnimationFinish");
+    const AnimatorControllerPtr graph = AnimatorController::Build()
+                                            .Layer("Base")
+                                            .State("Idle", idle)
+                                            .State("Unload", pour)
+                                            .Transition("Idle", "Unload")
+                                            .OnTrigger("Unload")
+                                            .Transition("Unload", "Idle")
+                                            .AtExit(1)
+                                            .Blend(0.6f);
+    Animator& animator = root.Add<Animator>([&](Animator& a) { a.controller = graph; });
+
+    Blender& jug = root.Add<Blender>([&](Blender& b) {
+        b.animationEventController = &events;
+        b.animator = &animator;
+        b.liquidController = &liquid;
+        b.liquidTriggerHandler = &own;
+        b.blendEffect = &whirl;
+        b.blendTransform = &blades;
+        b.blendForce = 900;
+        b.objectsDrag = {1.5f, 2.5f};
+        b.objectsAngularDrag = {1.5f, 2.5f};
+        b.changeDragDuration = 0.6f;
+        b.startBlendAudioInfo = {"SoundBlender", 0, 0.1f};
+        b.stopBlendAudioInfo = {"SoundClick", 0.05f, 0};
+        b.blendHapticInfo = {HapticType::Light, 0.05f, 0.12f, 0.05f};
+        b.unloadFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Medium, 0}};
+        b.defaultTransform = &anchor;
+        b.unloadTransform = &spout;
+        b.objectParentTransform = &food;
+        b.unloadContainerTransform = &load;
+        b.detectObjectsTriggerHandler = &detect;
+        b.removeOffset = {0, 0, 40};
+        b.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
+    });
+    // The blades spin and the jug hums while it runs.
+    jug.workAnimation = &Timeline(blades)
+                             .On(blades)
+                             .Rotate(0.12f, {0, 0, 0}, {0, 120, 0}, Ease::Linear)
+                             .Loop(LoopType::Loop)
+                             .Endless()
+                             .Get();
+    jug.blendAnimation = &Timeline(shake)
+                              .On(shake)
+                              .Rotate(0.06f, {0, 0, -0.8f}, {0, 0, 0.8f}, Ease::InOutSine)
+                              .Loop(LoopType::PingPong)
+                              .Last();
+    AddBands(body, jug);
+    root.Add<BlenderController>();
+    return jug;
+}
+
+}  // namespace
+
+Node& AddGlassBody(Node& parent, float radius, float height, Color tint) {
+    Node& body = parent.AddChild("Glass");
+    const float floor = 0.6f;
+    AddProp(body, "Model",
+            Cached("glass/" + std::to_string(radius) + "/" + std::to_string(height),
+                   [radius, height, floor] {
+                       return Lathe(Fillet({{0, 0},
+                                            {radius + 0.35f, 0},
+                                            {radius + 0.45f, floor + height},
+                                            {radius + 0.1f, floor + height},
+                                            {radius, floor + 0.05f},
+                                            {0, floor + 0.05f}},
+                                           0.12f),
+                                    36)
+                           .Paint(Color::Hex(0xE4F2F8));
+                   }),
+            Material::Create("glass", Color(1, 1, 1, 0.5f)));
+    LiquidController& liquid = AddLiquid(body, radius, floor, height, height * 0.85f, tint);
+    liquid.loadingLiquidEffect = &AddStream(body, "Loading", {0, floor + height + 4, 0}, {180, 0, 0});
+    AddHollow(body, radius, floor, height, 0);
+    return body;
+}
+
+void BuildBlenderStage(Node& root) {
+    Node& set = root.AddChild("Kitchen");
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
+    AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
+            Material::Create("lit", Color::White(), TileTexture()));
+    AddProp(set, "Base", Cached([] { return Base(); }), Material::Create("lit"));
+    AddProp(set, "Dial", Cached([] { return Dial(); }), Material::Create("lit"), {0, 2.6f, -5.6f});
+    AddProp(set, "Start", Cached("blender/button/start", [] { return Button(Color::Hex(0xF4F4F0)); }),
+            Material::Create("lit"), {-3, 1.4f, -5.6f});
+    AddProp(set, "Pulse", Cached("blender/button/pulse", [] { return Button(Color::Hex(0x2C2F36)); }),
+            Material::Create("lit"), {3, 1.4f, -5.6f});
+    AddProp(set, "Fruit", Cached([] { return FruitBowl(); }), Material::Create("lit"), {-14, 0, 6});
+    AddBox(set, "WorktopCollider", {0, -1.5f, 4}, {48, 3, 32});
+    AddBox(set, "BaseCollider", {0, kBaseHeight / 2, 0}, {11, kBaseHeight, 11});
+
+    Blender& jug = AddJug(root, {0, kBaseHeight + 0.6f, 0});
+    Node& camera = root.AddChild("Camera", {0, 30, -30}, {33, 0, 0});
+    Node& loading = root.AddChild("LoadingCamera", {0, 36, -24}, {50, 0, 0});
+    Node& middle = root.AddChild("TripMiddle", {8, 26, 0});
+    root.Add<BlenderLevelStage>([&](BlenderLevelStage& stage) {
+        stage.width = 48;
+        stage.defaultCameraTransform = &camera;
+        stage.loadingCameraTransform = &loading;
+        stage.tablewareContainer = &jug;
+        stage.blender = &jug;
+        stage.additionalTranslateTransform = &middle;
+        // Gently, so that what is left in the jug rides along.
+        stage.translateSettings = TranslateSettings{1.6f, 0, Curve::EaseInOut()};
+    });
+}
+
+void RegisterBlender() {
+    Assets::AddType<BlenderRecipeStage>();
+    Template::Register(kBlenderStage, BuildBlenderStage);
+}
+
+}  // namespace julienne::content
