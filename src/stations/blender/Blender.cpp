@@ -302,16 +302,20 @@ void Blender::UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callb
             julienne::LiquidController* to = target.Get();
             if (!from || !to) return;
             const float startAngle = from->RotateAngle(), endAngle = from->UnloadedAngle();
+            // A jug that tipped past its pour angle within the delay has poured everything already.
+            const bool poured = from->UnloadingFinished() || !(endAngle - startAngle > 0);
             to->PlayLoadingEffect();
-            _pourFill = Timer::EveryFrame(this, [this, target, fill, startAngle, endAngle] {
-                julienne::LiquidController* from = liquidController.Get();
-                julienne::LiquidController* to = target.Get();
-                if (!from || !to) return;
-                // Past the end angle already when the rise begins: the receiver gets all of it.
-                const float span = endAngle - startAngle;
-                const float share = span > 0 ? Clamp01((from->RotateAngle() - startAngle) / span) : 1.0f;
-                to->SetFillAmount(share * fill);
-            });
+            _pourFill =
+                Timer::EveryFrame(this, [this, target, fill, startAngle, endAngle, poured, reached = 0.0f]() mutable {
+                    julienne::LiquidController* from = liquidController.Get();
+                    julienne::LiquidController* to = target.Get();
+                    if (!from || !to) return;
+                    const float share =
+                        poured ? 1.0f : Clamp01((from->RotateAngle() - startAngle) / (endAngle - startAngle));
+                    // What has run into the glass stays there while the jug rights itself.
+                    reached = std::max(reached, share);
+                    to->SetFillAmount(reached * fill);
+                });
         }));
     });
     liquid->onUnloadFinish.Add(this, [this, target, onFinishCallback] {

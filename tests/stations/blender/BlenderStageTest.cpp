@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stations/blender/BlenderFixture.h"
+
+namespace julienne {
+namespace {
+
+class BlenderStageTest : public BlenderTestBase {
+protected:
+    /// Holds until the fill reaches `target` and lets go.
+    void BlendTo(float target) {
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return JugLiquid().FillAmount() >= target; }, 6));
+        Release();
+    }
+};
+
+TEST_F(BlenderStageTest, APerfectBlendMixesThePiecesAndPoursThemIntoTheGlass) {
+    Level& built = Build(RecipeStage());
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    EXPECT_TRUE(JugLiquid().IsActive());
+    const int coins = built.CoinsReward();
+
+    BlendTo(5.9f);
+    EXPECT_EQ(built.CoinsReward(), coins + recipeStage->perfectQteReward);
+    EXPECT_FLOAT_EQ(built.LevelResult(), 1);
+    EXPECT_FALSE(Jug().IsBlending());
+    EXPECT_GT(JugLiquid().ColorInfos().size(), 0u) << "the rising liquid reached the pieces";
+    const Color mix = JugLiquid().LiquidColor();
+    EXPECT_NE(mix, Color(1, 1, 1, 0.15f)) << "the pieces coloured it";
+
+    ASSERT_TRUE(WaitUntil([&] { return receiver->CurrentState().Value() == LevelBehaviourState::Started; }, 12));
+    EXPECT_FALSE(JugLiquid().IsActive());
+    EXPECT_TRUE(JugLiquid().UnloadingStarted());
+    EXPECT_TRUE(JugLiquid().UnloadingFinished());
+    LiquidController& glass = *GlassLiquid();
+    EXPECT_EQ(glass.GetColor(), mix);
+    // A fill inside the correct band's middle third of the way fills the glass almost to the brim.
+    const float expected = std::min(5.9f / 6, 1.0f) * glass.MaxFillAmount().max;
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(glass.FillAmount() - expected) < 0.05f; }, 3));
+    EXPECT_EQ(LostPieces(), 0);
+    EXPECT_EQ(interstitials, std::vector<std::string>{"ad_interstitial_blender_stage_completed"});
+}
+
+TEST_F(BlenderStageTest, TheFinalFillIsScoredByItsBand) {
+    struct Case {
+        float fill;
+        int coins;
+        float result;
+        bool fault;
+    };
+    // Perfect {5.5, 6.5} within correct {4, 8}; bounds count as inside.
+    for (const Case c : {Case{5.5f, 10, 1, false}, Case{6.5f, 10, 1, false}, Case{4, 0, 0.95f, false},
+                         Case{8, 0, 0.95f, false}, Case{3.9f, 0, 0.8f, true}, Case{9, 0, 0.8f, true}}) {
+        SCOPED_TRACE(c.fill);
+        Level& built = Build(RecipeStage(), "TestGlassStage", 0);
+        built.StartLevel();
+        ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+        const int coins = built.CoinsReward();
+        JugLiquid().SetFillAmount(c.fill);
+        Controller().OnBlendComplete().Raise();
+        EXPECT_EQ(built.CoinsReward() - coins, c.coins);
+        EXPECT_NEAR(built.LevelResult(), c.result, 1e-5f);
+        const auto& faults = blender->Rating()->NegativeRatingTypes;
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), LevelStageNegativeRatingType::BlenderQte), c.fault ? 1 : 0);
+        built.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(BlenderStageTest, AReleaseAtTheMinimumCountsForNothingAndTheNextPressGoesOn) {
+    Level& built = Build(RecipeStage(Preset(2)), "TestGlassStage", 0);
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    int completions = 0;
+    Controller().OnBlendComplete().Add(Owner::Nobody(), [&] { ++completions; });
+    const auto& event = *Controller().ReleaseInTimeEvent();
+    Press();
+    Press();  // a second finger changes nothing
+    ASSERT_TRUE(WaitUntil([&] { return event.RelativeProgress.Value() >= 0.05f; }, 2));
+    Release();
+    Release();
+    EXPECT_EQ(completions, 0) << "at or below the minimum nothing completes";
+    const float fill = JugLiquid().FillAmount();
+    EXPECT_GT(fill, 0);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(JugLiquid().FillAmount(), fill) << "the fill waits for the next press";
+    EXPECT_FALSE(Jug().IsBlending());
+
+    Press();
+    Step(3);
+    EXPECT_GT(JugLiquid().FillAmount(), fill) << "the next press goes on from there";
+    // Held to the end: the blend completes without a release.
+    ASSERT_TRUE(WaitUntil([&] { return completions > 0; }, 4));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Jug().IsBlending());
+    EXPECT_NEAR(JugLiquid().FillAmount(), content::kJugFull, 1e-3f);
+    EXPECT_NEAR(built.LevelResult(), 0.8f, 1e-5f) << "a full jug is past the correct band";
+    Release();
+    Press();
+    Step(5);
+    EXPECT_FALSE(Jug().IsBlending()) << "a press after the end starts nothing";
+}
+
+TEST_F(BlenderStageTest, TheBandsAreMarkedOnTheJug) {
+    Build(RecipeStage(), "TestGlassStage", 0);
+    Blender& jug = Jug();
+    jug.scaleFactor = 1.2f;
+    jug.SetPerfectSpaceFactor({0.4f, 0.5f});
+    jug.SetCorrectSpaceFactor({0.3f, 0.6f});
+    EXPECT_NEAR(jug.perfectSpace->LocalPosition().y, 0.54f, 1e-5f);
+    EXPECT_NEAR(jug.perfectSpace->LocalScale().y, 0.12f, 1e-5f);
+    EXPECT_NEAR(jug.correctSpaceMin->LocalPosition().y, 0.36f, 1e-5f);
+    EXPECT_NEAR(jug.correctSpaceMax->LocalPosition().y, 0.72f, 1e-5f);
+    EXPECT_NEAR(jug.correctSpaceMinMarker->LocalScale().y, 0.12f, 1e-5f);
+    EXPECT_NEAR(jug.correctSpaceMaxMarker->LocalScale().y, 0.12f, 1e-5f);
+}
+
+TEST_F(BlenderStageTest, PouringFillsTheGlassInProportionEvenWhenTheJugTipsFasterThanTheDrop) {
+    struct Case {
+        float jugFill;
+        float dropDelay;
+        float share;
+    };
+    // The correct band's middle (6) fills the glass to the brim, half of it to half; a drop that starts only after
+    // the jug is past its pour angle still fills the glass to its target.
+    for (const Case c : {Case{6, 0.3f, 1}, Case{3, 0.3f, 0.5f}, Case{9, 0.3f, 1}, Case{6, 2.0f, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.jugFill << " / " << c.dropDelay);
+        Build(RecipeStage(), "TestGlassStage", 0);
+        Jug().unloadingLiquidDropDelay = c.dropDelay;
+        JugLiquid().SetFillAmount(c.jugFill);
+        LiquidController& glass = *GlassLiquid();
+        int calls = 0;
+        Jug().UnloadCookedObjects(*receiver->tablewareContainer, [&] { ++calls; });
+        ASSERT_TRUE(WaitUntil([&] { return JugLiquid().UnloadingFinished() && calls >= 2; }, 6));
+        Wait(c.dropDelay + 0.2f);
+        EXPECT_TRUE(std::isfinite(glass.FillAmount()));
+        EXPECT_NEAR(glass.FillAmount(), c.share * glass.MaxFillAmount().max, 1e-3f);
+        level->GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(BlenderStageTest, IntoAContainerWithoutLiquidTheStageStillFinishes) {
+    Level& built = Build(RecipeStage(), "TestTrayStage", 0);
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    JugLiquid().SetFillAmount(6);
+    Controller().OnBlendComplete().Raise();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Finished; }, 10));
+}
+
+TEST_F(BlenderStageTest, AsTheLastStageItFinishesAtOnceAndTheJugStays) {
+    Level& built = Build(RecipeStage(), nullptr, 0);
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    const Vector3 home = Jug().GetNode().Position();
+    JugLiquid().SetFillAmount(6);
+    Controller().OnBlendComplete().Raise();
+    ASSERT_TRUE(WaitUntil([&] { return built.CurrentState().Value() == Level::State::Finish; }, 4));
+    EXPECT_EQ(Jug().GetNode().Position(), home);
+}
+
+TEST_F(BlenderStageTest, TheNextButtonMidBlendStopsTheJug) {
+    Level& built = Build(RecipeStage(), "TestGlassStage", 0);
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    Press();
+    Step(10);
+    ASSERT_TRUE(Jug().IsBlending());
+    built.StartNextStage();
+    Step();
+    EXPECT_FALSE(Jug().IsBlending());
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Finished; }, 10));
+    EXPECT_FALSE(Jug().IsBlending());
+}
+
+}  // namespace
+}  // namespace julienne
