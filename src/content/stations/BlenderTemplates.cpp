@@ -236,7 +236,7 @@ Blender& AddJug(Node& parent, Vector3 position) {
     Node& body = tilt.AddChild("Body", {-rim, -top, 0});
     Node& shake = body.AddChild("Shake");
     AddProp(shake, "Handle", Cached([] { return JugHandle(); }), Material::Create("lit"));
-    AddProp(shake, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
+    Node& lid = AddProp(shake, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
     Node& blades = AddProp(shake, "Blades", Cached([] { return Blades(); }), Material::Create("lit"), {0, kFloor, 0});
     LiquidController& liquid = AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f));
     liquid.defaultTransparency = 0.6f;
@@ -317,6 +317,12 @@ Blender& AddJug(Node& parent, Vector3 position) {
         b.detectObjectsTriggerHandler = &detect;
         b.removeOffset = {0, 0, 40};
         b.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
+        // The lid is off while food comes in and while the jug pours.
+        b.tablewareContainerStateInfo.resize(2);
+        b.tablewareContainerStateInfo[0].state = TablewareContainerState::Default;
+        b.tablewareContainerStateInfo[0].activateObjects = {&lid};
+        b.tablewareContainerStateInfo[1].state = TablewareContainerState::Free;
+        b.tablewareContainerStateInfo[1].activateObjects = {&lid};
     });
     // The blades spin and the jug hums while it runs.
     jug.workAnimation = &Timeline(blades)
