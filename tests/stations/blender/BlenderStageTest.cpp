@@ -180,3 +180,38 @@ TEST_F(BlenderStageTest, TheNextButtonMidBlendStopsTheJug) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(BlenderStageTest, AQuickTapLeavesNoVibrationRunningAndARepressKeepsIt) {
+    Build(RecipeStage(), "TestGlassStage", 0);
+    Blender& jug = Jug();
+    jug.blendHapticInfo = {HapticType::Light, 0.2f, 0.1f, 0.3f};
+    platform.vibrations = 0;
+    // Let go before the vibration was due: it must never start.
+    jug.StartBlend();
+    Step(2);
+    jug.StopBlend();
+    Wait(1);
+    EXPECT_EQ(platform.vibrations, 0);
+
+    // Held, let go and pressed again before the stop was due: it goes on, and ends once after the last release.
+    jug.StartBlend();
+    Wait(0.5f);
+    jug.StopBlend();
+    Wait(0.1f);
+    jug.StartBlend();
+    Wait(0.6f);
+    const int running = platform.vibrations;
+    Wait(0.3f);
+    EXPECT_GT(platform.vibrations, running) << "the second press keeps it going";
+    jug.StopBlend();
+    Wait(0.5f);
+    const int stopped = platform.vibrations;
+    Wait(1);
+    EXPECT_EQ(platform.vibrations, stopped) << "nothing repeats after the stop";
+}
+
+}  // namespace
+}  // namespace julienne
