@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/modelling/Props.h"
+#include "content/shell/Shell.h"
+#include "content/ui/Ui.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -24,8 +26,10 @@
 #include "stations/blender/BlenderController.h"
 #include "stations/blender/BlenderLevelStage.h"
 #include "stations/blender/BlenderRecipeStage.h"
+#include "stations/blender/UIBlenderLevelStage.h"
 #include "stations/liquid/LiquidController.h"
 #include "stations/liquid/Wobble.h"
+#include "ui/game/GameScreen.h"
 
 namespace julienne::content {
 namespace {
@@ -366,6 +370,8 @@ Node& AddGlassBody(Node& parent, float radius, float height, Color tint) {
     return body;
 }
 
+UILevelStage& BuildBlenderDisplay(Node& box);
+
 void BuildBlenderStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
     AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
@@ -397,9 +403,31 @@ void BuildBlenderStage(Node& root) {
     });
 }
 
+UILevelStage& BuildBlenderDisplay(Node& box) {
+    auto& display = box.Add<UIBlenderLevelStage>();
+    const auto title = ui::Title(box, "Hold to blend!", 96, 900).At(Align::kTop, 0, -360);
+    display.showTitle = &Timeline(box).On(title).Fade(0.2f, 0, 1).Scale(0.3f, 0.6f, 1, Ease::OutBack).Get();
+    display.hideTitle = &Timeline(box).On(title).Fade(0.2f, 1, 0).Get();
+    const auto hint = ui::Box(box, "TapToPlay", {600, 400}).At(Align::kBottom, 0, 520);
+    ui::Hand(hint, 220).At(0, 40);
+    ui::Title(hint, "Stop between the green marks", 52, 900).At(0, -150);
+    display.tapToPlayShowAnimation = &Timeline(box)
+                                          .On(hint)
+                                          .Fade(0.25f, 0, 1)
+                                          .Then()
+                                          .On(hint)
+                                          .Scale(0.5f, 1, 1.06f, Ease::InOutSine)
+                                          .Loop(LoopType::PingPong)
+                                          .Get();
+    display.tapToPlayHideAnimation = &Timeline(box).On(hint).Fade(0.2f, 1, 0).Get();
+    return display;
+}
+
 void RegisterBlender() {
     Assets::AddType<BlenderRecipeStage>();
     Template::Register(kBlenderStage, BuildBlenderStage);
+    RegisterStageDisplay(LevelStageType::BlenderStage,
+                         [](Node& box) -> UILevelStage& { return BuildBlenderDisplay(box); });
 }
 
 }  // namespace julienne::content
