@@ -63,7 +63,8 @@ void BlenderController::Frame(float maxFill, const ReleaseInTimeEventDesc& prese
     // May complete the blend by time, which scores the fill of the frame before; the rest of this frame still runs.
     _releaseInTimeEvent->Update(Time::Delta());
     const float share = preset.generalDuration > 0 ? _releaseInTimeEvent->Timer() / preset.generalDuration : 1.0f;
-    float a = preset.timerCurve.Evaluate(share);
+    // A preset without a curve rises straight.
+    float a = preset.timerCurve.IsEmpty() ? share : preset.timerCurve.Evaluate(share);
     if (!std::isfinite(a)) a = 1;
     LiquidController& liquid = *blender->LiquidController();
     const float fill = liquid.FillAmount();
