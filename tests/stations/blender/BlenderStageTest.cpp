@@ -215,3 +215,32 @@ TEST_F(BlenderStageTest, AQuickTapLeavesNoVibrationRunningAndARepressKeepsIt) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(BlenderStageTest, ATimingTableWithoutDurationCompletesAtTheFirstPressWithoutNaN) {
+    for (float duration : {0.0f, -2.0f}) {
+        SCOPED_TRACE(duration);
+        auto preset = Preset(duration);
+        preset->timerCurve = Curve();
+        Level& built = Build(RecipeStage(preset), "TestGlassStage", 0);
+        built.StartLevel();
+        ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+        int completions = 0;
+        Controller().OnBlendComplete().Add(Owner::Nobody(), [&] { ++completions; });
+        Press();
+        Step(2);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(Jug().IsBlending());
+        EXPECT_TRUE(std::isfinite(JugLiquid().FillAmount()));
+        EXPECT_TRUE(std::isfinite(built.LevelResult()));
+        Release();
+        ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Finished; }, 10));
+        built.GetNode().Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace julienne
