@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/level/LevelTemplates.h"
+#include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/scenes/LoadingScene.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterPlatingStages();
     InstallRecipeServices();
 }
 
