@@ -83,7 +83,8 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
     // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim.
-    Node& receive = root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius, shape.rimY + 6, 0}, {0, 0, -140});
+    Node& receive =
+        root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -95,7 +96,7 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
         tween.target = model;
         tween.startRotation = {0, 0, -25};
-        tween.endRotation = {0, 0, 0};
+        tween.endRotation = {0, 0, -25};
         tween.duration = 0.4f;
     });
     auto& timeline = root.Add<MTweenAnimation>([&](MTweenAnimation& animation) {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "economy/items/ShopItems.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "input/PlayerController.h"
 #include "level/Level.h"
 #include "level/rating/LevelStageRating.h"
@@ -34,6 +37,11 @@ void PlatingLevelStage::Customize(const Customization& items) {
     if (Node* standing = tray->TablewareTransform()) plate->GetNode().SetPosition(standing->Position());
     plate->SetTray(tray);
     plate->AttachTray();
+    // Where the piece comes back to after a hand-over: on its tray, not sunk to the bare spot.
+    Node& home = GetNode().AddChild("TablewareHome");
+    home.SetPosition(plate->GetNode().Position());
+    home.SetRotation(plate->GetNode().Rotation());
+    _home = &home;
 }
 
 void PlatingLevelStage::RemovePlayerListeners() const {
@@ -45,6 +53,15 @@ void PlatingLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFi
     if (_plate) {
         _plate->SetObjectsDrag();
         _plate->PlayCompleteParticleSystem();
+        // The previous container's hand-over ends when its last piece has left it, and the level's start of this
+        // stage drops the volume's listeners: pieces still in the air then are claimed here as they land.
+        if (TriggerHandler* volume = _plate->DetectObjectsTriggerHandler()) {
+            const Ref<julienne::Plate> plate = _plate;
+            _claim = volume->onIngredientEnteredEvent.Add(this, [plate](TriggerHandler&, Collider& entering) {
+                Rigidbody* body = entering.AttachedRigidbody();
+                if (plate && body && !body->IsKinematic()) plate->PutCookedObjectsInside({body});
+            });
+        }
     }
     if (!MovesCameraOnStart()) {
         StartTimer(std::move(onFinish));
@@ -68,8 +85,16 @@ Routine PlatingLevelStage::Countdown(float seconds) {
 void PlatingLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFinish) {
     _timer.Dispose();
     RemovePlayerListeners();
-    if (_plate) _plate->SetObjectsDrag();
+    if (!_plate) {
+        onFinish();
+        return;
+    }
+    _claim.Dispose();
+    _plate->SetObjectsDrag();
+    HandOver(nextStage, std::move(onFinish));
+}
 
+void PlatingLevelStage::HandOver(ILevelStage* nextStage, Callback onFinish) {
     // Left where it is: nothing follows, or the decoration works on this piece in place.
     if (!nextStage || nextStage->StageType() == DecorationStageType() || !_plate) {
         onFinish();
@@ -84,7 +109,7 @@ void PlatingLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onF
     }
     nextStage->TranslateCameraToLoad(false, {});
     Ref<julienne::Plate> plate = _plate;
-    Ref<Node> spot = SpotTransform();
+    Ref<Node> spot = _home ? _home : Ref<Node>(SpotTransform());
     const TranslateSettings settings = translateSettings;
     auto handOver = [plate, receiver, spot, settings, onFinish] {
         if (!plate) {
@@ -97,7 +122,7 @@ void PlatingLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onF
         });
     };
     if (useBezier && additionalTranslateTransform && spot) {
-        plate->TranslateTo(std::vector<Node*>{spot.Get(), additionalTranslateTransform.Get(), target},
+        plate->TranslateTo(std::vector<Node*>{SpotTransform(), additionalTranslateTransform.Get(), target},
                            TransformType::Unload, settings, handOver);
     } else {
         plate->TranslateTo(*target, TransformType::Unload, settings, handOver);

@@ -52,9 +52,14 @@ private:
     void StartTimer(Callback onStarted);
     Routine Countdown(float seconds);
     void RemovePlayerListeners() const;
+    void HandOver(ILevelStage* nextStage, Callback onFinish);
 
     Ref<julienne::Plate> _plate;
+    /// The piece's pose on its tray; null without a tray, when the spot itself is home.
+    Ref<Node> _home;
     Subscription _timer;
+    /// Claims food that lands on the piece during the stage.
+    Subscription _claim;
 };
 
 #define JULIENNE_PLATING_STAGE(Name, Type, Spot, Piece, Decoration, MovesCamera)                   \
