@@ -133,22 +133,29 @@ void AddCounter(Node& root) {
     AddProp(root, "Counter",
             Cached("plating/counter",
                    [] {
-                       return RoundedBox({kStageWidth, 4, 22}, 0.4f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, 0);
+                       // Deep enough to fill the lower screen whichever way the camera looks down at it.
+                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, 20);
                    }),
             lit);
-    AddProp(root, "Splashback",
-            Cached("plating/splashback",
-                   [] {
-                       return RoundedBox({kStageWidth, 26, 1}, 0.2f).Paint(Color::Hex(0xB9DCD3)).Move(0, 13, -11.5f);
-                   }),
-            lit);
+    AddProp(
+        root, "Splashback",
+        Cached("plating/splashback",
+               [] {
+                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, -12.4f);
+               }),
+        lit);
 }
 
 /// A look down at the spot from the front, as the portrait screen frames a dish.
 void AddViews(Node& root, LevelStage& stage) {
     stage.width = kStageWidth;
-    stage.defaultCameraTransform = &root.AddChild("CameraView", {0, 30, 22}, {-52, 0, 0});
-    stage.loadingCameraTransform = &root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, 24}, {-52, 0, 0});
+    // Built while the stage stands at the origin, so world and local poses agree here.
+    Node& view = root.AddChild("CameraView", {0, 30, 24});
+    view.LookAt({0, 1, 0});
+    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, 24});
+    loading.LookAt({kStageWidth / 4, 1, 0});
+    stage.defaultCameraTransform = &view;
+    stage.loadingCameraTransform = &loading;
     auto settings = std::make_shared<CameraTranslateSettings>();
     settings->velocity = 40;
     settings->angularVelocity = 90;
