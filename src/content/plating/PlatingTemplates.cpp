@@ -6,6 +6,7 @@
 #include "camera/CameraTranslateSettings.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
+#include "content/shell/Shell.h"
 #include "content/ui/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,8 @@
 #include "pastry_and_decoration/clean/CleanLevelStage.h"
 #include "pastry_and_decoration/plating/Plate.h"
 #include "pastry_and_decoration/plating/PlatingLevelStage.h"
+#include "pastry_and_decoration/plating/UIPlatingLevelStages.h"
+#include "ui/game/GameScreen.h"
 
 namespace julienne::content {
 namespace {
@@ -181,6 +184,15 @@ void RegisterPlating(const char* name, Ref<Node> Stage::*spot) {
 }  // namespace
 
 void RegisterPlatingStages() {
+    RegisterStageDisplay(LevelStageType::PlateStage,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIPlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::PiePlate,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIPiePlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::Bowl, [](Node& box) -> UILevelStage& { return box.Add<UIBowlLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::WafflePlate,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIWafflePlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::Clean,
+                         [](Node& box) -> UILevelStage& { return box.Add<UICleanLevelStage>(); });
     RegisterPlating<PlateLevelStage>("PlateStage", &PlateLevelStage::plateTransform);
     RegisterPlating<PiePlateLevelStage>("PiePlate", &PiePlateLevelStage::piePlateTransform);
     RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform);
