@@ -238,7 +238,8 @@ TEST_F(PlatingStageTest, FoodSlidesFromThePreviousContainerOntoTheTablewareWithN
     }
 }
 
-// Disabled: the piece's tip into the next container still loses or flings pieces for some kinds (see the report).
+// Disabled: for one of the four kinds (which one depends on the tip's authored values) a piece is flung out of the
+// next container as the tableware tips into it; everything else here holds.
 TEST_F(PlatingStageTest, DISABLED_TheTablewareTipsItsFoodIntoTheNextContainerWithNoneLost) {
     const WallLayout floor = FloorLayout();
     Node& ground = Node::Create("floor");
@@ -289,6 +290,8 @@ TEST_F(PlatingStageTest, DISABLED_TheTablewareTipsItsFoodIntoTheNextContainerWit
         auto& receiver = static_cast<BoxContainer&>(*next.tablewareContainer);
         EXPECT_TRUE(plate->CookedObjects().empty());
         // Pieces still falling when the plate's hand-over ends are claimed by the receiving station itself.
+        receiver.DetectObjectsTriggerHandler()->GetNode().SetActive(false);
+        Step(3);
         held = false;
         receiver.PutCookedObjectsInsideTrigger([&] { held = true; });
         ASSERT_TRUE(WaitUntil([&] { return held; }, 1));

@@ -116,7 +116,8 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.detectObjectsTriggerHandler = &trigger;
         plate.triggerHandler = &trigger;
         plate.unloadAnimation = &timeline;
-        plate.eventTween = &tilt;
+        // The food is out, and has had time to land, when the piece has settled back.
+        plate.eventTween = &settle;
         plate.objectsDrag = {1.5f, 2.5f};
         plate.objectsAngularDrag = {2, 3};
         plate.changeDragDuration = 0.6f;

@@ -56,6 +56,15 @@ Routine Plate::ChangeDrag(Ref<Rigidbody> body, float targetDrag, float targetAng
     }
 }
 
+void Plate::ForgetGivenObjects() {
+    // A receiver that takes a piece while it still overlaps this piece's volume keeps the volume from reporting it
+    // leaving; the piece has then moved under the receiver, and is no longer this piece's food.
+    Node* parent = ObjectParentTransform();
+    std::erase_if(CookedObjects(), [parent](const Ref<Rigidbody>& body) {
+        return !body || (parent && body->GetNode().Parent() != parent);
+    });
+}
+
 void Plate::PlayCompleteParticleSystem() {
     if (completeParticleSystem) completeParticleSystem->Play();
 }
@@ -68,6 +77,7 @@ void Plate::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Cal
     }
     _unloadWait = eventTween->OnSetEndState().Add(this, [this, onFinishCallback] {
         if (eventTween) eventTween->OnSetEndState().RemoveAll();
+        ForgetGivenObjects();
         if (onFinishCallback) onFinishCallback();
     });
     unloadAnimation->PlayForwardFromStart();

@@ -41,6 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ForgetGivenObjects();
     Routine ChangeDrag(Ref<Rigidbody> body, float targetDrag, float targetAngularDrag);
 
     std::shared_ptr<Subscriptions> _dragChanges = std::make_shared<Subscriptions>();
