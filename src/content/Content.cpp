@@ -3,6 +3,7 @@
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterResultScreen();
 }
 
 void StartGame() {
