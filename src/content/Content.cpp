@@ -20,13 +20,14 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-in screens give way to the real ones.
+    RegisterResultScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
-    RegisterResultScreen();
 }
 
 void StartGame() {
