@@ -209,6 +209,7 @@ void BuildResultScreen(Node& root) {
 
     const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, 20);
     auto& feedbackPanel = feedback.Add<LevelStagesFeedbackPanel>();
+    screen.levelStagesFeedbackPanel = &feedbackPanel;
     const auto line = ui::Picture(feedback, "ui/pill", {0, 14}).Tinted(Color::Hex(0xE9D9B8)).At(0, 0);
     feedbackPanel.sliderRect = &line.Transform();
     const auto row = ui::Row(feedback, "Items", feedbackPanel.distanceBetweenItems).At(0, 0);
