@@ -136,7 +136,7 @@ CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
 }
 
 void BuildSkinProgress(Node& parent, DefaultResultScreen& screen) {
-    const auto box = ui::Box(parent, "SkinProgress", {820, 560}).At(0, 330);
+    const auto box = ui::Box(parent, "SkinProgress", {820, 560}).At(0, 260);
     auto& skin = box.Add<NewSkinProgress>();
     const auto bar = ui::Panel(box, {820, 300}).At(0, -60);
     ui::Label(bar, "Next look", 52, 600).At(0, 80);
@@ -150,7 +150,7 @@ void BuildSkinProgress(Node& parent, DefaultResultScreen& screen) {
     skin.hideAnimation = &Timeline(bar).On(bar).Scale(0.3f, 1, 0.6f, Ease::InBack).Fade(0.3f, 1, 0).Get();
 
     const auto reward = ui::Box(box, "Reward", {700, 560}).At(0, 0);
-    const auto rays = ui::Picture(reward, "ui/rays", {620, 620}).Tinted(Color::Hex(0xFFE08A)).At(0, 40);
+    const auto rays = ui::Picture(reward, "ui/rays", {540, 540}).Tinted(Color::Hex(0xFFE08A)).At(0, 40);
     Timeline(rays).On(rays).Rotate(8, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     Node& spot = ui::ModelSpot(reward, "RewardSpot", 30);
     spot.SetLocalPosition({0, 0.4f, 0});
@@ -198,7 +198,8 @@ void BuildResultScreen(Node& root) {
     // Announcer of the second stage.
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);
     ui::Ribbon(announcer, "Order complete!", 860, ui::Style::Red).At(0, 40);
-    screen.orderLabel = &*ui::Title(announcer, "1", 72, 300).At(0, -100);
+    ui::Title(announcer, "Order", 64, 260).At(-70, -100);
+    screen.orderLabel = &*ui::Title(announcer, "1", 72, 160).At(110, -100);
     screen.announcerShowAnimation =
         &Timeline(announcer).On(announcer).Scale(0.4f, 0.4f, 1, Ease::OutBack).Fade(0.2f, 0, 1).Get();
 
@@ -244,6 +245,7 @@ void BuildResultScreen(Node& root) {
     const auto levels = ui::Box(root, "Levels", {0, 0}).At(0, -220);
     auto& bar = levels.Add<LevelsProgressBar>();
     const auto levelsRow = ui::Row(levels, "Slots", bar.distanceBetweenItems).At(0, 0);
+    levelsRow.GetNode().SetLocalScale(1.6f);
     bar.itemsLayoutGroup = &levelsRow.Transform();
     bar.itemTemplate = Template::Named(kResultLevelSlot);
     bar.contentItemTemplate = Template::Named(kResultLevelSlotStation);

@@ -69,6 +69,8 @@ void DefaultResultScreen::OnCreated() {
     }
     for (const ScreenInfo& info : screenInfos) {
         if (info.buttonsRoot) info.buttonsRoot->SetActive(&info == _currentScreenInfo);
+        // Every coins panel waits hidden; only the active variant's comes in.
+        if (info.coinsRewardPanel) info.coinsRewardPanel->Hide(true, true);
     }
 
     if (const auto record = DayProgressController::GetLastLevelResultData()) {

@@ -31,6 +31,9 @@ void SetUiLayer(Node& node, int layer) {
 }  // namespace
 
 void NewSkinProgress::OnCreate() {
+    // Hidden until shown; the bar's hide and show may move the same parts, so the show's begin comes last.
+    SetBegin(hideAnimation.Get());
+    SetBegin(showAnimation.Get());
     SetBegin(hideRewardAnimation.Get());
     SetBegin(collectRewardAnimation.Get());
     if (hideRewardAnimation) hideRewardAnimation->SetIgnoreTimeScale(true);

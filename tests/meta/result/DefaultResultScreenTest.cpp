@@ -12,7 +12,7 @@
 #include "meta/result/DefaultResultScreen.h"
 #include "meta/result/NewSkinProgress.h"
 #include "meta/result/ResultFixture.h"
-#include "ui/ShellShots.h"
+#include "meta/result/ResultShots.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
@@ -59,6 +59,9 @@ protected:
 };
 
 TEST_F(DefaultResultScreenTest, DefaultVariantRunsBothStagesAndAsksForTheInterstitialOnce) {
+    restaurant.block.assign(6, {});
+    restaurant.current = 2;
+    MakeLevel();
     DefaultResultScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->CurrentCoinsRewardPanel()->CoinsCount(), 40);
@@ -66,14 +69,14 @@ TEST_F(DefaultResultScreenTest, DefaultVariantRunsBothStagesAndAsksForTheInterst
     Wait(0.05f);
     EXPECT_FALSE(Clickable("Continue"));  // not before it has shown
     Wait(2.5f);
-    SaveShot("results/default_first_stage");
+    SaveResultShots("default_first_stage");
     EXPECT_EQ(restaurant.Count("eat"), 1);
     EXPECT_EQ(restaurant.Count("react"), 1);
     EXPECT_EQ(restaurant.Count("comment"), 1);
     ASSERT_TRUE(Tap("Continue"));
     Tap("Continue");
     Wait(3);
-    SaveShot("results/default_second_stage");
+    SaveResultShots("default_second_stage");
     EXPECT_EQ(restaurant.Count("hide customer"), 1);
     ASSERT_TRUE(Tap("NextLevel"));
     Tap("NextLevel");
@@ -124,7 +127,7 @@ TEST_F(DefaultResultScreenTest, NewVariantMultipliesTheCoinsByAVideoThatSucceeds
     EXPECT_EQ(panel->coinsCountLabel->GetText(), "+120");
     EXPECT_EQ(screen->defaultRewardLabels[0]->GetText(), "40");
     Wait(1);
-    SaveShot("results/new_first_stage");
+    SaveResultShots("new_first_stage");
     TakeKitLines();
     ASSERT_TRUE(Tap("CollectX"));
     screen->ProcessCollectXButtonClick();  // a second request while the video plays starts nothing
@@ -154,6 +157,8 @@ TEST_F(DefaultResultScreenTest, AVideoThatFailsChangesNothingAndOneThatArrivesLa
     Wait(1);
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(screen->IsFirstStageLeft());
+    Wait(5);
+    SaveResultShots("new_first_stage_buttons");
 
     // A second try whose video ends after the screen has gone still pays, once.
     screen->ProcessCollectXButtonClick();
@@ -183,7 +188,7 @@ TEST_F(DefaultResultScreenTest, TheRatingPopupOpensFromTheConfiguredLevelUntilRa
         EXPECT_EQ(popup.ActiveInHierarchy(), c.opens);
         if (c.opens) {
             Wait(5);
-            SaveShot("results/rate_us");
+            SaveResultShots("rate_us");
             ASSERT_TRUE(Tap("Close"));
             Wait(1);
             EXPECT_TRUE(CustomPrefs::GetBool("isRateUs"));
@@ -204,7 +209,7 @@ TEST_F(DefaultResultScreenTest, TheDeliveryButtonOpensTheRoomAndItsEndStartsTheN
     EXPECT_FALSE(screen->nextLevelButton->GetNode().ActiveSelf());
     screen->NextScreenStageButton_OnClick();
     Wait(3);
-    SaveShot("results/delivery");
+    SaveResultShots("delivery");
     ASSERT_TRUE(Tap("Delivery"));
     ASSERT_TRUE(WaitUntil([&] { return restaurant.Count("room") == 1; }, 3));
     // The result screen may be gone by the time the room is done.

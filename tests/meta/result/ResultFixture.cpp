@@ -11,9 +11,13 @@
 #include "economy/progression/ProgressionManager.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "foundation/kit/BraskKitManager.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "kit/BraskKit.h"
+#include "level/Level.h"
+#include "level/rating/LevelStageRating.h"
+#include "level/rating/LevelStageRatingController.h"
 #include "meta/result/DefaultResultScreen.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -85,6 +89,22 @@ void ResultTest::SkinRewards(float progression, float perLevel) {
     manager.progressionSettingsInfo.progressionSettings = std::vector<ProgressionSettings>{{0, perLevel}};
     manager.SetCurrentProgressionItemIndex(0);
     manager.SetCurrentProgressionValue(progression);
+}
+
+Level& ResultTest::MakeLevel() {
+    Level& level = Node::Create("Level").Add<Level>();
+    level.ratingController = std::make_shared<LevelStageRatingController>();
+    level.ratingController->negativeRatingInfos = {{LevelStageNegativeRatingType::Cutting, 2},
+                                                   {LevelStageNegativeRatingType::FryingQte, 1}};
+    for (const LevelStageType type : {LevelStageType::CuttingBoardStage, LevelStageType::FryingPanStage,
+                                      LevelStageType::None, LevelStageType::HotDishDecoration}) {
+        auto rating = std::make_shared<LevelStageRating>(type);
+        if (type == LevelStageType::FryingPanStage)
+            rating->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::FryingQte);
+        level.ratingController->AddRating(rating);
+    }
+    restaurant.level = &level;
+    return level;
 }
 
 int ResultTest::Coins() const { return StatisticsManager::Instance()->CoinsCount().Value(); }

@@ -61,6 +61,8 @@ protected:
     void NoSkinRewards();
     void SkinRewards(float progression, float perLevel);
     int Coins() const;
+    /// A played level of four rated stages, one kind without an icon, the frying pan with a fault; the restaurant's.
+    Level& MakeLevel();
 
     FakeResultRestaurant restaurant;
 };

@@ -16,6 +16,7 @@
 #include "meta/result/LevelsProgressBar.h"
 #include "meta/result/NewSkinProgress.h"
 #include "meta/result/ResultFixture.h"
+#include "meta/result/ResultShots.h"
 #include "ui/widgets/BasePanel.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
 
@@ -47,6 +48,7 @@ TEST_F(SkinAndBarsTest, TheBarFillsByTheLevelsShareAndEndsOnTheExactValue) {
         NewSkinProgress* skin = screen->newSkinProgress.Get();
         screen->NextScreenStageButton_OnClick();
         Wait(1.5f);
+        if (c.start == 0.5f) SaveResultShots("skin_filling");
         if (c.start == 0.7f) {
             EXPECT_EQ(skin->progressText->GetText(), "70%");
         }  // floor(0.7 x 100) is 70
@@ -107,6 +109,7 @@ TEST_F(SkinAndBarsTest, AFullBarOffersTheRewardAndNoThanksReportsTheLostItem) {
     EXPECT_FALSE(screen->nextLevelButton->IsClickable());  // the way on waits for the choice
     Wait(2.0f);
     ASSERT_TRUE(skin->noThanksButton->IsClickable());
+    SaveResultShots("skin_offer");
     ASSERT_TRUE(Tap("NoThanks"));
     Wait(3);
     EXPECT_TRUE(screen->nextLevelButton->IsClickable());
@@ -165,19 +168,7 @@ TEST_F(SkinAndBarsTest, TheLevelsBarMarksTheBlockAndPutsStationIconsAfterTheirRe
 }
 
 TEST_F(SkinAndBarsTest, TheFeedbackRowHasAnItemPerKnownStageAndOneBubbleOnTheMainFault) {
-    Node& levelNode = Node::Create("Level");
-    Level& level = levelNode.Add<Level>();
-    level.ratingController = std::make_shared<LevelStageRatingController>();
-    level.ratingController->negativeRatingInfos = {{LevelStageNegativeRatingType::Cutting, 2},
-                                                   {LevelStageNegativeRatingType::FryingQte, 1}};
-    for (const LevelStageType type : {LevelStageType::CuttingBoardStage, LevelStageType::FryingPanStage,
-                                      LevelStageType::None, LevelStageType::HotDishDecoration}) {
-        auto rating = std::make_shared<LevelStageRating>(type);
-        if (type == LevelStageType::FryingPanStage)
-            rating->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::FryingQte);
-        level.ratingController->AddRating(rating);
-    }
-    restaurant.level = &level;
+    MakeLevel();
     DefaultResultScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     Wait(2);
