@@ -64,11 +64,11 @@ void BuildFeedbackItem(Node& root) {
     item.correctRoot = &ui::Icon(face, "icons/check", 30).At(24, -20).GetNode();
     item.incorrectRoot = &ui::Icon(face, "icons/cross", 30).At(24, -20).GetNode();
     item.emotionShowAnimation = &Timeline(face).On(face).Scale(0.3f, 0.0f, 1, Ease::OutBack).Get();
-    const auto bubble = ui::Bubble(root, {330, 110}, 0.5f).At(0, 150);
+    const auto bubble = ui::Bubble(root, {300, 100}, 0.5f).At(0, 130);
     auto& emoji = bubble.Add<BasePanel>();
     Pops(emoji, bubble);
     item.emoji = &emoji;
-    item.emojiText = &*ui::Label(bubble, "", 40, 290).At(0, 0);
+    item.emojiText = &*ui::Label(bubble, "", 40, 260).At(0, 0);
 }
 
 void BuildLevelSlot(Node& root, bool station) {
@@ -208,12 +208,15 @@ void BuildResultScreen(Node& root) {
     CoinsRewardPanel& plainPanel = BuildCoinsPanel(firstStage, "CoinsDefault");
     CoinsRewardPanel& newPanel = BuildCoinsPanel(firstStage, "CoinsNew");
 
-    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, 20);
+    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, -40);
     auto& feedbackPanel = feedback.Add<LevelStagesFeedbackPanel>();
     screen.levelStagesFeedbackPanel = &feedbackPanel;
-    const auto line = ui::Picture(feedback, "ui/pill", {0, 14}).Tinted(Color::Hex(0xE9D9B8)).At(0, 0);
+    // The row's step is in its own units; it is drawn larger.
+    const auto scaled = ui::Box(feedback, "Scaled", {0, 0}).At(0, 0);
+    scaled.GetNode().SetLocalScale(1.6f);
+    const auto line = ui::Picture(scaled, "ui/pill", {0, 14}).Tinted(Color::Hex(0xE9D9B8)).At(0, 0);
     feedbackPanel.sliderRect = &line.Transform();
-    const auto row = ui::Row(feedback, "Items", feedbackPanel.distanceBetweenItems).At(0, 0);
+    const auto row = ui::Row(scaled, "Items", feedbackPanel.distanceBetweenItems).At(0, 0);
     feedbackPanel.itemsLayoutGroup = &row.Transform();
     feedbackPanel.itemTemplate = Template::Named(kResultFeedbackItem);
     feedbackPanel.correctEmotionSprite = ui::Art("faces/delighted");

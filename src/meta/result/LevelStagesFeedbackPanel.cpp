@@ -16,15 +16,23 @@ namespace julienne {
 namespace {
 
 /// What the bubble says about a fault.
-std::string FaultText(LevelStageNegativeRatingType fault, const LevelStageRating& rating) {
-    std::string text = EnumName(fault);
-    std::string spaced;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && std::isupper(static_cast<unsigned char>(text[i]))) spaced += ' ';
-        spaced += i > 0 ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))) : text[i];
+std::string FaultText(LevelStageNegativeRatingType fault) {
+    using T = LevelStageNegativeRatingType;
+    switch (fault) {
+        case T::IncompatiblePairs: return "These don't mix!";
+        case T::Cutting: return "Badly cut!";
+        case T::FryingQte: return "Overcooked!";
+        case T::BlenderQte: return "Not blended!";
+        case T::OvenQte: return "Burnt!";
+        case T::UnsuitableFryingIngredient:
+        case T::UnsuitableBlenderIngredient:
+        case T::UnsuitableSaladIngredient: return "Not for this dish!";
+        case T::MissedIngredients: return "Something's missing!";
+        case T::IncorrectIngredients: return "Wrong ingredient!";
+        case T::IncompatibleFoodDecoration: return "Odd topping!";
+        case T::None: break;
     }
-    (void)rating;
-    return spaced;
+    return "Hmm...";
 }
 
 void ResetLocal(Node& node) {
@@ -35,7 +43,11 @@ void ResetLocal(Node& node) {
 
 }  // namespace
 
-void LevelStageFeedbackItem::OnCreate() { SetBegin(emotionShowAnimation.Get()); }
+void LevelStageFeedbackItem::OnCreate() {
+    SetBegin(emotionShowAnimation.Get());
+    // The bubble waits hidden; at most one item of the row shows it.
+    if (emoji) emoji->Hide(true, true);
+}
 
 void LevelStageFeedbackItem::Initialize(julienne::LevelStageType type, SpritePtr stageSprite, SpritePtr faceSprite,
                                         bool isCorrect) {
@@ -51,7 +63,7 @@ void LevelStageFeedbackItem::Show(float delay) {
 }
 
 void LevelStageFeedbackItem::ShowEmoji(LevelStageNegativeRatingType fault, const LevelStageRating& rating) {
-    if (emojiText) emojiText->SetText(FaultText(fault, rating));
+    if (emojiText) emojiText->SetText(FaultText(fault));
     if (emoji) emoji->Show(false, true, {});
 }
 
