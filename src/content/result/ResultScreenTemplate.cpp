@@ -235,11 +235,11 @@ void BuildResultScreen(Node& root) {
         &Wrap(ui::TextButton(newPanel.GetNode(), "CollectX", "Collect x3", ui::Style::Violet, {520, 160}, "icons/video")
                   .At(0, -270),
               GameFeedbacks::ButtonType::Positive);
-    const auto plainTake =
-        ui::TextButton(newButtons, "NoThanksCoins", "Only", ui::Style::Cream, {420, 130}, "icons/coin")
-            .At(Align::kBottom, 0, 300);
+    // The lesser choice takes the level's own coins; its caption is their number.
+    const auto plainTake = ui::TextButton(newButtons, "NoThanksCoins", "0", ui::Style::Cream, {340, 130}, "icons/coin")
+                               .At(Align::kBottom, 0, 300);
     screen.nextScreenStageButtons.push_back(&Wrap(plainTake, GameFeedbacks::ButtonType::Negative));
-    screen.defaultRewardLabels.push_back(&*ui::Label(plainTake.GetNode(), "0", 48, 120).At(120, 0));
+    screen.defaultRewardLabels.push_back(ui::CaptionOf(plainTake.GetNode()));
     screen.screenInfos = {{ResultScreenType::Default, &defaultButtons.GetNode(), &plainPanel},
                           {ResultScreenType::New, &newButtons.GetNode(), &newPanel}};
 
