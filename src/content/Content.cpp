@@ -3,6 +3,7 @@
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
@@ -12,6 +13,7 @@
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
+#include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
 
@@ -28,6 +30,8 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    InstallRecipeServices();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {
