@@ -100,20 +100,23 @@ CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
     const auto box = ui::Box(parent, name, {780, 360}).At(0, 430);
     auto& panel = box.Add<CoinsRewardPanel>();
     ui::Panel(box, {780, 360}).At(0, 0);
-    // A glow turns behind the face; it is brightest for a delighted customer.
-    const auto rays = ui::Picture(box, "ui/rays", {330, 330}).Tinted(Color::Hex(0xFFE08A)).At(-190, 0);
-    panel.emotionImage = &*ui::Icon(box, "faces/delighted", 190).At(-190, 0);
+    // A perfect result glows and sparkles behind the face.
+    const auto perfect = ui::Box(box, "Perfect", {0, 0}).At(-190, 0);
+    panel.perfectRoot = &perfect.GetNode();
+    const auto rays = ui::Picture(perfect, "ui/rays", {330, 330}).Tinted(Color::Hex(0xFFE08A)).At(0, 0);
+    Timeline(rays).On(rays).Rotate(10, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     for (int i = 0; i < 3; ++i) {
-        const auto sparkle =
-            ui::Icon(box, "icons/sparkle", 54.0f - 10.0f * static_cast<float>(i))
-                .Tinted(Color::Hex(0xFFF2A8))
-                .At(-300.0f + 110.0f * static_cast<float>(i), 120.0f - 60.0f * static_cast<float>(i % 2));
+        const float f = static_cast<float>(i);
+        const auto sparkle = ui::Icon(perfect, "icons/sparkle", 54.0f - 10.0f * f)
+                                 .Tinted(Color::Hex(0xFFF2A8))
+                                 .At(-110.0f + 110.0f * f, 120.0f - 60.0f * static_cast<float>(i % 2));
         Timeline(sparkle)
             .On(sparkle)
-            .Scale(0.6f + 0.15f * static_cast<float>(i), 0.6f, 1.2f, Ease::InOutSine)
+            .Scale(0.6f + 0.15f * f, 0.6f, 1.2f, Ease::InOutSine)
             .Loop(LoopType::PingPong)
             .PlayOnCreate();
     }
+    panel.emotionImage = &*ui::Icon(box, "faces/delighted", 190).At(-190, 0);
     const auto coin = ui::Icon(box, "icons/coins", 130).At(90, 0);
     panel.cashImage = &coin.GetNode();
     panel.coinsCountLabel = &*ui::Label(box, "+0", 96, 260).At(250, 0);
@@ -125,8 +128,8 @@ CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
                                .On(box)
                                .Scale(0.4f, 0.5f, 1, Ease::OutBack)
                                .Fade(0.2f, 0, 1)
-                               .On(rays)
-                               .Rotate(0.4f, {0, 0, -40}, {0, 0, 0})
+                               .On(perfect)
+                               .Scale(0.45f, 0.0f, 1, Ease::OutBack)
                                .Then()
                                .On(coin)
                                .Scale(0.25f, 0.6f, 1, Ease::OutBack)

@@ -19,6 +19,7 @@ void CoinsRewardPanel::Initialize(CustomerReactionType reaction, int coinsCount,
         coinsCountLabel->SetText(std::move(text));
     }
     _collectCoinsCount = collectCoinsCount;
+    if (perfectRoot) perfectRoot->SetActive(reaction == CustomerReactionType::VeryHappy);
     for (const EmotionInfo& info : emotionInfos) {
         if (info.customerReactionType != reaction) continue;
         if (emotionImage) emotionImage->SetSprite(info.emotionSprite);

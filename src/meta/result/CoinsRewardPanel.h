@@ -27,6 +27,8 @@ public:
     float collectCashDelay = 0.8f;
     Ref<Image> emotionImage;
     std::vector<EmotionInfo> emotionInfos;
+    /// Glow and sparkles, on exactly for a delighted customer; may be absent.
+    Ref<Node> perfectRoot;
 
     int CollectCoinsCount() const { return _collectCoinsCount; }
     void SetCollectCoinsCount(int count) { _collectCoinsCount = count; }
