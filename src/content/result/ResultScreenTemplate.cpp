@@ -1,5 +1,6 @@
 #include "content/result/ResultScreenTemplate.h"
 
+#include "content/customers/BubbleTemplates.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "meta/result/LevelStagesFeedbackPanel.h"
 #include "meta/result/LevelsProgressBar.h"
 #include "meta/result/NewSkinProgress.h"
+#include "restaurant/bubbles/RecipeFeedbackEmoji.h"
 #include "ui/widgets/BasePanel.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
 
@@ -69,6 +71,12 @@ void BuildFeedbackItem(Node& root) {
     Pops(emoji, bubble);
     item.emoji = &emoji;
     item.emojiText = &*ui::Label(bubble, "", 40, 260).At(0, 0);
+    if (const Template ingredients = Template::Named(kFeedbackBubbleTemplate)) {
+        if (Node* node = Instantiate(ingredients, &bubble.GetNode())) {
+            node->SetLocalScale(0.6f);
+            item.ingredientsEmoji = node->Get<RecipeFeedbackEmoji>();
+        }
+    }
 }
 
 void BuildLevelSlot(Node& root, bool station) {

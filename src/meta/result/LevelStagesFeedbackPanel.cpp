@@ -10,6 +10,7 @@
 #include "level/rating/LevelStageRating.h"
 #include "level/rating/LevelStageRatingController.h"
 #include "meta/result/ResultTweens.h"
+#include "restaurant/bubbles/RecipeFeedbackEmoji.h"
 #include "ui/widgets/BasePanel.h"
 
 namespace julienne {
@@ -47,6 +48,7 @@ void LevelStageFeedbackItem::OnCreate() {
     SetBegin(emotionShowAnimation.Get());
     // The bubble waits hidden; at most one item of the row shows it.
     if (emoji) emoji->Hide(true, true);
+    if (ingredientsEmoji) ingredientsEmoji->GetNode().SetActive(false);
 }
 
 void LevelStageFeedbackItem::Initialize(julienne::LevelStageType type, SpritePtr stageSprite, SpritePtr faceSprite,
@@ -63,7 +65,17 @@ void LevelStageFeedbackItem::Show(float delay) {
 }
 
 void LevelStageFeedbackItem::ShowEmoji(LevelStageNegativeRatingType fault, const LevelStageRating& rating) {
-    if (emojiText) emojiText->SetText(FaultText(fault));
+    // The ingredient bubble switches itself off for faults that it has no icons for; the text tells those.
+    bool withIngredients = false;
+    if (RecipeFeedbackEmoji* ingredients = ingredientsEmoji.Get()) {
+        ingredients->Initialize(fault, rating);
+        withIngredients = ingredients->GetNode().ActiveSelf();
+        if (withIngredients) ingredients->Show({});
+    }
+    if (emojiText) {
+        emojiText->SetText(withIngredients ? std::string() : FaultText(fault));
+        emojiText->GetNode().SetActive(!withIngredients);
+    }
     if (emoji) emoji->Show(false, true, {});
 }
 

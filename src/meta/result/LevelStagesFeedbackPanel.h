@@ -15,6 +15,7 @@ class BasePanel;
 class LevelStageRating;
 class LevelStageRatingController;
 class MTweenAnimation;
+class RecipeFeedbackEmoji;
 class RectTransform;
 class Text;
 
@@ -27,6 +28,8 @@ public:
     /// The feedback bubble and its text.
     Ref<BasePanel> emoji;
     Ref<Text> emojiText;
+    /// Inside the bubble: the ingredients of a fault that concerns ingredients, in place of the text; may be absent.
+    Ref<RecipeFeedbackEmoji> ingredientsEmoji;
     Ref<Node> correctRoot;
     Ref<Node> incorrectRoot;
 

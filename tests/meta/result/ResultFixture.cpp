@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/customers/BubbleTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/result/ResultScreenTemplate.h"
 #include "content/skins/SkinModels.h"
@@ -30,6 +31,7 @@ int FakeResultRestaurant::Count(const std::string& call) const {
 
 void ResultTest::SetUp() {
     content::RegisterRateUsPopup();
+    content::RegisterBubbles();
     content::RegisterResultScreen();
     ShellTest::SetUp();
     RegisterEconomy();
