@@ -6,6 +6,7 @@
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -23,6 +24,8 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-in screens give way to the real ones.
+    RegisterResultScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
