@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
+#include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -21,6 +25,8 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-in screens give way to the real ones.
+    RegisterResultScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
@@ -29,6 +35,9 @@ void RegisterAll() {
     RegisterLevels();
     RegisterPlatingStages();
     InstallRecipeServices();
+    RegisterIngredients();
+    RegisterKitchenTools();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {
