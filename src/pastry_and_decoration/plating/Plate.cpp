@@ -29,7 +29,7 @@ void Plate::SetObjectsDrag() {
     _dragChanges->Clear();
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         if (!cuttable) continue;
-        Rigidbody* body = cuttable->GetNode().Get<Rigidbody>();
+        Rigidbody* body = cuttable->CachedRigidbody();
         if (!body) continue;
         _dragChanges->Add(StartRoutine(ChangeDrag(body, objectsDrag.Random(), objectsAngularDrag.Random())));
     }
