@@ -3,6 +3,7 @@
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     InstallRecipeServices();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {
