@@ -29,6 +29,7 @@ void RegisterAll() {
     RegisterLevels();
     InstallRecipeServices();
     RegisterRestaurantRoom();
+    RegisterOrderScreen();
 }
 
 void StartGame() {

@@ -22,6 +22,7 @@
 #include "level/tableware/ITablewareContainer.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/ICustomerRecipes.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "restaurant/recipes/IRecipeDaySet.h"
 #include "restaurant/recipes/RecipeManager.h"
@@ -55,10 +56,41 @@ UIValueCounter* CoinsCounter() {
     return shared ? shared->CoinsCounter() : nullptr;
 }
 
+/// The schedule's day set as the customer line reads it.
+class CustomerDaySet final : public ICustomerDaySet {
+public:
+    explicit CustomerDaySet(std::shared_ptr<IRecipeDaySet> set) : set(std::move(set)) {}
+    int RecipesCount() const override { return set->RecipesCount(); }
+    std::shared_ptr<IRecipe> GetRecipe(int index) const override { return set->GetRecipe(index); }
+    int IndexOf(const IRecipe& recipe) const override { return set->IndexOf(&recipe); }
+    std::shared_ptr<IRecipeDaySet> set;
+};
+
+/// The recipe schedule and the shop's ingredient offer, for the customer line.
+class ScheduleRecipes final : public ICustomerRecipes {
+public:
+    CurrentRecipeData CalculateCurrentRecipeData() override {
+        RecipeData data = RecipeManager::Instance().GetCurrentRecipe();
+        // The line compares day sets by identity, so one wrapper stands for one day set.
+        if (!_daySet || _daySet->set != data.recipeSet)
+            _daySet = data.recipeSet ? std::make_shared<CustomerDaySet>(data.recipeSet) : nullptr;
+        return {_daySet, data.recipe};
+    }
+    bool UseRandomData() const override { return RecipeManager::Instance().UseRandomData(); }
+    bool CheckRewardIngredients() const override {
+        return ShopManager::Instance().GetRewardIngredientsData().CheckIngredients();
+    }
+
+private:
+    std::shared_ptr<CustomerDaySet> _daySet;
+};
+
 }  // namespace
 
 void Restaurant::OnCreate() {
     _currentLevel.Set(nullptr);
+    if (customerController && !customerController->recipes)
+        customerController->recipes = std::make_shared<ScheduleRecipes>();
     SetCameraToCustomerView();
 }
 
