@@ -21,6 +21,8 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-ins fill only the screen names still free.
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
@@ -29,7 +31,6 @@ void RegisterAll() {
     RegisterLevels();
     InstallRecipeServices();
     RegisterRestaurantRoom();
-    RegisterOrderScreen();
 }
 
 void StartGame() {

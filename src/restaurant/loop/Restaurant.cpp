@@ -89,8 +89,8 @@ private:
 
 void Restaurant::OnCreate() {
     _currentLevel.Set(nullptr);
-    if (customerController && !customerController->recipes)
-        customerController->recipes = std::make_shared<ScheduleRecipes>();
+    if (!recipes) recipes = std::make_shared<ScheduleRecipes>();
+    if (customerController) customerController->recipes = recipes;
     SetCameraToCustomerView();
 }
 
@@ -108,8 +108,8 @@ void Restaurant::ShowNewCustomer() {
         ShowRewardCustomer();
         return;
     }
-    if (RecipeManager::Instance().UseRandomData() && played && played->ShowRewardIngredients() &&
-        ShopManager::Instance().GetRewardIngredientsData().CheckIngredients()) {
+    if (recipes && recipes->UseRandomData() && played && played->ShowRewardIngredients() &&
+        recipes->CheckRewardIngredients()) {
         ShowRewardIngredientsCustomer();
         return;
     }
@@ -139,9 +139,10 @@ void Restaurant::ShowRewardIngredientsCustomer(Callback) {
 }
 
 void Restaurant::ResolveCurrentRecipe() {
-    RecipeData data = RecipeManager::Instance().GetCurrentRecipe();
+    if (!recipes) return;
+    ICustomerRecipes::CurrentRecipeData data = recipes->CalculateCurrentRecipeData();
     _currentRecipe = std::move(data.recipe);
-    currentRecipeSet = std::move(data.recipeSet);
+    currentRecipeSet = std::move(data.daySet);
 }
 
 void Restaurant::ShowOrderCustomer() {
@@ -152,7 +153,7 @@ void Restaurant::ShowOrderCustomer() {
     GUIManager::ShowScreen(ScreenType::CustomerScreen);
     ResolveCurrentRecipe();
     if (_currentRecipe) DebugOptions::Current().SetRecipeType(EnumName(_currentRecipe->ResultType()));
-    if (currentRecipeSet && _currentRecipe && currentRecipeSet->IndexOf(_currentRecipe.get()) == 0)
+    if (currentRecipeSet && _currentRecipe && currentRecipeSet->IndexOf(*_currentRecipe) == 0)
         DayProgressController::ClearData();
 
     if (customerController) {
@@ -328,7 +329,7 @@ void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {
     data.customerReactionType = result.customerReactionType;
     data.coinsReward = level.CoinsReward();
     data.levelResult = level.TotalLevelResult();
-    const int index = currentRecipeSet && _currentRecipe ? currentRecipeSet->IndexOf(_currentRecipe.get()) : 0;
+    const int index = currentRecipeSet && _currentRecipe ? currentRecipeSet->IndexOf(*_currentRecipe) : 0;
     DayProgressController::SetLevelResultData(index, data);
     if (onFinishCallback) onFinishCallback();
 }

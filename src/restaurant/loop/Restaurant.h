@@ -18,8 +18,9 @@ class CameraController;
 class CameraTranslateSettings;
 class Customer;
 class CustomerController;
+class ICustomerDaySet;
+class ICustomerRecipes;
 class IRecipe;
-class IRecipeDaySet;
 class Level;
 class PlayerController;
 
@@ -44,6 +45,9 @@ public:
     Ref<Node> hubSceneTransform;
     Ref<Node> rewardCustomerIngredientsTransform;
     std::shared_ptr<const CameraTranslateSettings> rewardCustomerIngredientsCameraTranslateSettings;
+    /// The recipe schedule and the ingredient offer; the player's schedule unless set before creation. Shared with
+    /// the customer line, so that the head customer orders the very recipe the level is built from.
+    std::shared_ptr<ICustomerRecipes> recipes;
 
     void ShowNewCustomer();
     void ShowOrderCustomer();
@@ -89,7 +93,7 @@ private:
     Ref<Level> _level;
     Subscriptions _levelCompositeDisposable;
     Ref<Customer> _currentCustomer;
-    std::shared_ptr<IRecipeDaySet> currentRecipeSet;
+    std::shared_ptr<const ICustomerDaySet> currentRecipeSet;
     std::shared_ptr<IRecipe> _currentRecipe;
     bool _orderCustomerArrived = false;
     bool _startHeld = false;
