@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/restaurant/RestaurantRoom.h"
 #include "economy/day/DayProgressController.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/profile/StatisticsManager.h"
@@ -234,6 +237,69 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     EXPECT_NEAR(spot.Position().z, home.z, 1e-3);
     Wait(5);
     EXPECT_NEAR((spot.Position() - home).Magnitude(), 0, 1e-3);
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.find(part) != line.npos; }));
+}
+
+TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(41);
+    recipes->days.front()->recipes.resize(42, Dish("stew"));
+    Step();
+    CustomerScreen* screen = OrderScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->orderLabel->GetText(), "42");
+    EXPECT_EQ(Count(log.infos, "TrackScreen  screen:main_menu"), 1);
+    // Early taps do nothing: the area is off until the tap-to-play caption has come up.
+    Wait(0.5f);
+    EXPECT_FALSE(screen->activeArea->Enabled());
+    screen->activeArea->OnPointerDownEvent().Raise(Vector3{});
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    Wait(1);
+    EXPECT_EQ(CurrentLevel()->CurrentState().Value(), State::Initialized);
+    // Two quick taps start cooking once, and report the click.
+    TapOrder();
+    screen->activeArea->OnPointerDownEvent().Raise(Vector3{});
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    EXPECT_EQ(Count(log.infos, "TrackLevelStarted  level:42"), 1);
+    EXPECT_EQ(Count(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
+}
+
+TEST_F(RestaurantLoopTest, APrizeRecipeBringsTheRewardCustomerThenTheOrderWithoutASecondDecision) {
+    recipes->days = {Day({Dish("prize", true), Dish("salad")})};
+    Step();
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    TapOrder();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    CurrentLevel()->StartNextStage();
+    ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
+    game->CreateNextLevel();
+    ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::RewardCustomer; }, 10));
+    // The reward screen hands over to the order directly when it closes.
+    restaurant->ShowOrderCustomer();
+    ASSERT_TRUE(
+        WaitUntil([&] { return Shown() == ScreenType::CustomerScreen && restaurant->IsOrderCustomerReady(); }, 10));
+    EXPECT_EQ(restaurant->CurrentCustomer()->OrderedRecipe()->RecipeName(), "salad");
+}
+
+TEST_F(RestaurantLoopTest, TheCurrentLevelIsPublishedOnlyOnceItsStagesAreBuilt) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    std::vector<std::pair<State, size_t>> seen;
+    Subscription watch = restaurant->CurrentLevel().OnChange(restaurant, [&](Level* const& level) {
+        if (level) seen.emplace_back(level->CurrentState().Value(), level->CurrentLevelStages().size());
+    });
+    Step();
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    TapOrder();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [state, stages] : seen) {
+        EXPECT_EQ(state, State::Initialized);
+        EXPECT_EQ(stages, 1u);
+    }
 }
 
 TEST_F(RestaurantLoopTest, ThePreviousLevelCommandStopsAtTheFirstLevel) {
