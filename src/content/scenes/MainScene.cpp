@@ -25,7 +25,9 @@ void RegisterMainScene() {
         CameraController& camera = AddCameraRig(scene);
         const Shell shell = AddShell(scene);
         // The furnished dining room with its customer line, and the restaurant that runs the loop in it.
+        // The level's kitchen is built round the origin, so the room stands well apart from it.
         Node* room = Instantiate(Template::Named(kRestaurantRoomTemplate), &scene);
+        room->SetPosition({0, 0, 1500});
         Restaurant& restaurant = scene.AddChild("Restaurant").Add<Restaurant>([&](Restaurant& loop) {
             loop.customerController = room->GetInChildren<CustomerController>(true);
             loop.cameraController = &camera;
