@@ -47,6 +47,8 @@ void CustomerScreen::OnDestroy() {
 void CustomerScreen::ShowStart() {
     if (hideOrderAnimation) hideOrderAnimation->SetBeginState();
     if (activeArea) activeArea->SetEnabled(false);
+    // The tap caption stays away until its delay has passed.
+    if (showTapToPlayAnimation) showTapToPlayAnimation->SetBeginState();
     BraskKitManager::TrackScreen("main_menu");
 
     _tapToPlayTimer = StartRoutine(After(showTapToPlayDelay, [this] {
