@@ -302,6 +302,16 @@ TEST_F(RestaurantLoopTest, TheCurrentLevelIsPublishedOnlyOnceItsStagesAreBuilt) 
     }
 }
 
+TEST_F(RestaurantLoopTest, OnlyTheDaysFirstOrderClearsTheDaysRecord) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    DayProgressController::SetLevelResultData(0, {CustomerReactionType::Happy, 10, 0.5f});
+    Step();
+    EXPECT_FALSE(DayProgressController::GetLastLevelResultData().has_value());
+    DayProgressController::SetLevelResultData(0, {CustomerReactionType::Happy, 10, 0.5f});
+    game->CreateNextLevel();
+    ASSERT_TRUE(DayProgressController::GetLastLevelResultData().has_value());
+}
+
 TEST_F(RestaurantLoopTest, ThePreviousLevelCommandStopsAtTheFirstLevel) {
     recipes->days = {Day({Dish("soup"), Dish("salad")})};
     Step();
