@@ -134,8 +134,8 @@ MeshPtr Eyebrows(int emotion) {
         switch (emotion) {
             case 2: right = ArcPoints(3.9f, 13.2f, 2, 1.3f, 160, 20, 6); break;     // raised arches
             case 3: right = {{1.9f, 14.8f}, {3.9f, 14.1f}, {5.9f, 13.1f}}; break;   // inner ends up
-            case 4: right = ArcPoints(3.9f, 14.4f, 2.1f, 1.6f, 165, 15, 6); break;  // high and round
-            default: right = {{2.1f, 13.6f}, {3.9f, 14}, {5.7f, 13.7f}}; break;
+            case 4: right = ArcPoints(3.9f, 14.6f, 2.1f, 1.2f, 165, 15, 6); break;  // high and round
+            default: right = {{2.1f, 14.2f}, {3.9f, 14.3f}, {5.7f, 13.6f}}; break;
         }
         std::vector<Vector2> left;
         for (const Vector2& point : right) left.push_back({-point.x, point.y});
@@ -198,7 +198,7 @@ MeshPtr Mouth(int emotion) {
 MeshPtr MaleHair() {
     return Cached([] {
         const Color hair = Color::Hex(0x6B3E26);
-        const Model cap = Ellipsoid({11.1f, 6.4f, 10.9f}, 24).Move(0, 16.9f, 1.3f);
+        const Model cap = Ellipsoid({11.1f, 6.6f, 10.6f}, 24).Move(0, 16.9f, 2.9f);
         const Model quiff = Ellipsoid({5.5f, 3, 4.2f}, 14).Rotate(0, 0, -12).Move(2.2f, 19.6f, -5.2f);
         const Model burn = Ellipsoid({1.3f, 3.2f, 2.2f}, 10).Move(10, 10.5f, -1.4f);
         return (cap + quiff + burn + burn.MirrorX()).Paint(hair).Smooth();
@@ -242,7 +242,7 @@ MeshPtr MaleClothes(int number) {
 MeshPtr FemaleHair(int number) {
     return Cached("customer/female_hair/" + std::to_string(number), [number] {
         Color hair = Color::Hex(0xE8A94A);
-        Model model = Ellipsoid({11.4f, 7, 11.2f}, 24).Move(0, 16.9f, 1.6f);
+        Model model = Ellipsoid({11.4f, 7, 11}, 24).Move(0, 16.9f, 3.1f);
         model = model + Ellipsoid({8.2f, 3.2f, 4.4f}, 16).Rotate(0, 0, 8).Move(-1.5f, 19.8f, -5.6f);
         switch (number) {
             case 1:  // a long bob
@@ -274,7 +274,7 @@ MeshPtr FemaleClothes(int number) {
     return Cached("customer/female_clothes/" + std::to_string(number), [number] {
         switch (number) {
             case 1: {  // a flared skirt
-                return Lathe(Spline({{0, 16}, {6.8f, 15.6f}, {8.6f, 11.5f}, {9.6f, 6.6f}, {0, 6.6f}}), 28)
+                return Lathe(Spline({{0, 6.6f}, {9.6f, 6.6f}, {8.6f, 11.5f}, {6.8f, 15.6f}, {0, 16}}), 28)
                     .Paint(Color::Hex(0xFFF4E0))
                     .Smooth();
             }
@@ -311,9 +311,9 @@ MeshPtr RewardCap() {
 MeshPtr RewardSash() {
     return Cached([] {
         const Model sash = Rod({-6.5f, 13, -6.4f}, {5.5f, 27.5f, -4.8f}, 1.1f).Paint(Color::Hex(0xFFC531));
-        const Model box = RoundedBox({6, 5, 5}, 0.6f).Move(0, 15.5f, -9.5f).Paint(Color::Hex(0xFF5A4E));
+        const Model box = RoundedBox({6, 5, 5}, 0.6f).Move(0, 20.5f, -9.8f).Paint(Color::Hex(0xFF5A4E));
         const Model ribbon = (RoundedBox({1.2f, 5.2f, 5.2f}, 0.2f) + RoundedBox({6.2f, 1.2f, 5.2f}, 0.2f))
-                                 .Move(0, 15.5f, -9.5f)
+                                 .Move(0, 20.5f, -9.8f)
                                  .Paint(Color::Hex(0xFFC531));
         return sash + box + ribbon;
     });

@@ -9,6 +9,7 @@
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerDirector.h"
 #include "restaurant/recipes/IRecipe.h"
+#include "restaurant/recipes/IRecipeDaySet.h"
 
 namespace julienne {
 
@@ -53,7 +54,8 @@ void CustomerController::CheckCurrentDayCustomers() {
     PruneQueue();
     if (_currentRecipeSet && _currentRecipeSet == current.daySet && !_customersQueue.empty()) {
         int due = 0;
-        for (int i = std::max(0, current.daySet->IndexOf(*current.recipe)); i < current.daySet->RecipesCount(); ++i) {
+        for (int i = std::max(0, current.daySet->IndexOf(current.recipe.get())); i < current.daySet->RecipesCount();
+             ++i) {
             const std::shared_ptr<IRecipe> recipe = current.daySet->GetRecipe(i);
             if (!recipe) continue;
             due += 1;
@@ -75,13 +77,13 @@ std::shared_ptr<const BaseCustomerSettings> CustomerController::RandomSettings()
     return customersSettings[static_cast<size_t>(Random::Range(0, static_cast<int>(customersSettings.size())))];
 }
 
-void CustomerController::CreateAllCustomers(const ICustomerDaySet& recipeSet, const IRecipe& currentRecipe) {
+void CustomerController::CreateAllCustomers(const IRecipeDaySet& recipeSet, const IRecipe& currentRecipe) {
     if (customersSettings.empty()) Log::Error("The customer queue has no looks for its customers");
     // A repeat is allowed only when the list offers no other look, so that drawing cannot go on for ever.
     const bool canDiffer = std::any_of(customersSettings.begin(), customersSettings.end(),
                                        [&](const auto& settings) { return settings != customersSettings.front(); });
     std::shared_ptr<const BaseCustomerSettings> previous = RandomSettings();
-    for (int i = std::max(0, recipeSet.IndexOf(currentRecipe)); i < recipeSet.RecipesCount(); ++i) {
+    for (int i = std::max(0, recipeSet.IndexOf(&currentRecipe)); i < recipeSet.RecipesCount(); ++i) {
         const std::shared_ptr<IRecipe> recipe = recipeSet.GetRecipe(i);
         if (!recipe) continue;
         std::shared_ptr<const BaseCustomerSettings> chosen = RandomSettings();

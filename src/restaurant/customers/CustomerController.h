@@ -41,8 +41,8 @@ public:
     std::shared_ptr<const RewardCustomerSettings> rewardCustomerSettings = std::make_shared<RewardCustomerSettings>();
     /// The ordinary looks; two customers in a row differ whenever the list has two different looks.
     std::vector<std::shared_ptr<const BaseCustomerSettings>> customersSettings;
-    /// Where the day's recipes come from; set by the restaurant before the first customer.
-    std::shared_ptr<ICustomerRecipes> recipes;
+    /// Where the day's recipes come from: the schedule in force unless another source is set.
+    std::shared_ptr<ICustomerRecipes> recipes = std::make_shared<ScheduleCustomerRecipes>();
 
     /// Advances the line, rebuilds it when it no longer fits the day, and walks the head to the counter, where it
     /// orders the current recipe. `onCustomerShown` (may be empty) once its bubble has appeared; with null when no
@@ -74,7 +74,7 @@ private:
 
     void MoveCustomersInQueue();
     void CheckCurrentDayCustomers();
-    void CreateAllCustomers(const ICustomerDaySet& recipeSet, const IRecipe& currentRecipe);
+    void CreateAllCustomers(const IRecipeDaySet& recipeSet, const IRecipe& currentRecipe);
     Customer* CreateCustomer(std::shared_ptr<IRecipe> recipe, const std::shared_ptr<const ICustomerSettings>& settings);
     void TryChangeCustomerPosition(Customer& customer);
     void DestroyAllCustomers();
@@ -86,7 +86,7 @@ private:
 
     std::vector<Ref<Customer>> _customersQueue;
     Ref<Customer> _currentCustomer;
-    std::shared_ptr<const ICustomerDaySet> _currentRecipeSet;
+    std::shared_ptr<const IRecipeDaySet> _currentRecipeSet;
     /// The completions waiting for the current customer's leave.
     std::vector<Callback> _pendingHidden;
 };

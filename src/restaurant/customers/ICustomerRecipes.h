@@ -5,22 +5,15 @@
 namespace julienne {
 
 class IRecipe;
+class IRecipeDaySet;
 
-/// The recipes of one day, in serving order, as the queue reads them.
-class ICustomerDaySet {
-public:
-    virtual ~ICustomerDaySet() = default;
-    virtual int RecipesCount() const = 0;
-    virtual std::shared_ptr<IRecipe> GetRecipe(int index) const = 0;
-    virtual int IndexOf(const IRecipe& recipe) const = 0;
-};
-
-/// What the queue asks of the restaurant's recipe schedule and shop. The restaurant hands one to the queue.
+/// What the queue asks of the recipe schedule and the shop. The game's own answers come from the schedule in force
+/// (`ScheduleCustomerRecipes`); tests hand in their own days.
 class ICustomerRecipes {
 public:
     struct CurrentRecipeData {
         /// Compared by identity: another object is another day.
-        std::shared_ptr<const ICustomerDaySet> daySet;
+        std::shared_ptr<const IRecipeDaySet> daySet;
         std::shared_ptr<IRecipe> recipe;
     };
 
@@ -30,6 +23,14 @@ public:
     virtual bool UseRandomData() const = 0;
     /// Whether the ingredients offer still has enough to sell.
     virtual bool CheckRewardIngredients() const = 0;
+};
+
+/// The answers of the recipe manager and the shop manager.
+class ScheduleCustomerRecipes final : public ICustomerRecipes {
+public:
+    CurrentRecipeData CalculateCurrentRecipeData() override;
+    bool UseRandomData() const override;
+    bool CheckRewardIngredients() const override;
 };
 
 }  // namespace julienne

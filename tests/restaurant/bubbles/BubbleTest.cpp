@@ -3,6 +3,7 @@
 #include <set>
 #include "content/customers/BubbleTemplates.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@
 #include "restaurant/bubbles/RecipeEmojiIngredient.h"
 #include "restaurant/bubbles/RecipeFeedbackEmoji.h"
 #include "restaurant/customers/CustomerFakes.h"
+#include "restaurant/customers/CustomerReactionIcon.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -145,6 +147,32 @@ TEST_F(BubbleTest, APooledIconComesBackCleanAndDeaf) {
     EXPECT_EQ(icon->readyAnimation->CurrentState(), MTweenState::BeginState);
     Wait(0.6f);
     EXPECT_NE(icon->showAnimation->CurrentState(), MTweenState::EndState);
+}
+
+TEST_F(BubbleTest, ALoadingIconAppearsAsItsIndicatorGoes) {
+    auto* bubble = Make<RecipeEmoji>(content::kOrderBubbleTemplate);
+    RecipeEmojiIngredient* icon = bubble->icons.CreateIngredient(IngredientType::Kiwi, nullptr, true, true);
+    ASSERT_NE(icon, nullptr);
+    icon->ShowIngredient(0, false);
+    // The indicator spins in for a second, stays a second, then gives way to the icon.
+    Wait(1.3f);
+    EXPECT_EQ(icon->loadShowAnimation->CurrentState(), MTweenState::EndState);
+    EXPECT_EQ(icon->showAnimation->CurrentState(), MTweenState::BeginState);
+    Wait(1.1f);
+    EXPECT_EQ(icon->showAnimation->CurrentState(), MTweenState::EndState);
+    EXPECT_EQ(icon->loadHideAnimation->CurrentState(), MTweenState::EndState);
+}
+
+TEST_F(BubbleTest, AReactionIconShowsItsFace) {
+    auto* icon = Make<CustomerReactionIcon>(content::kReactionIconTemplate);
+    icon->Initialize(CustomerReactionType::VerySad);
+    const SpritePtr shocked = icon->iconImage->GetSprite();
+    EXPECT_EQ(shocked, icon->iconDatas[3].iconSprite);
+    icon->Initialize(CustomerReactionType::None);  // no entry: the face stays
+    EXPECT_EQ(icon->iconImage->GetSprite(), shocked);
+    icon->Show();
+    Wait(0.5f);
+    EXPECT_EQ(icon->showAnimation->CurrentState(), MTweenState::EndState);
 }
 
 TEST_F(BubbleTest, ACommentIsDrawnFromItsReactionsTexts) {

@@ -6,6 +6,7 @@
 
 #include "restaurant/customers/ICustomerRecipes.h"
 #include "restaurant/recipes/IRecipe.h"
+#include "restaurant/recipes/IRecipeDaySet.h"
 
 namespace julienne::testing_customers {
 
@@ -30,15 +31,16 @@ public:
     StageList stages;
 };
 
-class FakeDaySet : public ICustomerDaySet {
+class FakeDaySet : public IRecipeDaySet {
 public:
     std::vector<std::shared_ptr<IRecipe>> recipes;
 
+    std::vector<std::shared_ptr<IRecipe>> Recipes() const override { return recipes; }
     int RecipesCount() const override { return static_cast<int>(recipes.size()); }
     std::shared_ptr<IRecipe> GetRecipe(int index) const override { return recipes.at(static_cast<size_t>(index)); }
-    int IndexOf(const IRecipe& recipe) const override {
+    int IndexOf(const IRecipe* recipe) const override {
         for (size_t i = 0; i < recipes.size(); ++i) {
-            if (recipes[i].get() == &recipe) return static_cast<int>(i);
+            if (recipes[i].get() == recipe) return static_cast<int>(i);
         }
         return 0;
     }

@@ -229,6 +229,17 @@ TEST_F(CustomerQueueTest, FewLooksOrAMissingBuilderNeverHang) {
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("No customer builder")));
 }
 
+TEST_F(CustomerQueueTest, TheGamesScheduleFillsTheLineOnItsOwn) {
+    queue->recipes = std::make_shared<ScheduleCustomerRecipes>();
+    Customer* head = ServeNext();
+    ASSERT_NE(head, nullptr);
+    const ICustomerRecipes::CurrentRecipeData current = queue->recipes->CalculateCurrentRecipeData();
+    ASSERT_TRUE(current.daySet && current.recipe);
+    EXPECT_EQ(head->OrderedRecipe()->RecipeName(), current.recipe->RecipeName());
+    EXPECT_GE(static_cast<int>(queue->CustomersQueue().size()), current.daySet->RecipesCount());
+    EXPECT_GT(head->OrderBubble()->icons.Count(), 0);
+}
+
 TEST_F(CustomerQueueTest, HidingWithoutACustomerCallsBackAtOnce) {
     int hidden = 0;
     queue->HideCustomer(false, [&] { ++hidden; });
