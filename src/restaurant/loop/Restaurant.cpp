@@ -4,8 +4,6 @@
 
 #include "camera/CameraController.h"
 #include "economy/day/DayProgressController.h"
-#include "economy/rewards/RewardIngredientsData.h"
-#include "economy/shop/ShopManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -25,7 +23,6 @@
 #include "restaurant/customers/ICustomerRecipes.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "restaurant/recipes/IRecipeDaySet.h"
-#include "restaurant/recipes/RecipeManager.h"
 #include "restaurant/recipes/stages/StationRecipeStages.h"
 #include "ui/counters/UISharedObjects.h"
 #include "ui/counters/UIValueCounter.h"
@@ -56,40 +53,11 @@ UIValueCounter* CoinsCounter() {
     return shared ? shared->CoinsCounter() : nullptr;
 }
 
-/// The schedule's day set as the customer line reads it.
-class CustomerDaySet final : public ICustomerDaySet {
-public:
-    explicit CustomerDaySet(std::shared_ptr<IRecipeDaySet> set) : set(std::move(set)) {}
-    int RecipesCount() const override { return set->RecipesCount(); }
-    std::shared_ptr<IRecipe> GetRecipe(int index) const override { return set->GetRecipe(index); }
-    int IndexOf(const IRecipe& recipe) const override { return set->IndexOf(&recipe); }
-    std::shared_ptr<IRecipeDaySet> set;
-};
-
-/// The recipe schedule and the shop's ingredient offer, for the customer line.
-class ScheduleRecipes final : public ICustomerRecipes {
-public:
-    CurrentRecipeData CalculateCurrentRecipeData() override {
-        RecipeData data = RecipeManager::Instance().GetCurrentRecipe();
-        // The line compares day sets by identity, so one wrapper stands for one day set.
-        if (!_daySet || _daySet->set != data.recipeSet)
-            _daySet = data.recipeSet ? std::make_shared<CustomerDaySet>(data.recipeSet) : nullptr;
-        return {_daySet, data.recipe};
-    }
-    bool UseRandomData() const override { return RecipeManager::Instance().UseRandomData(); }
-    bool CheckRewardIngredients() const override {
-        return ShopManager::Instance().GetRewardIngredientsData().CheckIngredients();
-    }
-
-private:
-    std::shared_ptr<CustomerDaySet> _daySet;
-};
-
 }  // namespace
 
 void Restaurant::OnCreate() {
     _currentLevel.Set(nullptr);
-    if (!recipes) recipes = std::make_shared<ScheduleRecipes>();
+    if (!recipes) recipes = std::make_shared<ScheduleCustomerRecipes>();
     if (customerController) customerController->recipes = recipes;
     SetCameraToCustomerView();
 }
@@ -153,7 +121,7 @@ void Restaurant::ShowOrderCustomer() {
     GUIManager::ShowScreen(ScreenType::CustomerScreen);
     ResolveCurrentRecipe();
     if (_currentRecipe) DebugOptions::Current().SetRecipeType(EnumName(_currentRecipe->ResultType()));
-    if (currentRecipeSet && _currentRecipe && currentRecipeSet->IndexOf(*_currentRecipe) == 0)
+    if (currentRecipeSet && _currentRecipe && currentRecipeSet->IndexOf(_currentRecipe.get()) == 0)
         DayProgressController::ClearData();
 
     if (customerController) {
@@ -329,7 +297,7 @@ void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {
     data.customerReactionType = result.customerReactionType;
     data.coinsReward = level.CoinsReward();
     data.levelResult = level.TotalLevelResult();
-    const int index = currentRecipeSet && _currentRecipe ? currentRecipeSet->IndexOf(*_currentRecipe) : 0;
+    const int index = currentRecipeSet && _currentRecipe ? currentRecipeSet->IndexOf(_currentRecipe.get()) : 0;
     DayProgressController::SetLevelResultData(index, data);
     if (onFinishCallback) onFinishCallback();
 }

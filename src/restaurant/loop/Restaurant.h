@@ -18,7 +18,7 @@ class CameraController;
 class CameraTranslateSettings;
 class Customer;
 class CustomerController;
-class ICustomerDaySet;
+class IRecipeDaySet;
 class ICustomerRecipes;
 class IRecipe;
 class Level;
@@ -93,7 +93,7 @@ private:
     Ref<Level> _level;
     Subscriptions _levelCompositeDisposable;
     Ref<Customer> _currentCustomer;
-    std::shared_ptr<const ICustomerDaySet> currentRecipeSet;
+    std::shared_ptr<const IRecipeDaySet> currentRecipeSet;
     std::shared_ptr<IRecipe> _currentRecipe;
     bool _orderCustomerArrived = false;
     bool _startHeld = false;
