@@ -25,8 +25,9 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
-    // Before the shell, whose stand-in screens give way to the real ones.
+    // Before the shell, whose stand-ins fill only the screen names still free.
     RegisterResultScreen();
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
