@@ -3,9 +3,11 @@
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
+#include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -24,17 +26,21 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-ins fill only the screen names still free.
+    RegisterResultScreen();
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterPlatingStages();
     RegisterBlender();
     InstallRecipeServices();
-    RegisterRestaurantRoom();
     RegisterIngredients();
     RegisterKitchenTools();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {

@@ -233,6 +233,8 @@ void Cuttable::Retire() {
         body->SetAngularVelocity({});
     }
     _isIntact = false;
+    // Out of the registry at once, so that nothing that walks the loose food this frame meets a cut object.
+    CuttablesController::Unregister(this);
     GetNode().Destroy();
 }
 

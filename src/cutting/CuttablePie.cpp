@@ -1,5 +1,6 @@
 #include "cutting/CuttablePie.h"
 
+#include "cutting/CuttablesController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,7 @@ bool CuttablePie::TryCut(Vector3 planePosition, Vector3 planeNormal, Quaternion 
             body->SetVelocity({});
             body->SetAngularVelocity({});
         }
+        CuttablesController::Unregister(self.Get());
         self->GetNode().Destroy();
     });
     return true;

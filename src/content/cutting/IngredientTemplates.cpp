@@ -27,7 +27,7 @@ void BuildJuice(Node& root, Color juice) {
         settings.radius = 0.3f;
         settings.lifetime = {0.35f, 0.7f};
         settings.speed = {3, 7};
-        settings.size = {0.12f, 0.3f};
+        settings.size = {0.3f, 0.6f};
         settings.colors = {juice, Lerp(juice, Color::White(), 0.25f)};
         settings.gravity = {0, -30, 0};
         settings.sizeOverLife = Curve::Linear(0, 1, 1, 0.4f);

@@ -102,7 +102,8 @@ TEST_F(CuttableTest, ACutMakesTwoRealPiecesThatFillTheWholeWithBodiesReadyAtOnce
             EXPECT_EQ(plane.GetSide(piece.Center()), i == 0);
         }
         EXPECT_NEAR(sum, whole, whole * 1e-3f);
-        // The source is gone at the end of the frame, leaving the pieces in the registry.
+        // The registry holds the pieces at once; the source itself goes at the end of the frame.
+        ASSERT_EQ(CuttablesController::Cuttables().size(), 2u);
         Step();
         EXPECT_FALSE(source);
         ASSERT_EQ(CuttablesController::Cuttables().size(), 2u);
