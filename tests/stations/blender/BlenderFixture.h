@@ -165,11 +165,19 @@ protected:
         EXPECT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& level) { built = &level; }));
         auto recipe = std::make_shared<TestRecipe>();
         recipe->stages = {recipeStage};
-        if (next) recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::Glass));
+        const bool glass = next && std::string(next) == "TestGlassStage";
+        if (next)
+            recipe->stages.push_back(
+                std::make_shared<TestRecipeStage>(glass ? LevelStageType::Glass : LevelStageType::Bowl));
         built->InitializeLevel(recipe, &camera, player);
         level = built;
         blender = static_cast<BlenderLevelStage*>(built->CurrentLevelStages()[0].Get());
-        if (next) receiver = static_cast<TestStage*>(built->CurrentLevelStages()[1].Get());
+        if (next) {
+            EXPECT_EQ(built->CurrentLevelStages().size(), 2u);
+            if (built->CurrentLevelStages().size() > 1) {
+                receiver = static_cast<TestStage*>(built->CurrentLevelStages()[1].Get());
+            }
+        }
         AddPieces(pieces);
         return *built;
     }
