@@ -280,14 +280,17 @@ Blender& AddJug(Node& parent, Vector3 position) {
     Node& load = root.AddChild("LoadSpot", {0, top + 10, -3}, {40, 0, 0});
     auto& events = root.Add<AnimationEventController>();
 
-    // The pour: lean over in a second and a half, well past the angle at which a pour is done, hold, and come back.
+    // The pour: from the first spill, near 60 degrees, to 87 takes most of a second, so that the glass is seen to
+    // fill; then it holds past that angle, and comes back.
     const AnimationClipPtr idle = AnimationClip::Build("Idle", 1).Rotation("Tilt", {{0, {0, 0, 0}}, {1, {0, 0, 0}}});
-    const AnimationClipPtr pour =
-        AnimationClip::Build("Unload", 2.6f)
-            .Rotation(
-                "Tilt",
-                {{0, {0, 0, 0}}, {0.5f, {0, 0, -45}}, {1.5f, {0, 0, -100}}, {2.3f, {0, 0, -105}}, {2.6f, {0, 0, -105}}})
-            .Event(2.3f, "FireEvent", "UnloadAnimationFinish");
+    const AnimationClipPtr pour = AnimationClip::Build("Unload", 3)
+                                      .Rotation("Tilt", {{0, {0, 0, 0}},
+                                                         {0.5f, {0, 0, -45}},
+                                                         {1.0f, {0, 0, -60}},
+                                                         {2.0f, {0, 0, -92}},
+                                                         {2.5f, {0, 0, -100}},
+                                                         {3.0f, {0, 0, -100}}})
+                                      .Event(2.7f, "FireEvent", "UnloadAnimationFinish");
     const AnimatorControllerPtr graph = AnimatorController::Build()
                                             .Layer("Base")
                                             .State("Idle", idle)
