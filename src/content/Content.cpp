@@ -4,6 +4,7 @@
 #include "content/popups/RateUsPopup.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     // One line for each area.
     RegisterSounds();
     RegisterLoadingScene();
+    RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterLevels();

@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/scene/Template.h"
 #include "foundation/app/ApplicationManager.h"
@@ -14,6 +15,8 @@ void RegisterMainScene() {
         AddAudioManagers(scene);
         scene.AddChild("ApplicationManager").Add<ApplicationManager>();
         scene.AddChild("MaterialsManager").Add<MaterialsManager>();
+        AddCameraRig(scene);
+        AddShell(scene);
     });
 }
 

@@ -1,0 +1,73 @@
+#include "content/shell/Shell.h"
+
+#include "camera/CameraController.h"
+#include "content/ui/Ui.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "input/PlayerController.h"
+#include "level/LevelServices.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace julienne::content {
+
+void RegisterShell() {
+    Template::Register(kGameScreen, BuildGameScreen);
+    Template::Register(kSettingsPopup, BuildSettingsPopup);
+    Template::Register(kDefaultHand, BuildHand);
+    BuildPlaceholderScreens();
+    RegisterBars();
+    RegisterPrompts();
+}
+
+Shell AddShell(Node& scene) {
+    const ui::Rig rig = ui::AddRig(scene);
+    Node& canvas = rig.canvas.GetNode();
+    // Later siblings lie on top: screens, then the counters above every screen, then popups, then the fade.
+    Node& screens = ui::Layer(canvas, "Screens");
+    auto& screenManager = screens.Add<ScreenManager>();
+    BuildSharedObjects(canvas, screens);
+    Node& popups = ui::Layer(canvas, "Popups");
+    auto& popupManager = popups.Add<PopupManager>([&](PopupManager& manager) {
+        manager.popupParent = &popups;
+        manager.popupTemplates = {Template::Named(kSettingsPopup)};
+    });
+    // The screens of other areas register their templates under these names; until then the names stand empty.
+    screenManager.screens = {Template::Named(kGameScreen),
+                             Template::Named("Screen.DefaultResult"),
+                             Template::Named("Screen.Customer"),
+                             Template::Named("Screen.ContentUnlock"),
+                             Template::Named("Screen.DayResult"),
+                             Template::Named("Screen.RewardCustomer"),
+                             Template::Named("Screen.RewardIngredients")};
+    GUIManager& gui = scene.AddChild("GUIManager").Add<GUIManager>([&](GUIManager& manager) {
+        manager.eventSystems = &rig.eventSystem;
+        manager.screenManager = &screenManager;
+        manager.popupManager = &popupManager;
+        manager.guiCamera = &rig.camera;
+    });
+    PlayerController& player = scene.AddChild("PlayerController").Add<PlayerController>();
+    // Stages block all interface input while they start and finish.
+    LevelServices& services = LevelServices::Current();
+    services.inputDisable = [](const Object& blocker) { GUIManager::InputDisable(&blocker); };
+    services.inputEnable = [](const Object& blocker) { GUIManager::InputEnable(&blocker); };
+    return {gui, player};
+}
+
+CameraController& AddCameraRig(Node& scene) {
+    Node& rig = scene.AddChild("CameraController", {0, 30, -36}, {38, 0, 0});
+    Node& root = rig.AddChild("CameraRoot");
+    Camera& camera = root.AddChild("MainCamera").Add<Camera>([](Camera& lens) {
+        lens.fieldOfView = 40;
+        lens.clearsBackground = true;
+    });
+    return rig.Add<CameraController>([&](CameraController& controller) {
+        controller.currentCamera = &camera;
+        controller.rootCameraTransform = &root;
+    });
+}
+
+}  // namespace julienne::content
