@@ -10,27 +10,6 @@
 
 namespace julienne {
 
-namespace {
-
-/// A new event of the template's gesture under `parent`, with the template's swipe length.
-QuickTimeEvent& MakeEvent(const QuickTimeEvent& source, Node& parent) {
-    Node& node = parent.AddChild(std::string("qte ") + EnumName(source.EventType()));
-    auto swipe = [&]<class T>(T*) -> QuickTimeEvent& {
-        return node.Add<T>([&](T& event) {
-            event.swipeDistancePercent = static_cast<const SwipeQuickTimeEvent&>(source).swipeDistancePercent;
-        });
-    };
-    switch (source.EventType()) {
-        case QuickTimeEventType::SwipeUp: return swipe(static_cast<SwipeUpQuickTimeEvent*>(nullptr));
-        case QuickTimeEventType::SwipeRight: return swipe(static_cast<SwipeRightQuickTimeEvent*>(nullptr));
-        case QuickTimeEventType::SwipeLeft: return swipe(static_cast<SwipeLeftQuickTimeEvent*>(nullptr));
-        case QuickTimeEventType::SwipeDown: return swipe(static_cast<SwipeDownQuickTimeEvent*>(nullptr));
-        default: return node.Add<TapQuickTimeEvent>();
-    }
-}
-
-}  // namespace
-
 void PanControllerStrategy1::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy1::OnDestroy() {
@@ -42,10 +21,8 @@ void PanControllerStrategy1::SetQuickTimeEvents(const std::vector<Ref<QuickTimeE
                                                 const std::vector<QuickTimeEventDesc>& descs, Node& parent) {
     _infos.clear();
     for (const QuickTimeEventDesc& desc : descs) {
-        const auto found = std::ranges::find_if(
-            templates, [&](const Ref<QuickTimeEvent>& t) { return t && t->EventType() == desc.quickTimeEventType; });
-        if (found == templates.end()) continue;
-        _infos.push_back({&MakeEvent(**found, parent), desc.delay, desc.duration});
+        QuickTimeEvent* event = MakeQuickTimeEvent(templates, desc.quickTimeEventType, parent);
+        if (event) _infos.push_back({event, desc.delay, desc.duration});
     }
 }
 
