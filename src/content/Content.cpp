@@ -6,6 +6,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
+#include "content/stations/FryingPanTemplates.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
 
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterLevels();
+    RegisterFryingPan();
 }
 
 void StartGame() {

@@ -6,6 +6,7 @@
 #include "foundation/scene/AnimationEventController.h"
 #include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanControllerStrategy1.h"
+#include "stations/frying_pan/PanMotion.h"
 
 namespace julienne {
 
@@ -44,16 +45,19 @@ void PanController::PointerUp(Vector3 position) {
 void PanController::PlayIdleAnimation() {
     _idle = true;
     if (animator) animator->SetBool(kPlayIdle, true);
+    if (motion) motion->SetIdle(true);
 }
 
 void PanController::StopAnimate() {
     _idle = false;
     if (animator) animator->SetBool(kPlayIdle, false);
+    if (motion) motion->SetIdle(false);
 }
 
 void PanController::Trigger(const char* name) {
     _lastAnimation = name;
     if (animator) animator->SetTrigger(name);
+    if (motion) motion->Play(name);
 }
 
 void PanController::PlayTossAnimation() { Trigger(kPlayToss); }

@@ -14,6 +14,7 @@ namespace julienne {
 class Animator;
 class AnimationEventController;
 class Pan;
+class PanMotion;
 class QuickTimeEvent;
 
 /// Stands between the frying-pan stage and the pan's strategies: holds the current strategy, forwards input and the
@@ -30,6 +31,8 @@ public:
     /// May be null: then the animations are only the tosses' impulses, which no event carries.
     Ref<julienne::Animator> animator;
     Ref<julienne::AnimationEventController> animationEventController;
+    /// Plays the clips in code where no animator is set.
+    Ref<PanMotion> motion;
     /// One template per gesture type.
     std::vector<Ref<QuickTimeEvent>> quickTimeEvents;
 
