@@ -194,13 +194,17 @@ Pan& AddPan(Node& parent, Vector3 position) {
             box.SetSize({2 * r * std::tan(3.14159265f / kSides) + 0.6f, kWallHeight, 1.1f});
         });
     }
+    // While frying, an unseen lid over the walls keeps tossed food in; it goes when the pan pours.
+    Node& lid = hull.AddChild("Lid", {0, kWallHeight - 0.3f + 0.5f, 0});
+    lid.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({2 * kPanRadius + 3, 1, 2 * kPanRadius + 3}); });
     tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
 
     Node& grip = tilt.AddChild("Grip", {0, 0.5f, -kPanRadius});
     Node& front = tilt.AddChild("Front", {0, 0.5f, kPanRadius});
     Node& food = root.AddChild("Food");
     Node& anchor = root.AddChild("Default");
-    Node& unload = root.AddChild("Unload", {0, kRimHeight, kPanRadius + 1});
+    // Pouring turns the pan about its middle, so its middle is what goes over the receiver.
+    Node& unload = root.AddChild("Unload", {0, kRimHeight, 0});
     Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 8, -4}, {40, 0, 0});
     Node& level = root.AddChild("Level");
     TriggerHandler& detect = AddTrigger(root, "Detect", {0, 2.2f, 0}, {2 * kPanRadius, 4.4f, 2 * kPanRadius}, false);
@@ -209,7 +213,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
         AddTrigger(tilt, "GrillZone", {0, 1.2f, 0}, {2 * kPanRadius - 0.4f, 2.4f, 2 * kPanRadius - 0.4f}, false);
     auto& grill = tilt.Add<Grill>([&](Grill& g) {
         g.grillTrigger = &heat;
-        g.grillDuration = 6;
+        g.grillDuration = 2.5f;
     });
 
     auto& events = root.Add<AnimationEventController>();
@@ -227,7 +231,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.panViewTransform = &front;
         p.panTrigger = &inner;
         p.panGrip = &grip;
-        p.torque = {0, 6};
+        p.torque = {0, 12};
         p.panRadius = kPanRadius;
         p.objectsDrag = {0.3f, 0.6f};
         p.objectsAngularDrag = {0.8f, 1.5f};
@@ -240,7 +244,8 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.unloadContainerTransform = &spot;
         p.detectObjectsTriggerHandler = &detect;
         p.removeOffset = {0, 0, -40};
-        p.removeTranslateSettings = TranslateSettings{0.8f};
+        p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
+        p.panStatesInfos = {PanStateInfo{PanState::Grill, {&lid}}};
     });
     root.Add<PanControllerStrategy1>();
     root.Add<PanControllerStrategy5>();
@@ -279,8 +284,9 @@ void BuildFryingPanStage(Node& root) {
         stage.tablewareContainer = &pan;
         stage.panController = pan.GetNode().Get<PanController>();
         stage.finalPanTransform = &place;
-        stage.translateSettingsToFinalPanTransform = TranslateSettings{0.6f};
-        stage.translateSettings = TranslateSettings{1.2f};
+        stage.translateSettingsToFinalPanTransform = TranslateSettings{0.6f, 0, Curve::EaseInOut()};
+        // Gently, so that the loose food rides along.
+        stage.translateSettings = TranslateSettings{1.8f, 0, Curve::EaseInOut()};
         stage.panControllerStrategy5ProgressBar = &heatBar;
     });
 }

@@ -167,6 +167,8 @@ void Pan::JoystickPointerUp(Vector3 /*joystick*/) { _lastOffset = {}; }
 
 void Pan::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Callback onFinishCallback) {
     if (panTrigger) panTrigger->GetNode().SetActive(false);
+    // The frying state's objects (a lid that keeps tossed food in) must not hold the food back now.
+    SetState(PanState::Unloading);
     _canRotate = false;
     RestartRoutine(_unload, UnloadRoutine(std::move(onFinishCallback)));
 }
@@ -177,6 +179,9 @@ Routine Pan::UnloadRoutine(Callback onFinishCallback) {
     const Quaternion from = root->LocalRotation();
     const Quaternion to = from * Quaternion::Euler(unloadTiltDegrees, 0, 0);
     const float duration = std::max(unloadDuration, 0.01f);
+    for (const Ref<Rigidbody>& body : CookedObjects()) {
+        if (body) body->WakeUp();
+    }
     float elapsed = 0;
     while (elapsed < duration) {
         root->SetLocalRotation(Slerp(from, to, SmoothStep(0, 1, elapsed / duration)));
@@ -184,9 +189,17 @@ Routine Pan::UnloadRoutine(Callback onFinishCallback) {
         elapsed += Time::Delta();
     }
     root->SetLocalRotation(to);
-    co_await WaitSeconds{0.6f};
+    co_await WaitSeconds{1.2f};
     for (Rigidbody* body : LooseFood()) body->WakeUp();
     if (onFinishCallback) onFinishCallback();
+    // Empty now: back upright while it leaves.
+    elapsed = 0;
+    while (elapsed < 0.4f) {
+        root->SetLocalRotation(Slerp(to, from, SmoothStep(0, 1, elapsed / 0.4f)));
+        co_await NextFrame{};
+        elapsed += Time::Delta();
+    }
+    root->SetLocalRotation(from);
 }
 
 }  // namespace julienne

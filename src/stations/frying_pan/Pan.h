@@ -52,7 +52,7 @@ public:
     Ref<Node> idleAnimationRotateRoot;
     /// The pour: a move of `idleAnimationRotateRoot` about its grip, seconds; the pour ends with it.
     float unloadDuration = 1.2f;
-    float unloadTiltDegrees = 110;
+    float unloadTiltDegrees = 135;
     /// The loose food the frying changes the drag of; the held food when empty.
     static inline std::function<std::vector<Rigidbody*>()> looseFood;
 

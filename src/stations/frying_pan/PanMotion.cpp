@@ -63,7 +63,7 @@ Routine PanMotion::Shake(float seconds) {
     float elapsed = 0;
     while (elapsed < seconds) {
         const float fade = 1 - elapsed / seconds;
-        GetNode().SetLocalRotation(_restRotation * Quaternion::Euler(0, 6 * fade * std::sin(elapsed * 40), 0));
+        GetNode().SetLocalRotation(_restRotation * Quaternion::Euler(0, 0, 4 * fade * std::sin(elapsed * 25)));
         co_await NextFrame{};
         elapsed += Time::Delta();
     }

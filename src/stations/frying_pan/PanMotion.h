@@ -16,8 +16,8 @@ class PanMotion : public Component {
 public:
     Ref<AnimationEventController> animationEventController;
     /// The toss record sent by a toss, as clip events carry it.
-    std::string tossEvent = R"({"eventName":"Toss","pushForce":{"min":5,"max":7},"pushTilt":{"min":0,"max":0}})";
-    std::string swipeEvent = R"({"eventName":"Swipe","pushForce":{"min":3,"max":4},"pushTilt":{"min":0,"max":0}})";
+    std::string tossEvent = R"({"eventName":"Toss","pushForce":{"min":12,"max":15},"pushTilt":{"min":0,"max":0}})";
+    std::string swipeEvent = R"({"eventName":"Swipe","pushForce":{"min":7,"max":9},"pushTilt":{"min":0,"max":0}})";
 
     void SetIdle(bool idle) { _idle = idle; }
     bool IsIdle() const { return _idle; }
