@@ -13,6 +13,8 @@ namespace julienne {
 
 using RState = ReleaseInTimeEvent::State;
 
+void PanControllerStrategy3::SetProgressBar(IngameProgressBar* bar) { _ingameProgressBar = bar; }
+
 void PanControllerStrategy3::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy3::OnDestroy() { onQuickTimeEventsCompleted.RemoveAll(); }

@@ -40,7 +40,7 @@ public:
 
     void SetQuickTimeEvents(const std::vector<Ref<QuickTimeEvent>>& templates,
                             const std::vector<QuickTimeEventsPairDesc>& descs, Node& parent);
-    void SetProgressBar(IngameProgressBar* bar) { _ingameProgressBar = bar; }
+    void SetProgressBar(IngameProgressBar* bar);
 
     void StartInteract() override;
     void StopInteract() override;

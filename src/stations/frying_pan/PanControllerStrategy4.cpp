@@ -14,6 +14,8 @@ namespace julienne {
 using MState = MultiReleaseInTimeEvent::State;
 using AnimationType = MultiReleaseInTimeEventDesc::AnimationType;
 
+void PanControllerStrategy4::SetProgressBar(IngameMultiProgressBar* bar) { _ingameProgressBar = bar; }
+
 void PanControllerStrategy4::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy4::OnDestroy() {

@@ -40,7 +40,7 @@ public:
     /// A random preset; none (or no presets) gives a bar without windows.
     void SetMultiReleaseInTimeEvent(const MultiReleaseInTimeEvents* events);
     void SetMultiReleaseInTimeEvent(std::shared_ptr<const MultiReleaseInTimeEventDesc> desc);
-    void SetProgressBar(IngameMultiProgressBar* bar) { _ingameProgressBar = bar; }
+    void SetProgressBar(IngameMultiProgressBar* bar);
 
     void StartInteract() override;
     void StopInteract() override;

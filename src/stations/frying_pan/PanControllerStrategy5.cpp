@@ -14,6 +14,8 @@ namespace julienne {
 using State = PanControllerStrategy5Timer::State;
 using CompleteState = PanControllerStrategy5Timer::CompleteState;
 
+void PanControllerStrategy5::SetProgressBar(PanControllerStrategy5ProgressBar* bar) { _progressBar = bar; }
+
 void PanControllerStrategy5::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy5::OnDestroy() {

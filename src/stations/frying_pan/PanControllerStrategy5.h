@@ -22,7 +22,7 @@ public:
 
     Event<>& OnQuickTimeEventsCompleted() override { return onQuickTimeEventsCompleted; }
     const std::shared_ptr<julienne::PanControllerStrategy5Timer>& PanControllerStrategy5Timer() const { return _timer; }
-    void SetProgressBar(PanControllerStrategy5ProgressBar* bar) { _progressBar = bar; }
+    void SetProgressBar(PanControllerStrategy5ProgressBar* bar);
     bool IsInteracted() const { return _isInteracted; }
 
     /// Follows the timer's zones and result for the strategy's lifetime.
