@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "level/bars/IFillBar.h"
+#include "stations/frying_pan/FryingPanFixture.h"
+#include "stations/frying_pan/PanControllerStrategy1.h"
+#include "stations/frying_pan/PanControllerStrategy5Timer.h"
+#include "stations/frying_pan/UIFryingPanLevelStage.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/LevelScreenLinks.h"
+
+namespace julienne {
+namespace {
+
+struct RecordedFill : IFillBar {
+    void UpdateFill(float factor, bool) override { fill = factor; }
+    float fill = -1;
+};
+
+class FryingPanHudTest : public FryingPanTestBase {};
+
+TEST_F(FryingPanHudTest, ThePanelFollowsTheStageProgressAndShowsEachGesturesHintWhileItRuns) {
+    auto stage = std::make_shared<FryingPanRecipeStage>();
+    stage->quickTimeEvents = std::make_shared<QuickTimeEvents>();
+    stage->quickTimeEvents->quickTimeEventsPresets = {
+        QuickTimeEventsPreset{{{QuickTimeEventType::Tap, 0.5f, 2}, {QuickTimeEventType::SwipeUp, 0.5f, 0.5f}}}};
+    Level& built = Build(stage, 2);
+    Node& panel = Node::Create("panel");
+    Node& tapHint = panel.AddChild("tap");
+    auto& tap = tapHint.Add<ParticleSystem>();
+    auto& swipe = panel.AddChild("swipe").Add<ParticleSystem>();
+    RecordedFill fill;
+    auto& hud = panel.Add<UIFryingPanLevelStage>([&](UIFryingPanLevelStage& h) {
+        h.progressBar = &fill;
+        h.tapQuickTimeEvent = &tap;
+        h.swipeUpQuickTimeEvent = &swipe;
+    });
+    built.StartLevel();
+    // The game screen binds its panel once the stage has chosen its game.
+    hud.SetLevelStage(StageScreenLink::Of(*pan));
+    EXPECT_EQ(hud.Stage(), pan);
+    EXPECT_FLOAT_EQ(fill.fill, 0);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            auto* one = pan->PanController()->GetNode().Get<PanControllerStrategy1>();
+            return one->CurrentQuickTimeEvent() != nullptr;
+        },
+        3));
+    EXPECT_TRUE(tap.IsEmitting()) << "the tap's hint shows while the tap is asked for";
+    EXPECT_NEAR(fill.fill, 0.5f, 1e-4f);
+    player->PointerDown({});
+    EXPECT_FALSE(tap.IsEmitting());
+    ASSERT_TRUE(WaitUntil([&] { return swipe.IsEmitting(); }, 2));
+    // Not swiped: it fails and its hint goes.
+    ASSERT_TRUE(WaitUntil([&] { return !swipe.IsEmitting(); }, 2));
+    EXPECT_NEAR(fill.fill, 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace julienne
