@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/serialization/Assets.h"
 #include "engine/serialization/Json.h"
 #include "foundation/settings/GameSettings.h"
+#include "stations/frying_pan/FryingPanRecipeStage.h"
 #include "stations/frying_pan/PanControllerStrategy5Timer.h"
 #include "stations/frying_pan/PanControllerStrategyInfo.h"
+#include "support/EngineTest.h"
 
 namespace julienne {
 namespace {
@@ -184,6 +187,27 @@ TEST(HeatTimerTest, ARemoteTableOfZerosAndNegativesNeitherHangsNorGivesNaN) {
         EXPECT_TRUE(std::isfinite(timer.Progress())) << c.what;
         EXPECT_TRUE(timer.IsCompleted()) << c.what << ": a held game ends";
     }
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+class AuthoredPanTableTest : public EngineTest {};
+
+TEST_F(AuthoredPanTableTest, TheGameSettingsNameTheRecipesPanStageSoARemoteTableReachesIt) {
+    auto stage = Assets::Load<FryingPanRecipeStage>("FryingPanRecipeStage");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->UseNewQTE()) << "the heat timer is the usual game";
+    EXPECT_TRUE(GameSettings::IsUsable(stage->PanControllerStrategyInfo()));
+    ASSERT_EQ(GameSettings::Instance().fryingPanRecipeStage.get(),
+              static_cast<IPanControllerStrategyHolder*>(stage.get()));
+    PanControllerStrategyInfo remote = Tiers({0});
+    remote.seed = 99;
+    GameSettings::Instance().ApplyRemotes(remote);
+    EXPECT_EQ(stage->PanControllerStrategyInfo().seed, 99);
 }
 
 }  // namespace
