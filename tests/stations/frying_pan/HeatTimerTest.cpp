@@ -212,3 +212,30 @@ TEST_F(AuthoredPanTableTest, TheGameSettingsNameTheRecipesPanStageSoARemoteTable
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(AuthoredPanTableTest, EachAuthoredPanStageSelectsOneGameAndHasItsPresets) {
+    struct Case {
+        const char* key;
+        bool pairs, windows, heat;
+    };
+    for (const Case& c :
+         {Case{"FryingPanRecipeStage", false, false, true}, Case{"FryingPanPairsRecipeStage", true, false, false},
+          Case{"FryingPanWindowsRecipeStage", false, true, false},
+          Case{"FryingPanGesturesRecipeStage", false, false, false}}) {
+        auto stage = Assets::Load<FryingPanRecipeStage>(c.key);
+        ASSERT_TRUE(stage) << c.key;
+        EXPECT_EQ(stage->UseQuickTimeEventsPairs(), c.pairs) << c.key;
+        EXPECT_EQ(stage->UseMultiReleaseInTimeEventPairs(), c.windows) << c.key;
+        EXPECT_EQ(stage->UseNewQTE(), c.heat) << c.key;
+        ASSERT_TRUE(stage->quickTimeEvents && stage->quickTimeEventsPairs && stage->multiReleaseInTimeEvents) << c.key;
+        EXPECT_FALSE(stage->quickTimeEvents->QuickTimeEventsPresets().empty());
+        EXPECT_FALSE(stage->quickTimeEventsPairs->QuickTimeEventsPairsPresets().empty());
+        EXPECT_FALSE(stage->multiReleaseInTimeEvents->MultiReleaseInTimeEventsPresets().empty());
+    }
+}
+
+}  // namespace
+}  // namespace julienne
