@@ -37,39 +37,44 @@ uniform vec3 uToFill;
 uniform vec3 uFill;
 uniform vec3 uAmbient;
 uniform highp sampler2DShadow uShadowMap;
+// The same map read without filtering: one comparison a tap instead of four.
+uniform highp sampler2DShadow uShadowPoints;
 uniform mat4 uShadowMatrix;
 uniform float uShadowsOn;
 uniform float uShadowTexel;
 uniform float uCapping;
 
-// World units over which the edge of a shadow fades.
-const float kPenumbra = 0.45;
-const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
-                              vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-                              vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+// Texels between the taps of the shadow filter. Each tap is itself a bilinear blend of four comparisons.
+const float kTapSpacing = 1.5;
 
 float KeyShadow(vec3 world, vec3 normal) {
     if (uShadowsOn < 0.5) return 1.0;
-    // Pushed off the surface far enough that the wide kernel does not find the surface itself.
-    vec3 lifted = world + normal * (kPenumbra * 0.5 + uShadowTexel * 2.0) + normalize(uToKey) * kPenumbra * 0.25;
+    // Pushed off the surface far enough that the filter does not find the surface itself.
+    vec3 lifted = world + (normal * 2.5 + normalize(uToKey)) * uShadowTexel * kTapSpacing;
     vec4 projected = uShadowMatrix * vec4(lifted, 1.0);
     vec3 at = projected.xyz / projected.w;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    float texel = 1.0 / float(textureSize(uShadowMap, 0).x);
-    float spread = clamp(kPenumbra / max(uShadowTexel, 1e-4), 1.0, 12.0) * texel;
-    // A turn of the disc for each pixel trades banding for a fine grain, which multisampling softens.
-    float angle = 6.2831 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
-    mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+    vec2 step = vec2(kTapSpacing / float(textureSize(uShadowMap, 0).x));
+    // Five unfiltered taps tell most pixels, which lie wholly in light or in shadow; edges take a filtered 4 x 4 grid.
+    float quick = texture(uShadowPoints, vec3(at.xy, at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, -2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, -2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, 2.0), at.z)) +
+                  texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, 2.0), at.z));
+    if (quick == 0.0 || quick == 5.0) return quick / 5.0;
     float lit = 0.0;
-    for (int i = 0; i < 12; ++i) lit += texture(uShadowMap, vec3(at.xy + turn * kDisc[i] * spread, at.z));
-    return lit / 12.0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) lit += texture(uShadowMap, vec3(at.xy + step * (vec2(x, y) - 1.5), at.z));
+    }
+    return lit / 16.0;
 }
 
 vec3 Shade(vec3 albedo, vec3 normal, vec3 world) {
     vec3 toViewer = ToViewer(world);
     vec3 toKey = normalize(uToKey);
     float facing = smoothstep(_ShadeMin, _ShadeMax, dot(normal, toKey));
-    float lit = facing * KeyShadow(world, normal);
+    // Only what faces the key can be in its shadow.
+    float lit = facing > 0.0 ? facing * KeyShadow(world, normal) : 0.0;
     // Turned away, a surface takes the shade colour; facing the key but in a cast shadow, the shadow colour.
     vec3 shade = mix(_ShadeColor.rgb, _ShadowColor.rgb, facing) * uAmbient;
     vec3 light = mix(shade, uKey, lit) + uFill * max(dot(normal, normalize(uToFill)), 0.0);

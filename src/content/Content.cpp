@@ -2,25 +2,35 @@
 
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
+#include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
+#include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/FryingPanTemplates.h"
+#include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
+#include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
 
 void RegisterAll() {
     // One line for each area.
+    RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
+    RegisterSkinModels();
+    RegisterSurpriseBoxPopup();
     RegisterLevels();
     RegisterFryingPan();
+    InstallRecipeServices();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {

@@ -4,11 +4,14 @@
 
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
+#include "engine/input/Input.h"
 #include "engine/reactive/Observable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "input/PlayerController.h"
+#include "input/movers/Mover.h"
 #include "level/hands/HandPlace.h"
 #include "support/RenderScene.h"
 #include "ui/ShellFixture.h"
@@ -37,8 +40,16 @@ public:
     void StartNextStage() override {}
 };
 
+/// The knife as the board holds it: the pointer goes to its mover.
+class HeldKnife final : public Component, public IInteractable {
+public:
+    void PointerDown(Vector3 position) override { Get<Mover>()->PointerDown(position); }
+    void Drag(Vector3 position) override { Get<Mover>()->Drag(position); }
+    void PointerUp(Vector3 position) override { Get<Mover>()->PointerUp(position); }
+};
+
 /// A counter with a board, a tomato and the hand holding a knife above it, in front of a tiled wall.
-void BuildKitchen() {
+Node& BuildKitchen() {
     AddModel("Counter", RoundedBox({70, 4, 44}, 0.8f, Color::Hex(0xE0A565)), {0, -3, 4});
     AddModel("Wall", RoundedBox({90, 60, 2}, 0.5f, Color::Hex(0x9FE0C8)), {0, 20, 27});
     for (int i = -3; i <= 3; ++i) {
@@ -58,13 +69,14 @@ void BuildKitchen() {
     Node& blade = knife.AddChild("Blade", {-7.5f, -1.1f, 0});
     MeshRenderer::AddTo(blade, RoundedBox({10, 2.8f, 0.2f}, 0.08f, Color::Hex(0xDDE6EE)), nullptr);
     knife.AddChild("HandPlace").Add<HandPlace>().CreateHand(Template::Named(content::kDefaultHand));
+    return knife;
 }
 
 class ShellPicturesTest : public ShellTest {};
 
 TEST_F(ShellPicturesTest, TheGameScreenAndTheSettingsPopupOverTheKitchen) {
     if (!std::getenv("JULIENNE_SHOTS")) GTEST_SKIP() << "set JULIENNE_SHOTS to a folder to draw the pictures";
-    BuildKitchen();
+    Node& knife = BuildKitchen();
     Node& level = Node::Create("Level");
     PlayingLevel& playing = level.Add<PlayingLevel>();
     GameScreen::LevelSource() = [&playing](Owner, std::function<void(IGameScreenLevel*)> handler) {
@@ -79,6 +91,32 @@ TEST_F(ShellPicturesTest, TheGameScreenAndTheSettingsPopupOverTheKitchen) {
     Wait(0.45f);
     EXPECT_TRUE(SaveShot("game_screen_kitchen"));
     Wait(2);
+
+    // The knife follows a finger across the board: it stays in the room, on its height, in its hand.
+    Mover& mover = knife.Add<Mover>([](Mover& m) {
+        m.velocityDamping = 30;
+        m.rotationDamping = 0;
+        m.restrictiveArea.useRoundArea = true;
+        m.restrictiveArea.radius = 100;
+    });
+    mover.SetMover(MoverType::New);
+    HeldKnife& held = knife.Add<HeldKnife>();
+    player->AddListeners(std::vector<IInteractable*>{&held});
+    const Vector2 from{170, 330};
+    Input::Press(0, from);
+    Step();
+    for (int i = 1; i <= 40; ++i) {
+        Input::Move(0, from + Vector2{5.0f * i, 1.5f * i});
+        Step();
+        if (i == 20) {
+            EXPECT_TRUE(SaveShot("touch_drag_middle"));
+        }
+    }
+    Wait(0.5f);
+    EXPECT_TRUE(SaveShot("touch_drag_end"));
+    Input::Release(0, from + Vector2{200, 60});
+    Step();
+
     GUIManager::ShowPopup(PopupType::Settings);
     Wait(0.6f);
     EXPECT_TRUE(SaveShot("settings_popup_kitchen"));

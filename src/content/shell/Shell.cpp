@@ -1,11 +1,13 @@
 #include "content/shell/Shell.h"
 
 #include "camera/CameraController.h"
+#include "content/popups/RateUsPopup.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "foundation/kit/RateUsPopupNew.h"
 #include "input/PlayerController.h"
 #include "level/LevelServices.h"
 #include "ui/popups/PopupManager.h"
@@ -31,9 +33,14 @@ Shell AddShell(Node& scene) {
     auto& screenManager = screens.Add<ScreenManager>();
     BuildSharedObjects(canvas, screens);
     Node& popups = ui::Layer(canvas, "Popups");
+    // The rating popup waits, switched off, above the popups until the result screen opens it.
+    if (Node* rateUs = Template::Named(kRateUsPopup) ? Instantiate(Template::Named(kRateUsPopup), &canvas) : nullptr) {
+        screenManager.rateUsPopup = rateUs->GetInChildren<RateUsPopupNew>(true);
+        rateUs->SetActive(false);
+    }
     auto& popupManager = popups.Add<PopupManager>([&](PopupManager& manager) {
         manager.popupParent = &popups;
-        manager.popupTemplates = {Template::Named(kSettingsPopup)};
+        manager.popupTemplates = {Template::Named(kSettingsPopup), Template::Named("Popup.SurpriseBox")};
     });
     // The screens of other areas register their templates under these names; until then the names stand empty.
     screenManager.screens = {Template::Named(kGameScreen),

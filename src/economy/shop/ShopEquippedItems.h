@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/shop/ItemType.h"
+#include "engine/reactive/Event.h"
 #include "engine/serialization/Archive.h"
 
 namespace julienne {
@@ -21,8 +22,16 @@ public:
         void Fields(Archive& archive) { archive("itemType", itemType)("itemKey", itemKey); }
     };
 
+    /// (itemType, itemKey), raised after every `EquipItem`, once the record is saved.
+    static Event<ItemType, const std::string&>& OnItemEquipped();
+
     /// The stored record, or an empty one. Damaged text is reported and gives an empty record.
     static ShopEquippedItems LoadData();
+    /// Stores the record (unflushed).
+    static void SaveData(const ShopEquippedItems& shopEquippedItems);
+
+    /// Makes `itemKey` the equipped item of `itemType`, saves, and tells; equipping the same key again tells again.
+    void EquipItem(ItemType itemType, const std::string& itemKey);
 
     /// The key of the item equipped for `itemType`, empty when none is. Always true.
     bool TryGetEquippedItem(ItemType itemType, std::string& itemKey) const;

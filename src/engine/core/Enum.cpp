@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -12,7 +13,8 @@ EnumTable::EnumTable(std::string_view declaration) {
     std::string compact(declaration);
     std::erase(compact, ' ');
     std::istringstream entries(compact);
-    int value = 0;
+    // Wide, so that stepping past a last member of the largest int does not overflow.
+    std::int64_t value = 0;
     for (std::string entry; std::getline(entries, entry, ','); ++value) {
         const size_t equals = entry.find('=');
         if (equals != std::string::npos) {
@@ -21,7 +23,7 @@ EnumTable::EnumTable(std::string_view declaration) {
                 Fatal("the value of a named enumeration's member must be a decimal literal: " + entry);
             }
         }
-        _members.push_back({entry.substr(0, equals), value});
+        _members.push_back({entry.substr(0, equals), static_cast<int>(value)});
     }
 }
 

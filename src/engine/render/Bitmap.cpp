@@ -15,6 +15,33 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 SurfacePtr Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+/// Bilinear, with colours weighted by alpha so that clear texels lend no colour.
+Bitmap Resampled(const Bitmap& source, int width, int height) {
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float sy = std::clamp((static_cast<float>(y) + 0.5f) * source.height / height - 0.5f, 0.0f,
+                                    static_cast<float>(source.height - 1));
+        for (int x = 0; x < width; ++x) {
+            const float sx = std::clamp((static_cast<float>(x) + 0.5f) * source.width / width - 0.5f, 0.0f,
+                                        static_cast<float>(source.width - 1));
+            const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+            const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
+            const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+            Color sum = Color::Clear();
+            const auto add = [&](int px, int py, float weight) {
+                const Color texel = source.At(px, py).ToColor();
+                sum += Color{texel.r * texel.a, texel.g * texel.a, texel.b * texel.a, texel.a} * weight;
+            };
+            add(x0, y0, (1 - fx) * (1 - fy));
+            add(x1, y0, fx * (1 - fy));
+            add(x0, y1, (1 - fx) * fy);
+            add(x1, y1, fx * fy);
+            result.At(x, y) = sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color::Clear();
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
@@ -40,6 +67,10 @@ Bitmap Bitmap::FromSvg(const std::string& svg, int width, int height) {
         std::memcpy(&bitmap.At(0, bitmap.height - 1 - row),
                     source + static_cast<std::ptrdiff_t>(row) * converted->pitch,
                     static_cast<std::size_t>(bitmap.width) * sizeof(Color32));
+    }
+    // SDL_image keeps the drawing's aspect; a picture of another shape is stretched to it.
+    if (width > 0 && height > 0 && (bitmap.width != width || bitmap.height != height)) {
+        return Resampled(bitmap, width, height);
     }
     return bitmap;
 }

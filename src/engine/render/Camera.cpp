@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Service.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
@@ -145,12 +147,26 @@ Shot Camera::TakeShot() const {
 }
 
 void Camera::RenderToTarget() const {
-    if (target) target->SetShot(std::make_shared<const Shot>(TakeShot()));
+    if (!target) return;
+    auto shot = std::make_shared<Shot>(TakeShot());
+    // The picture may be painted much later, after shared materials have changed: it keeps their values of now.
+    std::map<const Material*, std::shared_ptr<const Material>> copies;
+    for (DrawItem& item : shot->items) {
+        if (!item.material) continue;
+        std::shared_ptr<const Material>& copy = copies[item.material.get()];
+        if (!copy) copy = std::make_shared<const Material>(*item.material);
+        item.material = copy;
+    }
+    target->SetShot(std::move(shot));
 }
 
 void Camera::OnEnable() { Service<CameraRegistry>().enabled.push_back(this); }
 
-void Camera::OnDisable() { std::erase(Service<CameraRegistry>().enabled, this); }
+void Camera::OnDisable() {
+    // Frames may not have been drawn while it was on, as in `playtest`: the target keeps what it saw last all the same.
+    if (target && Application::Current().isPlaying) RenderToTarget();
+    std::erase(Service<CameraRegistry>().enabled, this);
+}
 
 void Camera::CopyFrom(const Component& source, const CopyMap& map) {
     const auto& other = static_cast<const Camera&>(source);

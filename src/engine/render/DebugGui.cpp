@@ -99,9 +99,20 @@ public:
             }
             for (const ImDrawCmd& command : commands.CmdBuffer) {
                 indices.clear();
-                for (unsigned i = 0; i < command.ElemCount; ++i) {
-                    indices.push_back(static_cast<int>(commands.IdxBuffer[static_cast<int>(command.IdxOffset + i)] +
-                                                       command.VtxOffset));
+                const ImVec4 clip = command.ClipRect;
+                for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
+                    int corners[3];
+                    ImVec2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+                    for (unsigned corner = 0; corner < 3; ++corner) {
+                        corners[corner] = static_cast<int>(
+                            commands.IdxBuffer[static_cast<int>(command.IdxOffset + i + corner)] + command.VtxOffset);
+                        const ImVec2 at = commands.VtxBuffer[corners[corner]].pos;
+                        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+                    }
+                    // Triangles wholly outside their clip rectangle, such as rows scrolled away, are left out.
+                    if (high.x < clip.x || low.x > clip.z || high.y < clip.y || low.y > clip.w) continue;
+                    indices.insert(indices.end(), corners, corners + 3);
                 }
                 sequence.AddTriangles(vertices, indices, style);
             }

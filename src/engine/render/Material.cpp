@@ -17,7 +17,8 @@ Material::Material(const Shader* shader) : _shader(shader ? shader : Shader::Fin
 
 MaterialPtr Material::Create(const std::string& shaderName, Color tint, TexturePtr texture) {
     auto material = std::make_shared<Material>(Shader::Find(shaderName));
-    material->SetColor("_Color", tint);
+    // A tint of the shader's own colour, so that glass stays clear unless it is given a clear tint of its own.
+    material->SetColor("_Color", material->GetColor("_Color") * tint);
     if (texture) material->SetTexture("_MainTex", std::move(texture));
     return material;
 }

@@ -14,6 +14,7 @@ public:
     /// Without a shader it is "lit".
     explicit Material(const Shader* shader);
 
+    /// `tint` multiplies the shader's "_Color"; `texture` becomes "_MainTex".
     static MaterialPtr Create(const std::string& shaderName, Color tint = Color::White(), TexturePtr texture = nullptr);
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
 

@@ -21,12 +21,19 @@ View FitView(const std::vector<DrawItem>& items, const PortraitSettings& setting
     // The box of every corner of every part, in the view's axes.
     const Quaternion toView = view.rotation.Inverse();
     Vector3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+    const auto include = [&](Vector3 world) {
+        low = Min(low, toView * world);
+        high = Max(high, toView * world);
+    };
     for (const DrawItem& item : items) {
+        // The points themselves fit closer than the corners of the bounds.
+        if (item.mesh && !item.mesh->vertices.empty()) {
+            for (const Vector3 vertex : item.mesh->vertices) include(item.toWorld.MultiplyPoint(vertex));
+            continue;
+        }
         const Vector3 min = item.bounds.Min(), max = item.bounds.Max();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
-            low = Min(low, toView * point);
-            high = Max(high, toView * point);
+            include({corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z});
         }
     }
     if (items.empty()) low = high = {};

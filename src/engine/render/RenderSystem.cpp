@@ -19,13 +19,13 @@ namespace julienne {
 namespace {
 
 /// Texels along each side of the shadow map.
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 /// How far the shadow map reaches beyond the picture at the focus distance, as a share of its half diagonal.
 constexpr float kShadowReach = 1.15f;
 /// Units above the focus from which the key light looks down, so that tall casters outside the view still count.
 constexpr float kShadowHeadroom = 200;
 /// Meshes up to this many vertices with equal materials are merged into one draw.
-constexpr int kMergedVertexLimit = 1200;
+constexpr int kMergedVertexLimit = 256;
 /// Prune the GPU's copies of dead meshes and textures this often.
 constexpr int kFramesBetweenPrunes = 120;
 
@@ -100,6 +100,7 @@ void AppendInWorld(Mesh& merged, const Mesh& part, const Matrix4& toWorld) {
 /// The view of the key light, and how a world point finds its texel.
 struct ShadowSetup {
     bool on = false;
+    View light;
     Matrix4 lightViewProjection;
     Matrix4 toTexture;
     /// World units a texel.
@@ -129,6 +130,7 @@ ShadowSetup PlanShadows(const Shot& shot) {
     light.farClip = distance + radius * 2 + kShadowHeadroom;
 
     setup.on = true;
+    setup.light = light;
     setup.lightViewProjection = light.ViewProjection();
     Matrix4 bias;
     bias.columns[0] = {0.5f, 0, 0, 0};
@@ -147,6 +149,8 @@ struct RenderSystem::State {
     std::map<std::pair<const Shader*, Pass>, std::unique_ptr<GlProgram>> programs;
     std::unique_ptr<GlSurface> frame;
     GLuint shadowTexture = 0, shadowFramebuffer = 0;
+    /// Reads the shadow map without filtering, for the quick test of whether a pixel lies on a shadow's edge.
+    GLuint pointSampler = 0;
     FrameStatistics statistics;
     /// Render targets being painted, so that one that shows itself does not loop.
     std::set<const Texture*> painting;
@@ -186,6 +190,14 @@ RenderSystem::State::State() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenSamplers(1, &pointSampler);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(pointSampler, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindSampler(GlProgram::kShadowPointUnit, pointSampler);
     glGenFramebuffers(1, &shadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
@@ -201,6 +213,7 @@ RenderSystem::State::State() {
 RenderSystem::State::~State() {
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
+    glDeleteSamplers(1, &pointSampler);
 }
 
 const GlProgram* RenderSystem::State::ProgramFor(const Shader* shader, Pass pass) {
@@ -255,14 +268,22 @@ float RenderSystem::State::DistanceOf(const DrawItem& item) const {
 
 void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface) {
     const Shot* outer = std::exchange(shot, &picture);
-    std::vector<const DrawItem*> opaque, blended, casters;
+    std::vector<const DrawItem*> solid, blended;
     std::vector<DrawItem> merged;
     const Frustum frustum(picture.view);
     for (const DrawItem& item : picture.items) {
         if (!item.mesh || !item.material || item.mesh->triangles.empty()) continue;
-        if (item.castShadows && item.material->state.blend == BlendMode::Opaque) casters.push_back(&item);
-        if (!frustum.Touches(item.bounds)) continue;
-        (item.material->state.blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
+        if (item.material->state.blend == BlendMode::Opaque) {
+            // Shadow casters outside the view are kept for the shadow map.
+            if (item.castShadows || frustum.Touches(item.bounds)) solid.push_back(&item);
+        } else if (frustum.Touches(item.bounds)) {
+            blended.push_back(&item);
+        }
+    }
+    std::vector<const DrawItem*> opaque, casters;
+    for (const DrawItem* item : Merge(solid, merged)) {
+        if (item->castShadows) casters.push_back(item);
+        if (frustum.Touches(item->bounds)) opaque.push_back(item);
     }
 
     shadow = {};
@@ -271,7 +292,10 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
         std::ranges::any_of(picture.items, [](const DrawItem& item) { return item.receiveShadows; });
     if (wantsShadows) {
         shadow = PlanShadows(picture);
-        if (shadow.on) DrawShadows(Merge(casters, merged));
+        // Only what the map covers can throw a shadow into the picture.
+        const Frustum lightFrustum(shadow.light);
+        std::erase_if(casters, [&](const DrawItem* item) { return !lightFrustum.Touches(item->bounds); });
+        if (shadow.on) DrawShadows(casters);
     }
 
     surface.BindForDrawing();
@@ -283,10 +307,12 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    for (const int unit : {GlProgram::kShadowUnit, GlProgram::kShadowPointUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    }
 
-    DrawOpaque(Merge(opaque, merged), true);
+    DrawOpaque(opaque, true);
     DrawBlended(blended, true);
 
     for (const DrawSequence& sequence : picture.sequences) {
@@ -361,8 +387,10 @@ std::vector<const DrawItem*> RenderSystem::State::Merge(const std::vector<const 
 
 void RenderSystem::State::DrawShadows(const std::vector<const DrawItem*>& casters) {
     // The map must not be bound for reading while it is drawn.
-    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    for (const int unit : {GlProgram::kShadowUnit, GlProgram::kShadowPointUnit}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glDepthMask(GL_TRUE);
@@ -386,7 +414,7 @@ void RenderSystem::State::DrawBlended(std::vector<const DrawItem*> items, bool d
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return DistanceOf(*a) > DistanceOf(*b);
     });
-    for (const DrawItem* item : items) Draw(*item, Pass::Colour, depthTest, false);
+    for (const DrawItem* item : items) Draw(*item, Pass::Colour, depthTest, true);
 }
 
 void RenderSystem::State::SetProperties(const GlProgram& program, const DrawItem& item) {
@@ -451,7 +479,8 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(depthWrite && state.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    // A clipped, closed liquid writes depth, so that the far side of the glass around it stays hidden behind it.
+    glDepthMask(depthWrite && (state.blend == BlendMode::Opaque || state.capped) ? GL_TRUE : GL_FALSE);
     if (pass == Pass::Shadow || state.blend == BlendMode::Opaque) {
         glDisable(GL_BLEND);
     } else {
@@ -462,7 +491,8 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         }
     }
-    const bool bothSides = state.doubleSided || state.capped || pass == Pass::Shadow;
+    // The shadow map takes the faces that the light sees, as the picture does: half the triangles of closed meshes.
+    const bool bothSides = state.doubleSided || state.capped;
     if (bothSides) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -474,11 +504,11 @@ void RenderSystem::State::Draw(const DrawItem& item, Pass pass, bool depthTest, 
     glBindVertexArray(buffers.vertexArray);
     if (state.capped && pass == Pass::Colour && state.blend != BlendMode::Opaque) {
         // Behind a clear front, the inside and the lid must come first.
+        // Culling the front faces, not flipping the winding, so that gl_FrontFacing keeps telling the lid apart.
         glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
+        glCullFace(GL_FRONT);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
         ++statistics.drawCalls;
         statistics.triangles += buffers.indexCount / 3;
     }

@@ -3,8 +3,14 @@
 #include <cstdlib>
 
 #include "engine/platform/OffscreenRenderer.h"
+#include "engine/render/DebugGui.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shot.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/RenderScene.h"
@@ -127,6 +133,191 @@ TEST_F(DrawTest, ARenderTargetKeepsItsLastImageOnceItsCameraIsDisabled) {
     camera.SetEnabled(true);
     Frame();
     EXPECT_GT(middle().b, middle().g + 0.1f);
+
+    // Seen while no frame was drawn, then switched off: the target still shows that.
+    paint->SetColor("_Color", Color::Hex(0xFF5A4E));
+    Step(3);
+    camera.SetEnabled(false);
+    paint->SetColor("_Color", Color::Hex(0x35C8F0));
+    Frame();
+    EXPECT_GT(middle().r, middle().b + 0.2f);
+}
+
+TEST_F(DrawTest, LiquidStopsAtAWorldHorizontalSurface) {
+    const Scene scene = Kitchen();
+    // A ball of juice whose surface lies 1 unit above its middle, whatever the ball's tilt.
+    const MaterialPtr juice = Material::Create("liquid");
+    juice->SetColor("_TintColor", Color::Hex(0x8A63F2, 1.5f));
+    MeshRenderer& ball = AddModel("Juice", Sphere(3, Color::White()), {0, 4, 0}, juice);
+    ball.GetNode().SetEulerAngles({0, 0, 40});
+    ball.properties.SetFloat("_FillAmount", -1);
+    const Bitmap picture = Frame();
+    Keep(picture, "liquid");
+
+    const auto isJuice = [](Color c) { return c.b > c.g + 0.2f; };
+    EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 2, -2.2f))));
+    EXPECT_TRUE(isJuice(At(picture, *scene.camera, Vector3(0, 4.6f, 0)))) << "the top is closed by a lid";
+    EXPECT_FALSE(isJuice(At(picture, *scene.camera, Vector3(0, 6.6f, 0))));
+    // The lid faces the key light, so it is lit more than the side that faces the viewer.
+    EXPECT_GT(Brightness(At(picture, *scene.camera, {0, 4.6f, 0})),
+              Brightness(At(picture, *scene.camera, {0, 2, -2.2f})) + 0.03f);
+}
+
+TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
+    const Scene scene = Kitchen();
+    Node& sign = Node::Create("Sign");
+    sign.SetPosition({-4, 4, 0});
+    SpriteRenderer& sprite = sign.Add<SpriteRenderer>([](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(std::make_shared<Texture>(Bitmap(4, 4, Color::Hex(0x35C8F0))));
+        renderer.size = {4, 4};
+        renderer.billboard = true;
+    });
+    Node& rope = Node::Create("Rope");
+    rope.Add<LineRenderer>([](LineRenderer& line) {
+        line.points = {{2, 1, -4}, {5, 6, -4}, {8, 1, -4}};
+        line.width = 0.6f;
+        line.color = Color::Hex(0xFF5A4E);
+    });
+    const Bitmap picture = Frame();
+    Keep(picture, "sprites");
+    const Color blue = At(picture, *scene.camera, {-4, 4, 0});
+    EXPECT_GT(blue.b, 0.85f);
+    EXPECT_NEAR(blue.r, Color::Hex(0x35C8F0).r, 0.05f) << "sprites are not shaded";
+    const Color red = At(picture, *scene.camera, {5, 6, -4});
+    EXPECT_GT(red.r, red.g + 0.4f);
+
+    sprite.color = Color::Hex(0x4CC95B);
+    const Color tinted = At(Frame(), *scene.camera, {-4, 4, 0});
+    EXPECT_GT(tinted.g, tinted.b + 0.2f);
+}
+
+TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    Node& card = Node::Create("Card");
+    card.SetPosition({0, 3, 0}).SetRotation(scene.camera->GetNode().Rotation() * Quaternion::Euler(0, 0, 30));
+    card.Add<SpriteRenderer>([](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(std::make_shared<Texture>(Bitmap(4, 4, Color::White())));
+        renderer.color = Color::Hex(0x4A3428);
+        renderer.size = {8, 8};
+    });
+    const Bitmap picture = Frame();
+    // A flat colour on a flat background: without multisampling every pixel would be one or the other.
+    const Color32 inside = picture.At(135, static_cast<int>(scene.camera->WorldToScreenPoint({0, 3, 0}).y));
+    const Color32 outside = picture.At(2, 2);
+    int between = 0;
+    for (const Color32 pixel : picture.pixels) between += pixel != inside && pixel != outside ? 1 : 0;
+    EXPECT_GT(between, 40);
+}
+
+TEST_F(DrawTest, APortraitCentresItsModelOnAClearPicture) {
+    const TexturePtr icon = Portrait::Of(Sphere(1, Color::Hex(0xFFC531)), nullptr, {.width = 64, .height = 64});
+    const Bitmap picture = renderer->Read(icon);
+    ASSERT_EQ(picture.width, 64);
+    const Color middle = picture.At(32, 32).ToColor();
+    EXPECT_EQ(middle.a, 1);
+    EXPECT_GT(middle.r, middle.b + 0.3f);
+    EXPECT_EQ(picture.At(1, 1).a, 0);
+    // The margin is 4% of the picture: the model reaches close to it on the widest axis.
+    int covered = 0;
+    for (int x = 0; x < 64; ++x) covered += picture.At(x, 32).a > 128 ? 1 : 0;
+    EXPECT_NEAR(covered, 59, 3);
+}
+
+TEST_F(DrawTest, DebugWidgetsAreDrawnOverTheFrameAndCoverTheirPlace) {
+    Kitchen();
+    Step();
+    const Color before = Frame().At(60, 440).ToColor();
+    EXPECT_FALSE(DebugGui::TakeShot()) << "no widget was made in this frame";
+    // A new panel measures itself in its first frame and shows from the second.
+    Color after;
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        DebugGui::Panel("Tools", [] {
+            DebugGui::Label("Pieces");
+            DebugGui::Field("seed", "7");
+            DebugGui::Button("Reset");
+        });
+        const Bitmap picture = Frame();
+        Keep(picture, "debug");
+        after = picture.At(60, 440).ToColor();
+    }
+    EXPECT_GT(std::abs(Brightness(before) - Brightness(after)), 0.2f) << "the panel lies at the top left";
+    EXPECT_TRUE(DebugGui::Covers({60, 440}));
+    EXPECT_FALSE(DebugGui::Covers({260, 20}));
+}
+
+TEST_F(DrawTest, BlendedThingsAreSortedFarFirst) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    const auto veil = [](Color color) {
+        MaterialPtr material = Material::Create("unlit", color.WithAlpha(0.6f));
+        return material;
+    };
+    // Added near first, so only sorting can put the far one behind.
+    AddModel("Near", Sphere(2, Color::White()), {0, 3, -4}, veil(Color::Hex(0xFF5A4E)));
+    AddModel("Far", Sphere(2, Color::White()), {1, 3, 0}, veil(Color::Hex(0x35C8F0)));
+    const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const Bitmap picture = renderer->ReadPixels();
+    Keep(picture, "blended");
+    EXPECT_EQ(statistics.drawCalls, 2) << "blended things throw no shadows";
+    EXPECT_EQ(statistics.triangles, 2 * Sphere(2, Color::White())->TriangleCount());
+
+    const Color overlap = At(picture, *scene.camera, {0.5f, 3, -6});
+    EXPECT_GT(overlap.r, overlap.b + 0.2f) << "the near one lies over the far one";
+}
+
+TEST_F(DrawTest, AMeshOfMoreThan65536VerticesIsDrawnWhole) {
+    const Scene scene = Kitchen();
+    scene.floor->SetActive(false);
+    // A fine grid whose last rows are reached only by indices above 65535.
+    constexpr int kSide = 300;
+    Mesh grid;
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            grid.vertices.push_back({-10 + 20.0f * x / (kSide - 1), 0, -10 + 20.0f * z / (kSide - 1)});
+            grid.colors.push_back(Color::Hex(0x8A63F2));
+        }
+    }
+    for (int z = 0; z + 1 < kSide; ++z) {
+        for (int x = 0; x + 1 < kSide; ++x) {
+            const int a = z * kSide + x;
+            grid.triangles.insert(grid.triangles.end(), {a, a + kSide, a + kSide + 1, a, a + kSide + 1, a + 1});
+        }
+    }
+    grid.RecalculateNormals();
+    ASSERT_GT(grid.VertexCount(), 65536);
+    AddModel("Grid", Share(std::move(grid)), {});
+    const Bitmap picture = Frame();
+    for (const float z : {-9.0f, 9.0f}) {
+        const Color c = At(picture, *scene.camera, {0, 0, z});
+        EXPECT_GT(c.b, c.g + 0.2f) << "at z = " << z;
+    }
+}
+
+TEST_F(DrawTest, StatisticsCountTheShadowMapToo) {
+    Kitchen();
+    const MeshPtr ball = Sphere(3, Color::Hex(0xFF5A4E));
+    AddModel("Ball", ball, {0, 3, 0});
+    const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    // The floor and the ball, each into the shadow map and into the picture.
+    EXPECT_EQ(statistics.drawCalls, 4);
+    EXPECT_EQ(statistics.triangles, 2 * (ball->TriangleCount() + 2));
+}
+
+TEST_F(DrawTest, DebugLinesLastTheirTime) {
+    const Scene scene = Kitchen();
+    Step();
+    DebugLines::Draw({-6, 0.2f, -10}, {6, 0.2f, -10}, Color::Hex(0x8A63F2), 0.5f);
+    const auto isLine = [&] {
+        const Color c = At(Frame(), *scene.camera, {0, 0.2f, -10});
+        return c.b > c.g + 0.2f;
+    };
+    EXPECT_TRUE(isLine());
+    Wait(0.3f);
+    EXPECT_TRUE(isLine());
+    Wait(0.3f);
+    EXPECT_FALSE(isLine());
 }
 
 }  // namespace

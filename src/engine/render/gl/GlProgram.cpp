@@ -55,7 +55,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const Shader& shader, Pass pass, std
     glUseProgram(program->_id);
     GLint count = 0;
     glGetProgramiv(program->_id, GL_ACTIVE_UNIFORMS, &count);
-    int nextUnit = kShadowUnit + 1;
+    int nextUnit = kShadowPointUnit + 1;
     for (GLint index = 0; index < count; ++index) {
         char name[128];
         GLint size = 0;
@@ -73,6 +73,8 @@ std::unique_ptr<GlProgram> GlProgram::Build(const Shader& shader, Pass pass, std
     }
     const GLint shadowMap = glGetUniformLocation(program->_id, "uShadowMap");
     if (shadowMap >= 0) glUniform1i(shadowMap, kShadowUnit);
+    const GLint shadowPoints = glGetUniformLocation(program->_id, "uShadowPoints");
+    if (shadowPoints >= 0) glUniform1i(shadowPoints, kShadowPointUnit);
     Builtins& builtins = program->_builtins;
     const auto find = [&](const char* uniform) { return glGetUniformLocation(program->_id, uniform); };
     builtins.model = find("uModel");

@@ -50,8 +50,10 @@ public:
     /// -1 when the program has no such uniform.
     GLint Location(const char* name) const;
 
-    /// The texture unit of the shadow map; material samplers take the ones above it.
+    /// The texture units of the shadow map; material samplers take the ones above them.
     static constexpr int kShadowUnit = 0;
+    /// The same map again, read without filtering.
+    static constexpr int kShadowPointUnit = 1;
 
 private:
     GlProgram() = default;

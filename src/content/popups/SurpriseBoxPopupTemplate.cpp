@@ -1,0 +1,83 @@
+#include "content/popups/SurpriseBoxPopupTemplate.h"
+
+#include "content/ui/Ui.h"
+#include "economy/progression/SurpriseBoxPopup.h"
+#include "engine/canvas/Button.h"
+#include "engine/scene/Template.h"
+#include "foundation/tween/Timeline.h"
+#include "ui/widgets/UIAnimatedButtonWrapper.h"
+
+namespace julienne::content {
+namespace {
+
+constexpr Vector2 kPanelSize{900, 1250};
+
+UIAnimatedButtonWrapper& Wrap(const ui::Widget<Button>& button, GameFeedbacks::ButtonType type) {
+    auto& wrapper = button.Add<UIAnimatedButtonWrapper>();
+    wrapper.button = button;
+    wrapper.label = ui::CaptionOf(button.GetNode());
+    wrapper.buttonType = type;
+    wrapper.showTween = &Timeline(button).On(button).Scale(0.25f, 0.0f, 1, Ease::OutBack).Get();
+    return wrapper;
+}
+
+void BuildSurpriseBoxPopup(Node& root) {
+    ui::Root(root);
+    auto& popup = root.Add<SurpriseBoxPopup>();
+    popup.type = PopupType::SurpriseBox;
+    const auto shade = ui::Shade(root);
+    const auto panel = ui::Panel(root, kPanelSize);
+    ui::Ribbon(panel, "Surprise!", 760, ui::Style::Violet).At(Align::kTop, 0, 10);
+
+    // The gift glows behind the reward; touching it claims as the button does.
+    const auto glow = ui::Picture(panel, "ui/rays", {760, 760}).Tinted(Color::Hex(0xFFE08A)).At(0, 110);
+    ui::Icon(panel, "icons/gift", 300).At(0, 110);
+    const auto giftArea = ui::ArtButton(panel, "Gift", "", {700, 620}).At(0, 110);
+    popup.additionalClaimButtons = {Ref<Button>(&*giftArea)};
+    for (const ItemType type : {ItemType::Knife, ItemType::TablewarePack}) {
+        Node& spot = ui::ModelSpot(panel, fmt::format("Preview{}", EnumName(type)), type == ItemType::Knife ? 48 : 22);
+        spot.SetLocalPosition({type == ItemType::Knife ? -2.4f : 0, 1.4f, 0});
+        spot.SetLocalEulerAngles(type == ItemType::Knife ? Vector3{-70, 0, 20} : Vector3{-55, 0, 0});
+        popup.rewardSpawnInfos.push_back({type, &spot});
+    }
+    ui::Label(panel, "A new look for your kitchen", 48, 760).At(0, -210);
+
+    popup.claimButton = &Wrap(
+        ui::TextButton(panel, "Claim", "Claim", ui::Style::Green, {560, 170}, "icons/video").At(Align::kBottom, 0, 250),
+        GameFeedbacks::ButtonType::Positive);
+    popup.skipButton =
+        &Wrap(ui::TextButton(panel, "Skip", "No, thanks", ui::Style::Cream, {420, 140}).At(Align::kBottom, 0, 90),
+              GameFeedbacks::ButtonType::Negative);
+
+    popup.showAnimation = &Timeline(root)
+                               .On(shade)
+                               .Fade(0.2f, 0, 1)
+                               .On(panel)
+                               .Scale(0.35f, 0.5f, 1, Ease::OutBack)
+                               .Fade(0.15f, 0, 1)
+                               .On(glow)
+                               .Rotate(0.35f, {0, 0, -30}, {0, 0, 0})
+                               .Get();
+    // A claim lifts the panel away with its prize; a skip lets it drop.
+    popup.claimAnimation = &Timeline(root)
+                                .On(shade)
+                                .Fade(0.45f, 1, 0)
+                                .On(panel)
+                                .Scale(0.45f, 1, 1.15f, Ease::OutQuad)
+                                .Fade(0.45f, 1, 0)
+                                .Get();
+    popup.skipAnimation = &Timeline(root)
+                               .On(shade)
+                               .Fade(0.2f, 1, 0)
+                               .On(panel)
+                               .Move(0.25f, {0, 0, 0}, {0, -600, 0}, Ease::InBack)
+                               .Fade(0.25f, 1, 0)
+                               .Get();
+    popup.hideAnimation = popup.skipAnimation;
+}
+
+}  // namespace
+
+void RegisterSurpriseBoxPopup() { Template::Register(kSurpriseBoxPopup, BuildSurpriseBoxPopup); }
+
+}  // namespace julienne::content

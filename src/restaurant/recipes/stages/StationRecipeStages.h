@@ -1,0 +1,39 @@
+#pragma once
+
+#include "restaurant/recipes/RecipeStage.h"
+// The frying pan has grown its own class.
+#include "stations/frying_pan/FryingPanRecipeStage.h"
+
+namespace julienne {
+
+/// The recipe data of the stations that need nothing beyond the common penalties so far. Each station adds its own
+/// fields to its class as it grows; the class names are the "$type" of the stage assets.
+#define JULIENNE_STATION_RECIPE_STAGE(Name, Type)                                              \
+    class Name : public RecipeStage {                                                          \
+    public:                                                                                    \
+        LevelStageType CurrentLevelStageType() const override { return LevelStageType::Type; } \
+    }
+
+JULIENNE_STATION_RECIPE_STAGE(PlateRecipeStage, PlateStage);
+JULIENNE_STATION_RECIPE_STAGE(BlenderRecipeStage, BlenderStage);
+JULIENNE_STATION_RECIPE_STAGE(GlassRecipeStage, Glass);
+JULIENNE_STATION_RECIPE_STAGE(BowlRecipeStage, Bowl);
+JULIENNE_STATION_RECIPE_STAGE(DoughRecipeStage, Dough);
+JULIENNE_STATION_RECIPE_STAGE(BakerRecipeStage, Baker);
+JULIENNE_STATION_RECIPE_STAGE(PiePlateRecipeStage, PiePlate);
+JULIENNE_STATION_RECIPE_STAGE(WafflemakerRecipeStage, Wafflemaker);
+JULIENNE_STATION_RECIPE_STAGE(WafflePlateRecipeStage, WafflePlate);
+JULIENNE_STATION_RECIPE_STAGE(HotDishDecorationRecipeStage, HotDishDecoration);
+JULIENNE_STATION_RECIPE_STAGE(DrinkDecorationRecipeStage, DrinkDecoration);
+JULIENNE_STATION_RECIPE_STAGE(SaladDecorationRecipeStage, SaladDecoration);
+JULIENNE_STATION_RECIPE_STAGE(PieDecorationRecipeStage, PieDecoration);
+JULIENNE_STATION_RECIPE_STAGE(WaffleDecorationRecipeStage, WaffleDecoration);
+JULIENNE_STATION_RECIPE_STAGE(DrinkRecipeStage, Drink);
+JULIENNE_STATION_RECIPE_STAGE(CleanRecipeStage, Clean);
+
+#undef JULIENNE_STATION_RECIPE_STAGE
+
+/// Lets the stage assets name these classes, and the fridge and cutting-board ones, by "$type".
+void RegisterRecipeStageTypes();
+
+}  // namespace julienne
