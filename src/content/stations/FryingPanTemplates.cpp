@@ -6,6 +6,8 @@
 #include "content/foods/FoodModel.h"
 #include "content/foods/FoodTable.h"
 #include "content/modelling/Props.h"
+#include "content/shell/Shell.h"
+#include "content/ui/Ui.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
@@ -16,6 +18,7 @@
 #include "engine/serialization/Assets.h"
 #include "foundation/physics/TriggerHandler.h"
 #include "foundation/scene/AnimationEventController.h"
+#include "foundation/tween/Timeline.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
@@ -26,6 +29,7 @@
 #include "stations/frying_pan/PanControllerStrategy5ProgressBar.h"
 #include "stations/frying_pan/PanMotion.h"
 #include "stations/frying_pan/ScaledFillBar.h"
+#include "stations/frying_pan/UIFryingPanLevelStage.h"
 #include "stations/grill/Grill.h"
 #include "stations/grill/Grillable.h"
 
@@ -326,9 +330,22 @@ std::vector<Rigidbody*> AddFryingFood(Node& parent, Vector3 centre, int count, s
     return bodies;
 }
 
+/// The pan's panel on the game screen: a title at the top and a hint that leaves at the first press.
+UILevelStage& BuildFryingPanDisplay(Node& box) {
+    Node& title = ui::Ribbon(box, "Fry it!", 560).At(Align::kTop, 0, -240);
+    Node& hint = ui::Title(box, "Hold to heat", 64).At(Align::kBottom, 0, 300);
+    return box.Add<UIFryingPanLevelStage>([&](UIFryingPanLevelStage& display) {
+        display.showTitle = &Timeline(box).On(title).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
+        display.hideTitle = &Timeline(box).On(title).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+        display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
+        display.tapToPlayHideAnimation = &Timeline(box).On(hint).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+    });
+}
+
 void RegisterFryingPan() {
     Assets::AddType<FryingPanRecipeStage>();
     Template::Register(kFryingPanStage, BuildFryingPanStage);
+    RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);
 }
 
 }  // namespace julienne::content

@@ -58,3 +58,45 @@ TEST_F(FryingPanHudTest, ThePanelFollowsTheStageProgressAndShowsEachGesturesHint
 
 }  // namespace
 }  // namespace julienne
+
+#include "content/shell/Shell.h"
+#include "content/sounds/GameSounds.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace julienne {
+namespace {
+
+class FryingPanScreenTest : public FryingPanTestBase {};
+
+TEST_F(FryingPanScreenTest, TheGameScreenGivesThePanItsOwnPanelAndBindsItWhenTheStageStarts) {
+    content::RegisterSounds();
+    content::RegisterShell();
+    Node& scene = Node::Create("Scene");
+    GUIManager* gui = &content::AddShell(scene).gui;
+    auto stage = std::make_shared<FryingPanRecipeStage>();
+    stage->useNewQTE = true;
+    stage->panControllerStrategyInfo.descInfos.emplace();
+    PanControllerStrategyDescInfo tier;
+    tier.descs = std::vector{PanControllerStrategy5TimerDesc{}};
+    stage->panControllerStrategyInfo.descInfos->push_back(tier);
+    Level& built = Build(stage, 2);
+    Observable<Level*> current(&built);
+    GameScreen::LevelSource() = FollowLevels(current);
+    GUIManager::ShowScreen(ScreenType::GameScreen);
+    auto* screen = dynamic_cast<GameScreen*>(gui->GetScreenManager()->ActualScreen());
+    ASSERT_TRUE(screen);
+    UIFryingPanLevelStage* display = nullptr;
+    for (const Ref<UILevelStage>& d : screen->uiLevelStages) {
+        if (d && d->StageType() == LevelStageType::FryingPanStage)
+            display = dynamic_cast<UIFryingPanLevelStage*>(d.Get());
+    }
+    ASSERT_TRUE(display) << "the pan's own panel, not a plain one";
+    built.StartLevel();
+    Step(3);
+    EXPECT_EQ(display->Stage(), pan);
+    GameScreen::LevelSource() = {};
+}
+
+}  // namespace
+}  // namespace julienne
