@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 #include <cstdlib>
 
+#include "content/shell/Shell.h"
+#include "content/sounds/GameSounds.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "stations/frying_pan/FryingPanFixture.h"
 #include "stations/frying_pan/PanControllerStrategy5Timer.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/LevelScreenLinks.h"
+#include "ui/screens/GUIManager.h"
 
 namespace julienne {
 namespace {
@@ -44,6 +49,15 @@ TEST_F(FryingPanPictures, SavedWhenAsked) {
         stage->panControllerStrategyInfo.descInfos->push_back(tier);
         stage->panControllerStrategyInfo.descInfos->front()->descs->front().perfectConditionDuration = 1.2f;
         Level& built = Build(stage, 14);
+        Observable<Level*> current(&built);
+        if (!burn) {
+            // The game screen over the kitchen, with the pan's panel.
+            content::RegisterSounds();
+            content::RegisterShell();
+            content::AddShell(Node::Create("Scene"));
+            GameScreen::LevelSource() = FollowLevels(current);
+            GUIManager::ShowScreen(ScreenType::GameScreen);
+        }
         built.StartLevel();
         ASSERT_TRUE(WaitUntil([&] { return pan->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
         Wait(0.5f);
@@ -94,6 +108,7 @@ TEST_F(FryingPanPictures, SavedWhenAsked) {
         built.GetNode().Destroy();
         Step();
     }
+    GameScreen::LevelSource() = {};
 }
 
 }  // namespace
