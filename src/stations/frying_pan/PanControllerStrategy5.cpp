@@ -1,10 +1,13 @@
 #include "stations/frying_pan/PanControllerStrategy5.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioManagerPro.h"
+#include "foundation/audio/AudioObject.h"
 #include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanController.h"
 #include "stations/frying_pan/PanControllerStrategy5ProgressBar.h"
@@ -16,11 +19,39 @@ using CompleteState = PanControllerStrategy5Timer::CompleteState;
 
 void PanControllerStrategy5::SetProgressBar(PanControllerStrategy5ProgressBar* bar) { _progressBar = bar; }
 
+PanControllerStrategy5::PanControllerStrategy5() = default;
+PanControllerStrategy5::~PanControllerStrategy5() = default;
+
 void PanControllerStrategy5::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy5::OnDestroy() {
     onQuickTimeEventsCompleted.RemoveAll();
     _timerListeners.Clear();
+    DisposeAudio(_defaultAudio);
+    DisposeAudio(_higherAudio);
+}
+
+void PanControllerStrategy5::CreateAudio(const AudioInfo& info, std::unique_ptr<AudioObject>& audio) {
+    if (audio) return;
+    AudioManagerPro* manager = AudioManagerPro::InstanceIfExist();
+    if (!manager || !manager->TryCreateAudio(AudioCategoryType::Effects, info.audioName, audio) || !audio) return;
+    if (julienne::AudioSource* source = audio->AudioSource()) {
+        source->SetVolume(info.volume);
+        source->SetPitch(info.pitch.Random());
+        source->SetLoop(true);
+    }
+}
+
+void PanControllerStrategy5::DisposeAudio(std::unique_ptr<AudioObject>& audio) {
+    if (audio) audio->Dispose();
+    audio.reset();
+}
+
+void PanControllerStrategy5::Play(AudioObject* audio, bool play) {
+    julienne::AudioSource* source = audio ? audio->AudioSource() : nullptr;
+    if (!source) return;
+    if (play && !source->IsPlaying()) source->Play();
+    if (!play) source->Stop();
 }
 
 void PanControllerStrategy5::Initialize(std::shared_ptr<julienne::PanControllerStrategy5Timer> timer) {
@@ -36,11 +67,15 @@ void PanControllerStrategy5::StartInteract() {
     _isInteracted = true;
     _frameStream.Dispose();
     if (Pan* pan = _panController ? _panController->CurrentPan() : nullptr) pan->StartInteract();
+    CreateAudio(defaultGrillAudioInfo, _defaultAudio);
+    CreateAudio(higherGrillAudioInfo, _higherAudio);
 }
 
 void PanControllerStrategy5::StopInteract() {
     _isInteracted = false;
     _frameStream.Dispose();
+    DisposeAudio(_defaultAudio);
+    DisposeAudio(_higherAudio);
 }
 
 void PanControllerStrategy5::PointerDown(Vector3 /*position*/) {
@@ -61,16 +96,20 @@ void PanControllerStrategy5::OnState(State state) {
         case State::Idle:
             if (_panController) _panController->StopAnimate();
             if (pan) pan->StopGrill();
+            Play(_defaultAudio.get(), false);
             break;
         case State::InCorrectSpace:
             if (pan) pan->StartGrill();
             if (_panController) _panController->PlayIdleAnimation();
             if (defaultGrillEffect) defaultGrillEffect->Play();
             if (higherGrillEffect) higherGrillEffect->Stop();
+            Play(_defaultAudio.get(), true);
+            Play(_higherAudio.get(), false);
             break;
         case State::OutCorrectSpace:
             if (defaultGrillEffect) defaultGrillEffect->Stop();
             if (higherGrillEffect) higherGrillEffect->Play();
+            Play(_higherAudio.get(), true);
             break;
         default: break;
     }

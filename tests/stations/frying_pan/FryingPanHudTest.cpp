@@ -61,6 +61,9 @@ TEST_F(FryingPanHudTest, ThePanelFollowsTheStageProgressAndShowsEachGesturesHint
 
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/audio/AudioObject.h"
+#include "stations/frying_pan/PanControllerStrategy5.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -73,6 +76,7 @@ TEST_F(FryingPanScreenTest, TheGameScreenGivesThePanItsOwnPanelAndBindsItWhenThe
     content::RegisterSounds();
     content::RegisterShell();
     Node& scene = Node::Create("Scene");
+    content::AddAudioManagers(scene);
     GUIManager* gui = &content::AddShell(scene).gui;
     auto stage = std::make_shared<FryingPanRecipeStage>();
     stage->useNewQTE = true;
@@ -93,8 +97,20 @@ TEST_F(FryingPanScreenTest, TheGameScreenGivesThePanItsOwnPanelAndBindsItWhenThe
     }
     ASSERT_TRUE(display) << "the pan's own panel, not a plain one";
     built.StartLevel();
-    Step(3);
+    ASSERT_TRUE(WaitUntil([&] { return pan->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
     EXPECT_EQ(display->Stage(), pan);
+
+    // The sizzle plays while the heat is right and is gone once the next button has ended the stage.
+    auto* heat = pan->PanController()->GetNode().Get<PanControllerStrategy5>();
+    ASSERT_TRUE(heat->DefaultGrillAudio());
+    player->PointerDown({});
+    ASSERT_TRUE(WaitUntil(
+        [&] { return pan->HeatTimer()->CurrentState().Value() == PanControllerStrategy5Timer::State::InCorrectSpace; },
+        3));
+    EXPECT_TRUE(heat->DefaultGrillAudio()->AudioSource()->IsPlaying());
+    built.StartNextStage();
+    EXPECT_EQ(heat->DefaultGrillAudio(), nullptr);
+    EXPECT_EQ(heat->HigherGrillAudio(), nullptr);
     GameScreen::LevelSource() = {};
 }
 
