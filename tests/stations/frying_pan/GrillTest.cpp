@@ -113,9 +113,9 @@ TEST_F(GrillTest, TheGrillSetsAndBurnsEveryListedPieceAndSkipsTheGoneAndTheUnbro
     Grillable& gone = MakePiece({70, 0, 0});
     Node& plain = Node::Create("plain");
     MeshRenderer::AddTo(plain, nullptr, Material::Create("unlit"));
-    auto& unbrownable = plain.Add<Grillable>();
+    EXPECT_TRUE(plain.Add<Grillable>().IsDoomed()) << "a material that cannot brown removes the component";
     Step();
-    EXPECT_TRUE(unbrownable.IsDoomed()) << "a material that cannot brown removes the component";
+    EXPECT_EQ(plain.Get<Grillable>(), nullptr);
     grill.AddGrillable(&a);
     grill.AddGrillable(&b);
     grill.AddGrillable(&a);
