@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
+#include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
+#include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -22,6 +26,9 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-ins fill only the screen names still free.
+    RegisterResultScreen();
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
@@ -29,7 +36,10 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     RegisterFryingPan();
+    RegisterPlatingStages();
     InstallRecipeServices();
+    RegisterIngredients();
+    RegisterKitchenTools();
     RegisterRestaurantRoom();
 }
 
