@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cutting/Cuttable.h"
+#include "cutting/CuttablesController.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collision.h"
@@ -72,6 +74,11 @@ void Pan::SetState(PanState state) {
 std::vector<Rigidbody*> Pan::LooseFood() {
     if (looseFood) return looseFood();
     std::vector<Rigidbody*> bodies;
+    // Every live piece of the level; food that is not a cut piece counts by what the pan holds.
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        if (Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr) bodies.push_back(body);
+    }
+    if (!bodies.empty()) return bodies;
     for (const Ref<Rigidbody>& body : CookedObjects()) {
         if (body) bodies.push_back(body);
     }

@@ -53,7 +53,8 @@ public:
     /// The pour: a move of `idleAnimationRotateRoot` about its grip, seconds; the pour ends with it.
     float unloadDuration = 1.2f;
     float unloadTiltDegrees = 135;
-    /// The loose food the frying changes the drag of; the held food when empty.
+    /// Replaces the loose food that the frying changes the drag of and that pouring wakes: by default the live cut
+    /// pieces, or the held food when there are none.
     static inline std::function<std::vector<Rigidbody*>()> looseFood;
 
     julienne::Grill* Grill() const { return grill; }
