@@ -14,6 +14,7 @@
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/BlenderTemplates.h"
+#include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
     InstallRecipeServices();

@@ -1,6 +1,7 @@
 #include "foundation/settings/GameSettings.h"
 
 #include "engine/serialization/Json.h"
+#include "stations/frying_pan/FryingPanRecipeStage.h"
 
 namespace julienne {
 
@@ -43,6 +44,8 @@ void GameSettings::DeserializePan() {
 }
 
 void GameSettings::Fields(Archive& archive) {
+    // `fryingPanRecipeStage` names its asset through an interface, which needs the class by name.
+    Assets::AddType<FryingPanRecipeStage>();
     archive("rateUsPopupLevel", rateUsPopupLevel)("knifeCutMoveType", knifeCutMoveType)(
         "knifeCleanMoveType", knifeCleanMoveType)("cuttingBoardCleanType", cuttingBoardCleanType)(
         "knifeRageSettings", knifeRageSettings)("doughBagMoveType", doughBagMoveType)("rouletteSeed", rouletteSeed)(

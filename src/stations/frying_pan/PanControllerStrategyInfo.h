@@ -47,6 +47,13 @@ struct PanControllerStrategyInfo {
     std::optional<std::vector<std::optional<PanControllerStrategyDescInfo>>> descInfos;
 
     void Fields(Archive& archive) { archive("seed", seed)("descInfos", descInfos); }
+
+    /// The descriptor for a player's counter `number`: one of the last tier that starts at or before it (the first
+    /// tier below every start), drawn with the shared generator. Sorts the tiers. False without tiers; true with no
+    /// descriptor when the chosen tier has none.
+    bool TryGetDesc(int number, std::optional<PanControllerStrategy5TimerDesc>& desc);
+    /// Seeds the shared generator with `seed` + `number`, wrapping instead of overflowing.
+    void SeedFor(int number) const;
 };
 
 /// What holds the pan's timings that the game plays with: the frying pan's recipe stage.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "restaurant/recipes/RecipeStage.h"
+// The frying pan and the blender have grown their own classes.
 #include "stations/blender/BlenderRecipeStage.h"
+#include "stations/frying_pan/FryingPanRecipeStage.h"
 
 namespace julienne {
 
@@ -13,7 +15,6 @@ namespace julienne {
         LevelStageType CurrentLevelStageType() const override { return LevelStageType::Type; } \
     }
 
-JULIENNE_STATION_RECIPE_STAGE(FryingPanRecipeStage, FryingPanStage);
 JULIENNE_STATION_RECIPE_STAGE(PlateRecipeStage, PlateStage);
 JULIENNE_STATION_RECIPE_STAGE(GlassRecipeStage, Glass);
 JULIENNE_STATION_RECIPE_STAGE(BowlRecipeStage, Bowl);

@@ -1,0 +1,351 @@
+#include "content/stations/FryingPanTemplates.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/foods/FoodModel.h"
+#include "content/foods/FoodTable.h"
+#include "content/modelling/Props.h"
+#include "content/shell/Shell.h"
+#include "content/ui/Ui.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/serialization/Assets.h"
+#include "foundation/physics/TriggerHandler.h"
+#include "foundation/scene/AnimationEventController.h"
+#include "foundation/tween/Timeline.h"
+#include "level/qte/QuickTimeEvent.h"
+#include "stations/frying_pan/FryingPanLevelStage.h"
+#include "stations/frying_pan/FryingPanRecipeStage.h"
+#include "stations/frying_pan/Pan.h"
+#include "stations/frying_pan/PanController.h"
+#include "stations/frying_pan/PanControllerStrategy1.h"
+#include "stations/frying_pan/PanControllerStrategy5.h"
+#include "stations/frying_pan/PanControllerStrategy5ProgressBar.h"
+#include "stations/frying_pan/PanMotion.h"
+#include "stations/frying_pan/ScaledFillBar.h"
+#include "stations/frying_pan/UIFryingPanLevelStage.h"
+#include "stations/grill/Grill.h"
+#include "stations/grill/Grillable.h"
+
+namespace julienne::content {
+
+namespace {
+
+constexpr float kRimHeight = 1.9f;
+constexpr float kWallHeight = 6;
+
+// The pan: a dark non-stick bowl with a flared rim, a riveted steel collar and a black handle towards -z.
+Model PanBody() {
+    const Model bowl = Lathe(Fillet({{0, -0.45f},
+                                     {kPanRadius + 0.1f, -0.45f},
+                                     {kPanRadius + 0.9f, kRimHeight - 0.1f},
+                                     {kPanRadius + 1.05f, kRimHeight},
+                                     {kPanRadius + 0.75f, kRimHeight},
+                                     {kPanRadius - 0.05f, 0.02f},
+                                     {0, 0.02f}},
+                                    0.25f),
+                             40)
+                           .Paint(Color::Hex(0x2E2D33));
+    // The cooking surface, a shade lighter, with a faint ring pattern.
+    const Model surface = Cylinder(kPanRadius - 0.1f, 0.04f, 0.01f, 40).Move(0, 0.04f, 0).Paint(Color::Hex(0x3C3B42));
+    return bowl + surface;
+}
+
+Model PanHandle() {
+    const Model collar =
+        RoundedBox({1.4f, 0.9f, 1.4f}, 0.3f).Move(0, 1.25f, -kPanRadius - 1.2f).Paint(Color::Hex(0xB8BCC4));
+    const Model handle =
+        Rod({0, 1.35f, -kPanRadius - 1.6f}, {0, 2.6f, -kPanRadius - 9.5f}, 0.55f, 12).Paint(Color::Hex(0x1E1A18));
+    const Model end = Sphere(0.6f, 12).Move(0, 2.6f, -kPanRadius - 9.5f).Paint(Color::Hex(0x1E1A18));
+    const Model rivets = Sphere(0.18f, 8).Move(0.5f, 1.3f, -kPanRadius - 0.55f).Paint(Color::Hex(0xD8DCE4)) +
+                         Sphere(0.18f, 8).Move(-0.5f, 1.3f, -kPanRadius - 0.55f).Paint(Color::Hex(0xD8DCE4));
+    return collar + handle + end + rivets;
+}
+
+// The kitchen around the stove: a stone worktop, a black glass hob with its glowing ring, tiled wall, knobs.
+Model Worktop() { return RoundedBox({46, 3, 30}, 0.5f).Move(0, -1.5f, 4).Paint(Color::Hex(0xE9E1D4)); }
+
+Model Hob() {
+    const Model glass = RoundedBox({22, 0.4f, 17}, 0.3f).Move(0, 0.1f, 0).Paint(Color::Hex(0x18181C));
+    const Model ring = Torus(5.6f, 0.22f, 40, 8).Move(0, 0.32f, 0).Paint(Color::Hex(0xC8401E));
+    const Model small = Torus(3.2f, 0.16f, 32, 8).Move(7.5f, 0.32f, 5.5f).Paint(Color::Hex(0x55555C));
+    return glass + ring + small;
+}
+
+Model Wall() { return Block({60, 40, 1}).Move(0, 16, 20).Paint(Color::Hex(0xF4F1EA)); }
+
+TexturePtr TileTexture() {
+    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
+        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
+        const bool grout = gu < 0.05f || gv < 0.05f;
+        return grout ? Color::Hex(0xC9C2B6) : Color::Hex(0xDCEBEE);
+    });
+    return texture;
+}
+
+Model Knob() {
+    return Cylinder(0.9f, 0.8f, 0.2f, 20).Paint(Color::Hex(0x2A2A2E)) +
+           Block({0.25f, 0.9f, 1.3f}).Move(0, 0.3f, 0.2f).Paint(Color::Hex(0xE8E8EC));
+}
+
+Model OilBottle() {
+    return Lathe(Fillet({{0, 0}, {1.1f, 0}, {1.2f, 3.5f}, {0.5f, 5}, {0.45f, 6}, {0, 6}}, 0.3f), 20)
+        .Paint(Color::Hex(0xC8B040));
+}
+
+void AddWall(Node& parent, const char* name, Vector3 position, Vector3 size, float yaw = 0) {
+    Node& node = parent.AddChild(name, position, {0, yaw, 0});
+    node.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(size); });
+}
+
+TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vector3 size, bool active) {
+    Node& node = parent.AddChild(name, position);
+    node.Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize(size);
+        box.SetTrigger(true);
+    });
+    auto& trigger = node.Add<TriggerHandler>();
+    node.SetActive(active);
+    return trigger;
+}
+
+// Heat bar: a frame with its zone segments, four markers and a cursor, standing in front of the pan.
+PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
+    constexpr float kWidth = 14;
+    Node& bar = parent.AddChild("HeatBar", {0, 4.5f, -8.5f}, {55, 0, 0});
+    AddProp(bar, "Frame", Cached([] {
+                return RoundedBox({kWidth + 0.8f, 1.6f, 0.4f}, 0.3f).Paint(Color::Hex(0x2B2730));
+            }),
+            Material::Create("lit"), {0, 0, 0.15f});
+    auto segment = [&](const char* name, Color color, float depth) -> ScaledFillBar& {
+        Node& pivot = bar.AddChild(name, {-kWidth / 2, 0, -depth});
+        AddProp(pivot, "Quad",
+                Cached(std::string("panbar/") + name,
+                       [color] {
+                           return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(color);
+                       }),
+                Material::Create("unlit"), {}, {})
+            .SetLocalScale({kWidth, 1, 1});
+        return pivot.Add<ScaledFillBar>();
+    };
+    // Later segments sit in front: the too-hot red shows beyond the correct zone, and so on.
+    Node& hot = bar.AddChild("TooHot", {-kWidth / 2, 0, -0.05f});
+    AddProp(hot, "Quad", Cached([] {
+                return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(Color::Hex(0xE0452E));
+            }),
+            Material::Create("unlit"))
+        .SetLocalScale({kWidth, 1, 1});
+    ScaledFillBar& correct = segment("CorrectSpace", Color::Hex(0xF2C230), 0.1f);
+    ScaledFillBar& perfect = segment("PerfectSpace", Color::Hex(0x4FC44A), 0.15f);
+    ScaledFillBar& beforePerfect = segment("BeforePerfectSpace", Color::Hex(0xF2C230), 0.2f);
+    ScaledFillBar& beforeCorrect = segment("BeforeCorrectSpace", Color::Hex(0x6FA8DC), 0.25f);
+    Node& cursor = bar.AddChild("Cursor", {0, 0, -0.4f});
+    AddProp(cursor, "Needle", Cached([] {
+                return RoundedBox({0.35f, 2.2f, 0.3f}, 0.1f).Paint(Color::White());
+            }),
+            Material::Create("lit"));
+    auto marker = [&](const char* name, Color color) -> Node& {
+        Node& node = bar.AddChild(name, {0, 1.5f, -0.3f});
+        AddProp(node, "Dot",
+                Cached(std::string("panbar/marker/") + name, [color] { return Sphere(0.35f, 10).Paint(color); }),
+                Material::Create("lit"));
+        return node;
+    };
+    Node& off = marker("Off", Color::Hex(0x6FA8DC));
+    Node& yellow = marker("Correct", Color::Hex(0xF2C230));
+    Node& green = marker("Perfect", Color::Hex(0x4FC44A));
+    Node& x = marker("TooHot", Color::Hex(0xE0452E));
+    return bar.Add<PanControllerStrategy5ProgressBar>([&](PanControllerStrategy5ProgressBar& b) {
+        b.beforeCorrectSpace = &beforeCorrect;
+        b.beforePerfectSpace = &beforePerfect;
+        b.perfectSpace = &perfect;
+        b.correctSpace = &correct;
+        b.progressBarWidth = kWidth;
+        b.parentWidth = kWidth;
+        b.cursor = &cursor;
+        b.leverTransform = &knob;
+        b.leverMaxAngle = 270;
+        b.offImage = &off;
+        b.yellowImage = &yellow;
+        b.greenImage = &green;
+        b.xImage = &x;
+    });
+}
+
+Pan& AddPan(Node& parent, Vector3 position) {
+    Node& root = parent.AddChild("Pan", position);
+    Node& motion = root.AddChild("Motion");
+    Node& tilt = motion.AddChild("Tilt");
+    AddProp(tilt, "Body", Cached([] { return PanBody(); }), Material::Create("lit"));
+    AddProp(tilt, "Handle", Cached([] { return PanHandle(); }), Material::Create("lit"));
+    // The hollow: a thick floor and a ring of tall walls, taller than the rim so that a toss keeps its food.
+    Node& hull = tilt.AddChild("Hull");
+    AddWall(hull, "Floor", {0, -0.6f, 0}, {2 * kPanRadius + 2, 1.2f, 2 * kPanRadius + 2});
+    constexpr int kSides = 20;
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 360.0f * i / kSides;
+        const float radians = angle * 3.14159265f / 180;
+        const float r = kPanRadius + 0.55f;
+        Node& wall = hull.AddChild("Wall", {r * std::sin(radians), kWallHeight / 2 - 0.3f, r * std::cos(radians)},
+                                   {0, angle, 0});
+        wall.Add<BoxCollider>([&](BoxCollider& box) {
+            box.SetSize({2 * r * std::tan(3.14159265f / kSides) + 0.6f, kWallHeight, 1.1f});
+        });
+    }
+    // While frying, an unseen lid over the walls keeps tossed food in; it goes when the pan pours.
+    Node& lid = hull.AddChild("Lid", {0, kWallHeight - 0.3f + 0.5f, 0});
+    lid.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({2 * kPanRadius + 3, 1, 2 * kPanRadius + 3}); });
+    tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+
+    Node& grip = tilt.AddChild("Grip", {0, 0.5f, -kPanRadius});
+    Node& front = tilt.AddChild("Front", {0, 0.5f, kPanRadius});
+    Node& food = root.AddChild("Food");
+    Node& anchor = root.AddChild("Default");
+    // Pouring turns the pan about its middle, so its middle is what goes over the receiver.
+    Node& unload = root.AddChild("Unload", {0, kRimHeight, 0});
+    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 8, -4}, {40, 0, 0});
+    Node& level = root.AddChild("Level");
+    TriggerHandler& detect = AddTrigger(root, "Detect", {0, 2.2f, 0}, {2 * kPanRadius, 4.4f, 2 * kPanRadius}, false);
+    TriggerHandler& inner = AddTrigger(tilt, "Inner", {0, 1.5f, 0}, {2 * kPanRadius, 3, 2 * kPanRadius}, true);
+    TriggerHandler& heat =
+        AddTrigger(tilt, "GrillZone", {0, 1.2f, 0}, {2 * kPanRadius - 0.4f, 2.4f, 2 * kPanRadius - 0.4f}, false);
+    auto& grill = tilt.Add<Grill>([&](Grill& g) {
+        g.grillTrigger = &heat;
+        g.grillDuration = 2.5f;
+    });
+
+    auto& events = root.Add<AnimationEventController>();
+    auto& clips = motion.Add<PanMotion>([&](PanMotion& m) { m.animationEventController = &events; });
+    Node& templates = root.AddChild("Gestures");
+    std::vector<Ref<QuickTimeEvent>> gestures{&templates.AddChild("SwipeUp").Add<SwipeUpQuickTimeEvent>(),
+                                              &templates.AddChild("SwipeRight").Add<SwipeRightQuickTimeEvent>(),
+                                              &templates.AddChild("SwipeLeft").Add<SwipeLeftQuickTimeEvent>(),
+                                              &templates.AddChild("SwipeDown").Add<SwipeDownQuickTimeEvent>(),
+                                              &templates.AddChild("Tap").Add<TapQuickTimeEvent>()};
+    templates.SetActive(false);
+
+    Pan& pan = root.Add<Pan>([&](Pan& p) {
+        p.grill = &grill;
+        p.panViewTransform = &front;
+        p.panTrigger = &inner;
+        p.panGrip = &grip;
+        p.torque = {0, 12};
+        p.panRadius = kPanRadius;
+        p.objectsDrag = {0.3f, 0.6f};
+        p.objectsAngularDrag = {0.8f, 1.5f};
+        p.changeDragDuration = 0.6f;
+        p.levelTransform = &level;
+        p.idleAnimationRotateRoot = &tilt;
+        p.defaultTransform = &anchor;
+        p.unloadTransform = &unload;
+        p.objectParentTransform = &food;
+        p.unloadContainerTransform = &spot;
+        p.detectObjectsTriggerHandler = &detect;
+        p.removeOffset = {0, 0, -40};
+        p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
+        p.panStatesInfos = {PanStateInfo{PanState::Grill, {&lid}}};
+    });
+    root.Add<PanControllerStrategy1>();
+    root.Add<PanControllerStrategy5>();
+    root.Add<PanController>([&](PanController& c) {
+        c.pan = &pan;
+        c.animationEventController = &events;
+        c.motion = &clips;
+        c.quickTimeEvents = gestures;
+    });
+    return pan;
+}
+
+}  // namespace
+
+void BuildFryingPanStage(Node& root) {
+    Node& set = root.AddChild("Kitchen");
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
+    AddProp(set, "Hob", Cached([] { return Hob(); }), Material::Create("lit"));
+    AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
+            Material::Create("lit", Color::White(), TileTexture()));
+    AddProp(set, "Oil", Cached([] { return OilBottle(); }), Material::Create("lit"), {15, 0, 10});
+    Node& knob = set.AddChild("Knob", {9, 0.3f, -7.2f});
+    AddProp(knob, "Model", Cached([] { return Knob(); }), Material::Create("lit"));
+    AddWall(set, "WorktopCollider", {0, -1.5f, 4}, {46, 3, 30});
+
+    Pan& pan = AddPan(root, {0, 0.5f, -3});
+    Node& place = root.AddChild("PanInPlay", {0, 0.5f, 0});
+    Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
+    Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
+    PanControllerStrategy5ProgressBar& heatBar = AddHeatBar(root, knob);
+
+    root.Add<FryingPanLevelStage>([&](FryingPanLevelStage& stage) {
+        stage.width = 46;
+        stage.defaultCameraTransform = &camera;
+        stage.loadingCameraTransform = &loading;
+        stage.tablewareContainer = &pan;
+        stage.panController = pan.GetNode().Get<PanController>();
+        stage.finalPanTransform = &place;
+        stage.translateSettingsToFinalPanTransform = TranslateSettings{0.6f, 0, Curve::EaseInOut()};
+        // Gently, so that the loose food rides along.
+        stage.translateSettings = TranslateSettings{1.8f, 0, Curve::EaseInOut()};
+        stage.panControllerStrategy5ProgressBar = &heatBar;
+    });
+}
+
+std::vector<Rigidbody*> AddFryingFood(Node& parent, Vector3 centre, int count, std::uint32_t seed) {
+    static const IngredientType kinds[] = {IngredientType::Sausage, IngredientType::Mushroom, IngredientType::Shrimp,
+                                           IngredientType::Carrot, IngredientType::BellPepperRed};
+    RandomStream random(static_cast<int>(seed));
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < count; ++i) {
+        const Food* food = FindFood(kinds[i % std::size(kinds)]);
+        if (!food) continue;
+        const FoodModel& model = FoodModel::Of(*food);
+        // Halves, as they come from the board: the cut face shows.
+        const MeshPtr half =
+            model.Slice({}, Vector3{random.Range(-1.0f, 1.0f), 1, random.Range(-1.0f, 1.0f)}.Normalized());
+        const MeshPtr mesh = half ? half : model.mesh;
+        const float largest = std::max({mesh->GetBounds().size.x, mesh->GetBounds().size.y, mesh->GetBounds().size.z});
+        const float scale = largest > 0 ? 2.2f / largest : 1;
+        const float ring = 1.2f + 2.0f * ((i * 7) % 5) / 4.0f;
+        const float angle = i * 2.4f;
+        Node& node = parent.AddChild("Food");
+        node.SetPosition(centre + Vector3{ring * std::cos(angle), 1.0f + 1.3f * (i / 8), ring * std::sin(angle)});
+        node.SetLocalRotation(Quaternion::Euler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0));
+        node.SetLocalScale(scale);
+        node.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+            renderer.mesh = mesh;
+            renderer.material = Material::Create("food", Color::White(), model.texture);
+        });
+        node.Add<ConvexCollider>([&](ConvexCollider& hull) {
+            hull.SetMaxPoints(16);
+            hull.SetMesh(mesh);
+        });
+        bodies.push_back(&node.Add<Rigidbody>([](Rigidbody& body) { body.SetMass(0.3f); }));
+        node.Add<Grillable>([](Grillable& g) { g.overfriedDuration = 1.5f; });
+    }
+    return bodies;
+}
+
+/// The pan's panel on the game screen: a title at the top and a hint that leaves at the first press.
+UILevelStage& BuildFryingPanDisplay(Node& box) {
+    Node& title = ui::Ribbon(box, "Fry it!", 560).At(Align::kTop, 0, -240);
+    Node& hint = ui::Title(box, "Hold to heat", 64).At(Align::kBottom, 0, 300);
+    return box.Add<UIFryingPanLevelStage>([&](UIFryingPanLevelStage& display) {
+        display.showTitle = &Timeline(box).On(title).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
+        display.hideTitle = &Timeline(box).On(title).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+        display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
+        display.tapToPlayHideAnimation = &Timeline(box).On(hint).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+    });
+}
+
+void RegisterFryingPan() {
+    Assets::AddType<FryingPanRecipeStage>();
+    Template::Register(kFryingPanStage, BuildFryingPanStage);
+    RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);
+}
+
+}  // namespace julienne::content

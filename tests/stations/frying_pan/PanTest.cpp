@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Node.h"
+#include "level/qte/ReleaseInTimeEvent.h"
+#include "stations/frying_pan/Pan.h"
+#include "stations/frying_pan/PanController.h"
+#include "stations/frying_pan/PanControllerStrategy3.h"
+#include "stations/frying_pan/PanControllerStrategy4.h"
+#include "support/EngineTest.h"
+
+namespace julienne {
+namespace {
+
+/// A pan without walls, floating, with its grip at the origin and its front along +z.
+class PanTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Node& root = Node::CreateDormant("pan");
+        grip = &root.AddChild("grip");
+        Node& front = root.AddChild("front", {0, 0, 4});
+        Node& tilt = root.AddChild("tilt");
+        Node& food = root.AddChild("food");
+        pan = &root.Add<Pan>([&](Pan& p) {
+            p.panGrip = grip;
+            p.panViewTransform = &front;
+            p.idleAnimationRotateRoot = &tilt;
+            p.defaultTransform = &root;
+            p.objectParentTransform = &food;
+            p.torque = {0, 3};
+            p.panRadius = 2;
+        });
+        root.Add<PanController>([&](PanController& c) { c.pan = pan; });
+        root.Wake();
+    }
+
+    Rigidbody& Piece(Vector3 position) {
+        Node& node = Node::Create("piece");
+        node.SetPosition(position);
+        node.Add<SphereCollider>();
+        auto& body = node.Add<Rigidbody>([](Rigidbody& b) {
+            b.SetUseGravity(false);
+            b.SetMass(2);
+        });
+        pan->PutCookedObjectsInside({&body});
+        return body;
+    }
+
+    Node* grip = nullptr;
+    Pan* pan = nullptr;
+};
+
+TEST_F(PanTest, TheJoystickAddsUpItsMovesKeepsTheTiltOnReleaseAndForgetsItWhenLocked) {
+    pan->JoystickDrag({0, 0});
+    pan->JoystickDrag({0.5f, 0});
+    EXPECT_FLOAT_EQ(pan->MoveDirection().x, 0.5f);
+    pan->JoystickPointerUp({0.5f, 0, 0});
+    EXPECT_FLOAT_EQ(pan->MoveDirection().x, 0.5f) << "the pan keeps its tilt when the finger lifts";
+    pan->JoystickDrag({0, 0});
+    pan->JoystickDrag({0.5f, 0});
+    EXPECT_FLOAT_EQ(pan->MoveDirection().x, 1.0f) << "clamped";
+    pan->SetCanPlayerRotate(false);
+    EXPECT_EQ(pan->MoveDirection(), Vector2{});
+
+    // Right along world X tilts -20° about Z; forward along world Z tilts +20° about X.
+    const Vector3 right = pan->TargetTilt({1, 0, 0}).EulerAngles();
+    EXPECT_NEAR(std::remainder(right.z, 360.0f), -20, 1e-3f);
+    const Vector3 forward = pan->TargetTilt({0, 0, 1}).EulerAngles();
+    EXPECT_NEAR(std::remainder(forward.x, 360.0f), 20, 1e-3f);
+}
+
+TEST_F(PanTest, ATossPushesNearPiecesForwardAndLiftsFarOnesAndAZeroRadiusCountsAsTheRim) {
+    Rigidbody& near = Piece({0, 0, 0.01f});
+    Rigidbody& far = Piece({0, 0, 10});
+    Step();
+    // A toss record with a tilt range: only the upper bound of the push counts.
+    pan->GetNode().Get<PanController>()->OnAnimationEvent(
+        R"({"eventName":"Toss","pushForce":{"min":2,"max":6},"pushTilt":{"min":1,"max":9}})");
+    pan->GetNode().Get<PanController>()->OnAnimationEvent("UnloadAnimationFinish");  // not a record: ignored
+    Step();
+    // Impulse 6 · mass on a body of that mass: 6 units a second.
+    EXPECT_NEAR(near.Velocity().z, 6, 0.3f);
+    EXPECT_NEAR(near.Velocity().y, 0, 0.3f);
+    EXPECT_NEAR(far.Velocity().y, 6, 0.3f);
+    EXPECT_NEAR(far.Velocity().z, 0, 0.3f);
+    EXPECT_GT(far.AngularVelocity().SqrMagnitude(), 0.1f) << "the far piece turns over";
+
+    pan->panRadius = 0;
+    Rigidbody& middle = Piece({-8, 0, 1});
+    middle.SetVelocity({});
+    Step();
+    pan->ApplyForceToObjects({}, {0, 4}, {});
+    Step();
+    EXPECT_TRUE(middle.Velocity().IsFinite());
+    EXPECT_NEAR(middle.Velocity().y, 4, 0.3f) << "k = 1: lifted only";
+    EXPECT_NEAR(middle.Velocity().z, 0, 0.3f);
+}
+
+TEST_F(PanTest, StateObjectsShowForTheirStateOnly) {
+    Node& both = pan->GetNode().AddChild("both");
+    Node& frying = pan->GetNode().AddChild("frying");
+    pan->panStatesInfos = {PanStateInfo{PanState::Default, {&both}}, PanStateInfo{PanState::Grill, {&both, &frying}}};
+    pan->SetState(PanState::Grill);
+    EXPECT_TRUE(both.ActiveSelf());
+    EXPECT_TRUE(frying.ActiveSelf());
+    pan->SetState(PanState::Default);
+    EXPECT_TRUE(both.ActiveSelf());
+    EXPECT_FALSE(frying.ActiveSelf());
+}
+
+TEST_F(PanTest, PairsGameIgnoresTooEarlyTapsAndCountsAPerfectHitAsSuccess) {
+    auto& strategy = pan->GetNode().Add<PanControllerStrategy3>();
+    QuickTimeEventsPairDesc pair;
+    pair.quickTimeEvent = {QuickTimeEventType::Tap, 0.2f, 1};
+    pair.releaseInTimeEventDesc.generalDuration = 2;
+    pair.releaseInTimeEventDesc.minThreshold = 0.3f;
+    pair.releaseInTimeEventDesc.correctTimeDelay = 0.8f;
+    pair.releaseInTimeEventDesc.correctTimeDuration = 0.8f;
+    pair.releaseInTimeEventDesc.perfectTimeDelay = 1.0f;
+    pair.releaseInTimeEventDesc.perfectTimeDuration = 0.3f;
+    strategy.SetQuickTimeEvents({}, {pair, pair}, pan->GetNode());
+    pan->GetNode().Get<PanController>()->SetPanControllerStrategy(&strategy);
+    int completed = 0;
+    strategy.OnQuickTimeEventsCompleted().Add(kUnowned, [&] { ++completed; });
+    strategy.StartInteract();
+    Step(3);
+    const auto event = strategy.CurrentReleaseInTimeEvent().Value();
+    ASSERT_TRUE(event);
+    strategy.PointerDown({});  // below the threshold: ignored
+    EXPECT_EQ(strategy.CurrentState(), PanControllerStrategy3::State::ReleaseInTimeEventState);
+    const float before = event->RelativeProgress.Value();
+    Step(6);
+    EXPECT_GT(event->RelativeProgress.Value(), before) << "the bar runs on";
+    ASSERT_TRUE(WaitUntil([&] { return event->CurrentState.Value() == ReleaseInTimeEvent::State::PerfectTime; }, 3));
+    strategy.PointerDown({});
+    EXPECT_EQ(strategy.LastResult(), PanControllerStrategy3::QTEResult::Success);
+    EXPECT_EQ(strategy.CurrentState(), PanControllerStrategy3::State::QTEState);
+    // Second pair: a late tap outside the window fails; then the game completes once.
+    ASSERT_TRUE(WaitUntil([&] { return strategy.CurrentReleaseInTimeEvent().Value() != nullptr; }, 3));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto e = strategy.CurrentReleaseInTimeEvent().Value();
+            return e && e->CurrentState.Value() == ReleaseInTimeEvent::State::OutCorrectTime &&
+                   e->RelativeProgress.Value() > 0.9f;
+        },
+        3));
+    strategy.PointerDown({});
+    EXPECT_EQ(strategy.LastResult(), PanControllerStrategy3::QTEResult::Fail);
+    Wait(0.3f);
+    EXPECT_EQ(pan->GetNode().Get<PanController>()->LastAnimation(), PanController::kPlayError);
+    ASSERT_TRUE(WaitUntil([&] { return completed > 0; }, 3));
+    Wait(1);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PanTest, WindowsGameCountsHitsMissesAndMissedWindows) {
+    auto& strategy = pan->GetNode().Add<PanControllerStrategy4>();
+    auto desc = std::make_shared<MultiReleaseInTimeEventDesc>();
+    desc->generalDuration = 4;
+    desc->timerCurve = Curve::Linear();
+    for (float start : {1.2f, 2.2f, 3.2f}) {
+        desc->events.push_back({start, 0.4f, {MultiReleaseInTimeEventDesc::AnimationType::Toss}});
+    }
+    strategy.SetMultiReleaseInTimeEvent(desc);
+    pan->GetNode().Get<PanController>()->SetPanControllerStrategy(&strategy);
+    std::vector<std::pair<PanControllerStrategy4::QTEResult, bool>> results;
+    strategy.OnActionEvent().Add(
+        kUnowned, [&](PanControllerStrategy4::QTEResult r, bool last) { results.emplace_back(r, last); });
+    int completed = 0;
+    strategy.OnQuickTimeEventsCompleted().Add(kUnowned, [&] { ++completed; });
+    strategy.StartInteract();
+    const auto& event = strategy.CurrentMultiReleaseInTimeEvent();
+    auto tapAt = [&](float seconds) {
+        ASSERT_TRUE(WaitUntil([&] { return event->Timer() >= seconds; }, 5));
+        strategy.PointerDown({});
+    };
+    tapAt(0.2f);  // outside every window
+    tapAt(1.3f);  // window 1, after the fail's lock of 0.8 s
+    tapAt(3.3f);  // window 3, the last; window 2 passed untouched
+    ASSERT_TRUE(WaitUntil([&] { return completed > 0; }, 2));
+    using R = PanControllerStrategy4::QTEResult;
+    const std::vector<std::pair<R, bool>> expected{
+        {R::Fail, false}, {R::Success, false}, {R::MissOut, false}, {R::Success, false}};
+    EXPECT_EQ(results, expected);
+    EXPECT_FALSE(strategy.IsLastAnnouncerMissed());
+    strategy.StopInteract();
+}
+
+}  // namespace
+}  // namespace julienne
