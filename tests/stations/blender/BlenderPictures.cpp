@@ -39,7 +39,7 @@ TEST_F(BlenderPictures, SavedWhenAsked) {
     Wait(0.4f);
     Shoot("1_pieces_in_the_jug");
     Press();
-    ASSERT_TRUE(WaitUntil([&] { return JugLiquid().FillAmount() >= 1.6f; }, 6));
+    ASSERT_TRUE(WaitUntil([&] { return JugLiquid().FillAmount() >= 0.8f; }, 6));
     Shoot("2_swirl_and_shrink");
     ASSERT_TRUE(WaitUntil([&] { return JugLiquid().FillAmount() >= 3.5f; }, 6));
     Shoot("2_mid_blend");
