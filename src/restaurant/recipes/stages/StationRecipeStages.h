@@ -1,6 +1,7 @@
 #pragma once
 
 #include "restaurant/recipes/RecipeStage.h"
+#include "restaurant/recipes/stages/FoodDecorationRecipeStages.h"
 
 namespace julienne {
 
@@ -22,11 +23,7 @@ JULIENNE_STATION_RECIPE_STAGE(BakerRecipeStage, Baker);
 JULIENNE_STATION_RECIPE_STAGE(PiePlateRecipeStage, PiePlate);
 JULIENNE_STATION_RECIPE_STAGE(WafflemakerRecipeStage, Wafflemaker);
 JULIENNE_STATION_RECIPE_STAGE(WafflePlateRecipeStage, WafflePlate);
-JULIENNE_STATION_RECIPE_STAGE(HotDishDecorationRecipeStage, HotDishDecoration);
 JULIENNE_STATION_RECIPE_STAGE(DrinkDecorationRecipeStage, DrinkDecoration);
-JULIENNE_STATION_RECIPE_STAGE(SaladDecorationRecipeStage, SaladDecoration);
-JULIENNE_STATION_RECIPE_STAGE(PieDecorationRecipeStage, PieDecoration);
-JULIENNE_STATION_RECIPE_STAGE(WaffleDecorationRecipeStage, WaffleDecoration);
 JULIENNE_STATION_RECIPE_STAGE(DrinkRecipeStage, Drink);
 JULIENNE_STATION_RECIPE_STAGE(CleanRecipeStage, Clean);
 
