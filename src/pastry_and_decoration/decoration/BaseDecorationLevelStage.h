@@ -21,6 +21,11 @@ public:
 
     const IRecipeStage* RecipeStage() const override { return _cachedRecipeStage.get(); }
     const R* CachedRecipeStage() const { return _cachedRecipeStage.get(); }
+    void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
+                    ILevelStage* prev, ILevelStage* next) override {
+        FoodDecorationLevelStage::Initialize(level, std::move(recipe), recipeStage, prev, next);
+        _cachedRecipeStage = std::static_pointer_cast<R>(recipeStage);
+    }
 
 protected:
     std::vector<DecorationEntry> Entries() const override {
@@ -38,11 +43,6 @@ protected:
     }
     bool AcceptsRecipeStage(const IRecipeStage* recipeStage) const override {
         return recipeStage && typeid(*recipeStage) == typeid(R);
-    }
-    void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
-                    ILevelStage* prev, ILevelStage* next) override {
-        FoodDecorationLevelStage::Initialize(level, std::move(recipe), recipeStage, prev, next);
-        _cachedRecipeStage = std::static_pointer_cast<R>(recipeStage);
     }
 
 private:

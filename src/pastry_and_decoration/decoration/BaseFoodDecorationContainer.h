@@ -42,6 +42,9 @@ public:
     Vector3 DecorationCreationScale() const { return decorationCreationScale; }
     virtual void StartInteract();
     virtual void StopInteract();
+    /// One portion now and one each period until `StopSpawn`.
+    virtual void StartSpawn();
+    virtual void StopSpawn();
 
     Node& Transform() const override { return GetNode(); }
     const TransformData& SpawnTransformData() const override { return spawnTransformData; }
@@ -55,8 +58,6 @@ public:
 protected:
     /// Puts out one portion.
     virtual void TrySpawnComponents() = 0;
-    virtual void StartSpawn();
-    virtual void StopSpawn();
     /// Reacts to where the tool is now.
     virtual void CheckMoverPosition() = 0;
     void SetIsEmpty(bool empty) { _isEmpty = empty; }

@@ -57,6 +57,9 @@ public:
     void Drag(Vector3 position) override;
     void PointerUp(Vector3 position) override;
 
+    /// A recipe stage of another dish is a fatal error: the level cannot be built.
+    void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
+                    ILevelStage* prev, ILevelStage* next) override;
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -75,8 +78,6 @@ protected:
     virtual IDecorationPlateObject* PickAt(Vector3 screenPosition) const;
 
     std::string InterstitialPlace() const override { return kInterstitialPlace; }
-    void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
-                    ILevelStage* prev, ILevelStage* next) override;
     void StartStateInternal(ILevelStage* prevStage, Callback onFinish) override;
     void FinishStateInternal(ILevelStage* nextStage, Callback onFinish) override;
     void ClearStateInternal(Callback onFinish) override { onFinish(); }

@@ -31,13 +31,13 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     void StopInteract() override;
+    void StartSpawn() override;
+    void StopSpawn() override;
     /// Tests drive the ticks.
     void SpawnTickForTest() { TrySpawnComponents(); }
 
 protected:
     void TrySpawnComponents() override;
-    void StartSpawn() override;
-    void StopSpawn() override;
     void CheckMoverPosition() override;
 
 private:
