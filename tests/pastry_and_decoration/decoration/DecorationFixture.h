@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Node.h"
@@ -51,6 +52,8 @@ protected:
     void SetUp() override {
         LevelTestBase::SetUp();
         controller = std::make_shared<LevelStageRatingController>();
+        const int sprinkles = Layers::Find("PlateObjects");
+        Physics::IgnoreLayerCollision(sprinkles, sprinkles);
         RegisterTools();
         Template::Register("DishStage", [](Node& root) {
             Node& dish = root.AddChild("dish", {0, 0, 0});
@@ -59,6 +62,8 @@ protected:
             Node& top = dish.AddChild("top", {0, 0.5f, 0});
             top.SetLayer("FoodDecoration");
             top.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({10, 1, 10}); });
+            // Tableware is moved by transform.
+            dish.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
             auto& container = dish.Add<TestDish>([&](TestDish& d) {
                 d.defaultTransform = &dish;
                 d.objectParentTransform = &food;
@@ -104,7 +109,8 @@ protected:
 
     static void RegisterTools() {
         Template::Register("TestDrop", [](Node& root) {
-            auto& body = root.Add<Rigidbody>();
+            // Sauce is thick: a drop does not roll.
+            auto& body = root.Add<Rigidbody>([](Rigidbody& b) { b.SetAngularDrag(60); });
             auto& sphere = root.Add<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.3f); });
             root.Add<SauceComponent>([&](SauceComponent& drop) {
                 drop.rigidBody = &body;
@@ -120,6 +126,8 @@ protected:
             });
         });
         Template::Register("TestSprinkle", [](Node& root) {
+            // Sprinkles pass through each other, as the shipped ones do.
+            root.SetLayer("PlateObjects");
             auto& body = root.Add<Rigidbody>();
             root.Add<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.15f); });
             root.Add<ShakerParticle>([&](ShakerParticle& particle) { particle.rigidBody = &body; });
