@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/decoration/DecorationTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterDecorations();
     InstallRecipeServices();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "restaurant/recipes/IngredientType.h"
+
+namespace julienne::content {
+
+/// One sauce or topping of the decoration family: which tool puts it on and in what colour.
+struct DecorationDesign {
+    IngredientType ingredient = IngredientType::None;
+    /// Template key: "Decoration.<name>".
+    std::string name;
+    bool isSauce = true;
+    unsigned color = 0xFFFFFF;
+};
+
+/// The decorations that have a tool, in table order.
+const std::vector<DecorationDesign>& DecorationDesigns();
+
+/// Registers the offer plate ("Decoration.Plate"), the sauce line, drops and sprinkles, and one decoration template per
+/// design: a squeeze bottle for each sauce and a shaker for each topping, each held in a hand.
+void RegisterDecorations();
+
+}  // namespace julienne::content
