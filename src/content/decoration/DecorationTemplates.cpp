@@ -81,7 +81,7 @@ void BuildBottle(Node& root, const DecorationDesign& design) {
         bottle.mover = &mover;
         bottle.sauceComponentTemplate = Template::Named("Decoration.SauceDrop");
         bottle.sauceSpawnTransform = &nozzle;
-        bottle.decorationCreationPositionOffset = {0, 9, 0};
+        bottle.decorationCreationPositionOffset = {0, 6, 0};
         bottle.spawnTransformData.rotation = Quaternion::Euler({180, 0, 0});
         bottle.spawnTransformData.position = {0, 9.6f, 0};
         bottle.spawnTransformData.scale = Vector3::One() * 0.6f;
@@ -112,7 +112,7 @@ void BuildShakerTool(Node& root, const DecorationDesign& design) {
         shaker.particlesSpawnArea.transform = &area;
         shaker.particlesSpawnArea.radius = 1.2f;
         shaker.particlesPortionSize = {2, 5};
-        shaker.decorationCreationPositionOffset = {0, 9, 0};
+        shaker.decorationCreationPositionOffset = {0, 6, 0};
         shaker.spawnTransformData.rotation = Quaternion::Euler({180, 0, 0});
         shaker.spawnTransformData.position = {0, 6.3f, 0};
         shaker.spawnTransformData.scale = Vector3::One() * 0.7f;
@@ -150,6 +150,7 @@ void BuildDrop(Node& root) {
 
 /// A wide cream plate on which the tools lie in a row, the premium one at the back.
 void BuildPlate(Node& root) {
+    root.SetLocalScale(0.75f);
     AddProp(root, "Dish", Cached([] {
                 return Lathe(Fillet({{0, 0}, {14, 0}, {16, 1.4f}, {15.3f, 1.6f}, {13, 0.7f}, {0, 0.7f}}, 0.3f), 40)
                     .Scale(1, 1, 0.6f)

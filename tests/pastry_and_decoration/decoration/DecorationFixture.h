@@ -169,7 +169,7 @@ protected:
 
     /// Builds the level and plays it into the decoration stage.
     HotDishDecorationLevelStage& Play(std::vector<IngredientType> dishIngredients = {}) {
-        LevelManager::Instance().levels = {Template::Named("DecorationLevel")};
+        LevelManager::Instance().levels = {Template::Named(levelName)};
         EXPECT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }));
         auto recipe = std::make_shared<TestRecipe>();
         recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
@@ -202,6 +202,8 @@ protected:
         return listeners;
     }
 
+    /// The level template that `Play` builds.
+    std::string levelName = "DecorationLevel";
     InstantCamera camera;
     std::shared_ptr<LevelStageRatingController> controller;
     std::shared_ptr<HotDishDecorationRecipeStage> recipeStage;
