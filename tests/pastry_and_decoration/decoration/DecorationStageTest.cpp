@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "DecorationFixture.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/input/Input.h"
+#include "kit/BraskKit.h"
 #include "pastry_and_decoration/decoration/DecorationLevelStageRating.h"
 
 namespace julienne {
@@ -225,6 +228,41 @@ TEST_F(DecorationTest, PlateLaysObjectsOutInEqualSlotsAlongItsArea) {
         EXPECT_NEAR(at.z, 2, 1e-5f);
     }
     EXPECT_EQ(plate.GetNode().ChildCount(), 4);
+}
+
+TEST_F(DecorationTest, ADeclinedVideoLeavesThePremiumLockedAndALateOneStartsNothing) {
+    BraskKit::init({});
+    ASSERT_TRUE(WaitUntil(BraskKit::isInitialized, 2));
+    HotDishDecorationLevelStage& stage = Play();
+    BaseDecoration& premium = *stage.Decorations().back();
+    int purchased = 0;
+    stage.OnPremiumDecorationPurchased.Add(stage, [&] { ++purchased; });
+
+    // Closed early: nothing changes.
+    stage.TryPurchasePremiumDecoration();
+    Step(30);
+    ASSERT_TRUE(BraskKit::isShowingAdvertisement());
+    const std::vector<PressableArea> areas = EventSystem::PressableAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    Input::Press(1, areas[0].point);
+    Step();
+    Input::Release(1, areas[0].point);
+    Step(3);
+    EXPECT_FALSE(premium.IsPurchased());
+    EXPECT_EQ(purchased, 0);
+    EXPECT_EQ(ActiveCount(stage), 0);
+
+    // Watched to the end after the player moved on: unlocked, but nothing starts on the finished stage.
+    stage.TryPurchasePremiumDecoration();
+    Step(2);
+    level->StartNextStage();
+    ASSERT_TRUE(WaitUntil([] { return !BraskKit::isShowingAdvertisement(); }, 10));
+    Wait(1.5f);
+    EXPECT_TRUE(premium.IsPurchased());
+    EXPECT_EQ(purchased, 0);
+    EXPECT_EQ(ActiveCount(stage), 0);
+    EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finished);
+    EXPECT_TRUE(Listeners().empty());
 }
 
 }  // namespace julienne
