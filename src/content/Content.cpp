@@ -28,6 +28,7 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     RegisterDecorations();
+    RegisterDecorationDisplays();
     InstallRecipeServices();
 }
 

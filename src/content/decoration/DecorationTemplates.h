@@ -22,5 +22,7 @@ const std::vector<DecorationDesign>& DecorationDesigns();
 /// Registers the offer plate ("Decoration.Plate"), the sauce line, drops and sprinkles, and one decoration template per
 /// design: a squeeze bottle for each sauce and a shaker for each topping, each held in a hand.
 void RegisterDecorations();
+/// The heads-up displays of the food decoration stages and their return button ("Decoration.ReturnButton").
+void RegisterDecorationDisplays();
 
 }  // namespace julienne::content

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/reactive/Event.h"
+#include "pastry_and_decoration/decoration/BaseDecoration.h"
 #include "ui/widgets/BasePanel.h"
 
 namespace julienne {
 
-class BaseDecoration;
 class Button;
 
 /// Puts the decoration in use back on the plate.

@@ -5,6 +5,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Template.h"
 #include "restaurant/recipes/RecipeBook.h"
+#include "ui/game/GameScreen.h"
 #include "ui/game/UILevelStage.h"
 
 namespace julienne {
