@@ -51,10 +51,10 @@ UILevelStage& BuildDisplay(Node& box, const char* title) {
     display.titleShowAnimation = &Timeline(box).On(heading).Fade(0.25f, 0, 1).Scale(0.3f, 0.6f, 1, Ease::OutBack).Get();
     display.titleHideAnimation = &Timeline(box).On(heading).Fade(0.2f, 1, 0).Get();
 
-    const auto tap = ui::Box(box, "TapHint", {700, 420}).At(Align::kBottom, 0, 620);
+    const auto tap = ui::Box(box, "TapHint", {700, 420}).At(Align::kBottom, 0, 980);
     Hint(tap, "Tap a topping", {0, 40, 0}, {0, 0, 0}, display.tapTutorialShowAnimation,
          display.tapTutorialHideAnimation);
-    const auto swipe = ui::Box(box, "SwipeHint", {700, 420}).At(Align::kBottom, 0, 620);
+    const auto swipe = ui::Box(box, "SwipeHint", {700, 420}).At(Align::kBottom, 0, 980);
     Hint(swipe, "Swipe it up", {0, -60, 0}, {0, 120, 0}, display.swipeTutorialShowAnimation,
          display.swipeTutorialHideAnimation);
 

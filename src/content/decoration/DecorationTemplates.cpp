@@ -10,6 +10,8 @@
 #include "engine/scene/Template.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineTubeRenderer.h"
+#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/Timeline.h"
 #include "input/movers/Mover.h"
 #include "level/hands/HandPlace.h"
 #include "pastry_and_decoration/decoration/DecorationObjectsPlate.h"
@@ -148,20 +150,23 @@ void BuildDrop(Node& root) {
     });
 }
 
-/// A wide cream plate on which the tools lie in a row, the premium one at the back.
+/// A wide cream plate on which the tools lie in a row, the premium one at the back. It pops in and out.
 void BuildPlate(Node& root) {
     root.SetLocalScale(0.75f);
-    AddProp(root, "Dish", Cached([] {
+    Node& body = root.AddChild("Body");
+    AddProp(body, "Dish", Cached([] {
                 return Lathe(Fillet({{0, 0}, {14, 0}, {16, 1.4f}, {15.3f, 1.6f}, {13, 0.7f}, {0, 0.7f}}, 0.3f), 40)
                     .Scale(1, 1, 0.6f)
                     .Paint(Color::Hex(0xFFF4E0));
             }),
             Lit());
-    Node& objects = root.AddChild("Objects", {0, 0.7f, 0});
-    Node& glow = root.AddChild("PremiumGlow", {0, 0.8f, 5});
+    Node& objects = body.AddChild("Objects", {0, 0.7f, 0});
+    Node& glow = body.AddChild("PremiumGlow", {0, 0.8f, 5});
     AddProp(glow, "Glow", Cached([] { return Cylinder(3.6f, 0.1f, 0.02f, 24).Paint(Color::Hex(0x8A63F2)); }), Lit());
+    auto& show = Timeline(root).On(body).Scale(0.35f, Vector3::One() * 0.01f, Vector3::One(), Ease::OutBack).Get();
     root.Add<DecorationObjectsPlate>([&](DecorationObjectsPlate& plate) {
         plate.objectsParent = &objects;
+        plate.showAnimation = &show;
         plate.objectsAreaBounds = {{0, 0, -2.5f}, {24, 1, 4}};
         plate.premiumObjectsAreaBounds = {{0, 0, 5}, {6, 1, 3}};
         plate.premiumEffect = &glow;
