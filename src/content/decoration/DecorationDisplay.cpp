@@ -64,8 +64,8 @@ UILevelStage& BuildDisplay(Node& box, const char* title) {
     display.premiumDecorationButton = &Wrapped(
         premiumHolder, ui::TextButton(premiumHolder, "Unlock", "Unlock", ui::Style::Violet, {520, 170}, "icons/video"));
 
-    const auto defaults = ui::Row(box, "DefaultReturns", 40).At(Align::kBottom, 0, 420);
-    const auto premium = ui::Row(box, "PremiumReturns", 40).At(Align::kBottom, 0, 600);
+    const auto defaults = ui::Row(box, "DefaultReturns", 40).At(Align::kBottomLeft, 150, 230);
+    const auto premium = ui::Row(box, "PremiumReturns", 40).At(Align::kBottomLeft, 150, 420);
     display.returnButtonTemplate = Template::Named("Decoration.ReturnButton");
     display.returnButtonInfos = {{FoodDecorationValueType::Default, &defaults.GetNode()},
                                  {FoodDecorationValueType::Premium, &premium.GetNode()}};
