@@ -1,9 +1,14 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
+#include "content/cutting/KitchenTools.h"
 #include "content/decoration/DecorationTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
+#include "content/result/ResultScreenTemplate.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -21,15 +26,22 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
+    // Before the shell, whose stand-ins fill only the screen names still free.
+    RegisterResultScreen();
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterPlatingStages();
     RegisterDecorations();
     RegisterDecorationDisplays();
     InstallRecipeServices();
+    RegisterIngredients();
+    RegisterKitchenTools();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {

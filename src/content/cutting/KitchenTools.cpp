@@ -1,0 +1,160 @@
+#include "content/cutting/KitchenTools.h"
+
+#include "content/modelling/Props.h"
+#include "content/skins/SkinModels.h"
+#include "cutting/board/CuttingBoard.h"
+#include "cutting/cutters/TirggerCutter.h"
+#include "cutting/knife/Knife.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+#include "foundation/tween/Timeline.h"
+#include "input/movers/Mover.h"
+#include "input/movers/MoverPosition.h"
+#include "level/hands/HandPlace.h"
+
+namespace julienne::content {
+namespace {
+
+constexpr Color kSteel = Color::Hex(0xDDE6EE);
+constexpr Color kEdge = Color::Hex(0xF6FAFF);
+constexpr Color kHandle = Color::Hex(0x9A5A34);
+constexpr Color kRivet = Color::Hex(0xF2D27A);
+constexpr Color kWood = Color::Hex(0xE0A565);
+constexpr Color kWoodDark = Color::Hex(0xC98A4E);
+
+// The knife's frame: the blade lies in the xy plane, facing z, its edge along y = 0 from x = 0 to its tip at +x;
+// the handle runs along -x at the blade's spine.
+constexpr float kBladeLength = 9;
+constexpr float kBladeHeight = 3.2f;
+constexpr float kHandleY = 2.4f;
+
+Model KnifeBlade() {
+    const Model blade =
+        RoundedBox({kBladeLength, kBladeHeight, 0.34f}, 0.16f).Move(kBladeLength / 2, kBladeHeight / 2, 0);
+    // A bright bevel along the edge reads as sharp.
+    const Model edge = RoundedBox({kBladeLength - 0.2f, 0.35f, 0.38f}, 0.1f).Move(kBladeLength / 2, 0.2f, 0);
+    return blade.Paint(kSteel) + edge.Paint(kEdge);
+}
+
+Model KnifeHandle() {
+    const Model grip = Capsule(0.62f, 5.2f).Rotate(0, 0, 90).Move(-2.4f, kHandleY, 0).Paint(kHandle);
+    const Model bolster = Cylinder(0.75f, 0.5f).Rotate(0, 0, 90).Move(-0.1f, kHandleY, 0).Paint(kSteel);
+    Model rivets = Sphere(0.16f, 8).Move(-1.4f, kHandleY, 0.55f).Paint(kRivet);
+    rivets = rivets + Sphere(0.16f, 8).Move(-3.4f, kHandleY, 0.55f).Paint(kRivet);
+    return grip + bolster + rivets;
+}
+
+Model Board() {
+    const Model top = RoundedBox({16, 0.9f, 10}, 0.35f, 3).Move(0, -0.45f, 0).Paint(kWood);
+    // A darker groove round the top keeps juice on the board.
+    const Model groove = Torus(1, 0.08f, 48, 6).Scale({7.3f, 1, 4.3f}).Move(0, 0.01f, 0).Paint(kWoodDark);
+    const Model hole = Torus(0.55f, 0.14f, 20, 8).Move(6.6f, 0.0f, 3.4f).Paint(kWoodDark);
+    return top + groove + hole;
+}
+
+}  // namespace
+
+std::string KnifeTemplateName(const std::string& style) { return "Knife" + style; }
+
+void BuildKnife(Node& root) { BuildKnife(root, {}); }
+
+void BuildKnife(Node& root, const std::string& style) {
+    root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+    root.Add<Mover>();
+    root.Add<MoverPosition>();
+    Node& lift = root.AddChild("Lift");
+    Node& chop = lift.AddChild("Chop");
+    Node& turn = chop.AddChild("Rotate");
+    const MaterialPtr steel = Material::Create("lit");
+    // A skin's model has its handle's end at its origin and its blade from just past the handle, edge down.
+    constexpr Vector3 kSkinOffset{-4.35f, 0.65f, 0};
+    if (style.empty()) {
+        AddProp(turn, "Blade model", Cached([] { return KnifeBlade(); }), steel);
+        AddProp(turn, "Handle model", Cached([] { return KnifeHandle(); }), steel);
+    } else {
+        AddProp(turn, "Knife model", Cached("cutting-knife/" + style, [style] { return KnifeModel(style); }), steel,
+                kSkinOffset);
+    }
+
+    const auto box = [&](const char* name, Vector3 centre, Vector3 size) -> BoxCollider& {
+        Node& node = turn.AddChild(name);
+        return node.Add<BoxCollider>([&](BoxCollider& collider) {
+            collider.SetCenter(centre);
+            collider.SetSize(size);
+            collider.SetEnabled(false);
+        });
+    };
+    BoxCollider& main = box("Blade body", {kBladeLength / 2, kBladeHeight / 2, 0}, {kBladeLength, kBladeHeight, 0.4f});
+    BoxCollider& back =
+        box("Blade back", {kBladeLength / 2, kBladeHeight / 2, -0.4f}, {kBladeLength, kBladeHeight, 0.4f});
+    BoxCollider& front =
+        box("Blade front", {kBladeLength / 2, kBladeHeight / 2, 0.4f}, {kBladeLength, kBladeHeight, 0.4f});
+
+    // The cutting volume reaches well below the edge, so that it finds the food at any point of the chop.
+    Node& edge = turn.AddChild("Blade edge");
+    BoxCollider& trigger = edge.Add<BoxCollider>([](BoxCollider& collider) {
+        collider.SetCenter({kBladeLength / 2, 1.2f, 0});
+        collider.SetSize({kBladeLength, 5, 0.3f});
+        collider.SetTrigger(true);
+    });
+    TirggerCutter& cutter = edge.Add<TirggerCutter>([&](TirggerCutter& c) { c.collider = &trigger; });
+
+    Node& hand = turn.AddChild("Hand place", style.empty() ? Vector3(-2.6f, kHandleY, 0) : kSkinOffset);
+    // The shared hand is sized for bigger tools; a skin's hand fits its knife.
+    if (style.empty()) hand.SetLocalScale(0.6f);
+    HandPlace& place = hand.Add<HandPlace>();
+
+    MTweenAnimation& lower = Timeline(lift).Move(0.15f, {0, 3.5f, 0}, {0, 0, 0}, Ease::OutQuad).Get();
+    MTweenAnimation& strike =
+        Timeline(chop).Move(1, {0, 0, 0}, {0, 1.6f, 0}, Ease::InOutSine).Loop(LoopType::PingPong).Endless().Get();
+    root.Add<Knife>([&](Knife& knife) {
+        knife.physicsBoxCollider = &main;
+        knife.physicsBoxColliderBack = &back;
+        knife.physicsBoxColliderForward = &front;
+        knife.rotateTransform = &turn;
+        knife.moveAnimation = &lower;
+        knife.cutAnimation = &strike;
+        knife.cutter = &cutter;
+        knife.handPlace = &place;
+        knife.showKnifeMoveVelocity = 40;
+        knife.moveToCleanBoardTransformSettings.velocity = 30;
+        knife.moveToCleanBoardTransformSettings.curve = Curve::Linear();
+        knife.cleanSettings.pushForce = 0;
+        knife.cleanSettings.rotateCurve = Curve::Linear();
+    });
+}
+
+void BuildCuttingBoard(Node& root) {
+    AddProp(root, "Board model", Cached([] { return Board(); }), Material::Create("lit"));
+    root.Add<BoxCollider>([](BoxCollider& collider) {
+        collider.SetCenter({0, -0.45f, 0});
+        collider.SetSize({16, 0.9f, 10});
+    });
+    root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+    // The blade points away from the player, its handle towards them.
+    Node& knifePose = root.AddChild("Knife pose", {0, 0, -3.6f}, {0, -90, 0});
+    Node& centre = root.AddChild("Knife area centre", {0, 0, 0});
+    Node& autoUnload = root.AddChild("Auto unload pose", {0, 4, 0}, {0, 0, 70});
+    root.Add<CuttingBoard>([&](CuttingBoard& board) {
+        board.knifeTransform = &knifePose;
+        board.centerTransform = &centre;
+        board.autoUnloadTransform = &autoUnload;
+        board.cutStateObjectsDrag = {1, 2};
+        board.cutStateObjectsAngularDrag = {4, 6};
+        board.cutStateChangeDragDuration = 0.3f;
+        board.unloadStateObjectsDrag = {0.1f, 0.3f};
+        board.unloadStateObjectsAngularDrag = {1, 2};
+        board.unloadStateChangeDragDuration = 0.3f;
+    });
+}
+
+void RegisterKitchenTools() {
+    Template::Register(kDefaultKnife, [](Node& root) { BuildKnife(root); });
+    for (const std::string& style : KnifeStyles())
+        Template::Register(KnifeTemplateName(style), [style](Node& root) { BuildKnife(root, style); });
+    Template::Register(kCuttingBoard, BuildCuttingBoard);
+}
+
+}  // namespace julienne::content
