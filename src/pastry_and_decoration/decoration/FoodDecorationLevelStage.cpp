@@ -422,7 +422,7 @@ void FoodDecorationLevelStage::CheckIngredientsCompatibility(const std::vector<I
         LevelStageNegativeRatingType::IncompatibleFoodDecoration);
     std::string text = fmt::format("Incompatible Ingredient Pairs Count = {}", pairs.size());
     for (const auto& pair : pairs) {
-        _decorationLevelStageRating->IncompatiblePairs.push_back(pair);
+        _decorationLevelStageRating->AddIncompatiblePair(pair);
         text += "\n" + pair.ToString();
     }
     Log::Warning("{}", text);

@@ -73,7 +73,7 @@ TEST_F(DecorationTest, StageOffersOnThePlateTakesAToolAndScoresWhatWasUsed) {
     EXPECT_FALSE(stage.WasPremiumDecorationUsed());
     auto used = controller->UsedIngredients();
     EXPECT_NE(std::ranges::find(used, IngredientType::Ketchup), used.end());
-    EXPECT_TRUE(stage.DecorationRating()->IncompatiblePairs.empty());
+    EXPECT_TRUE(stage.DecorationRating()->IncompatiblePairs().empty());
 }
 
 TEST_F(DecorationTest, ScoringTable) {
@@ -127,7 +127,7 @@ TEST_F(DecorationTest, ScoringTable) {
         EXPECT_EQ(std::ranges::count(stage.DecorationRating()->NegativeRatingTypes,
                                      LevelStageNegativeRatingType::IncompatibleFoodDecoration),
                   c.clash ? 1 : 0);
-        EXPECT_EQ(stage.DecorationRating()->IncompatiblePairs.empty(), !c.clash);
+        EXPECT_EQ(stage.DecorationRating()->IncompatiblePairs().empty(), !c.clash);
         if (!c.clash) {
             EXPECT_NE(std::ranges::find(log.warnings, "No Incompatible Ingredient Pairs"), log.warnings.end());
         }
