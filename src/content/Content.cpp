@@ -38,6 +38,7 @@ void RegisterAll() {
     RegisterPlatingStages();
     RegisterDecorations();
     RegisterDecorationDisplays();
+    RegisterDecorationStages();
     InstallRecipeServices();
     RegisterIngredients();
     RegisterKitchenTools();

@@ -150,8 +150,9 @@ void BuildDrop(Node& root) {
     });
 }
 
-/// A wide cream plate on which the tools lie in a row, the premium one at the back. It pops in and out.
-void BuildPlate(Node& root) {
+}  // namespace
+
+void BuildDecorationPlate(Node& root) {
     root.SetLocalScale(0.75f);
     Node& body = root.AddChild("Body");
     AddProp(body, "Dish", Cached([] {
@@ -172,8 +173,6 @@ void BuildPlate(Node& root) {
         plate.premiumEffect = &glow;
     });
 }
-
-}  // namespace
 
 const std::vector<DecorationDesign>& DecorationDesigns() {
     using I = IngredientType;
@@ -197,7 +196,7 @@ const std::vector<DecorationDesign>& DecorationDesigns() {
 }
 
 void RegisterDecorations() {
-    Template::Register("Decoration.Plate", BuildPlate);
+    Template::Register("Decoration.Plate", BuildDecorationPlate);
     Template::Register("Decoration.SauceDrop", BuildDrop);
     for (const DecorationDesign& design : DecorationDesigns()) {
         if (design.isSauce) {

@@ -82,7 +82,9 @@ void FoodDecorationLevelStage::StartStateInternal(ILevelStage* prevStage, Callba
         _decorations.push_back(d);
     }
 
-    _plate = Instantiate<DecorationObjectsPlate>(plateTemplate, &GetNode());
+    // The plate may sit anywhere in its template's tree.
+    Node* plateRoot = Instantiate(plateTemplate, &GetNode());
+    _plate = plateRoot ? plateRoot->GetInChildren<DecorationObjectsPlate>(true) : nullptr;
     if (_plate) {
         std::vector<IDecorationPlateObject*> plain, premium;
         for (size_t i = 0; i < _decorations.size(); ++i) {

@@ -147,3 +147,33 @@ TEST_F(DecorationPicturesTest, OfferSauceAndSprinkles) {
 }
 
 }  // namespace julienne
+
+namespace julienne {
+
+TEST_F(DecorationTest, EveryDishHasAStageTemplateWithItsToolsAndAPlate) {
+    content::RegisterShell();
+    content::RegisterDecorations();
+    content::RegisterDecorationStages();
+    for (const char* name : {"HotDishDecoration", "SaladDecoration", "PieDecoration", "WaffleDecoration"}) {
+        SCOPED_TRACE(name);
+        Node* root = Instantiate(Template::Named(name));
+        ASSERT_NE(root, nullptr);
+        auto* stage = root->Get<FoodDecorationLevelStage>();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(EnumName(stage->StageType()), name);
+        Node* plate = Instantiate(stage->plateTemplate);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NE(plate->GetInChildren<DecorationObjectsPlate>(true), nullptr);
+    }
+    auto* pie = Instantiate(Template::Named("PieDecoration"))->Get<PieDecorationLevelStage>();
+    // The sauces and the toppings that have tools: 8 sauces with cream twice (Cream and CreamSauce), 6 shakers.
+    EXPECT_EQ(pie->decorationInfos.size(), 15u);
+    for (const auto& info : pie->decorationInfos) {
+        auto* decoration = Instantiate<BaseDecoration>(info.decorationTemplate);
+        ASSERT_NE(decoration, nullptr) << info.decorationTemplate.Name();
+        EXPECT_NE(decoration->GetIngredientType(), IngredientType::None);
+        EXPECT_NE(decoration->DecorationPlateObject(), nullptr);
+    }
+}
+
+}  // namespace julienne
