@@ -2,6 +2,7 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
+#include "content/decoration/DecorationTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
@@ -39,6 +40,9 @@ void RegisterAll() {
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterDecorations();
+    RegisterDecorationDisplays();
+    RegisterDecorationStages();
     InstallRecipeServices();
     RegisterIngredients();
     RegisterKitchenTools();

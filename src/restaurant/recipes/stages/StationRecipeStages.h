@@ -1,7 +1,8 @@
 #pragma once
 
 #include "restaurant/recipes/RecipeStage.h"
-// The frying pan and the blender have grown their own classes.
+// The frying pan, the blender and the food decorations have grown their own classes.
+#include "restaurant/recipes/stages/FoodDecorationRecipeStages.h"
 #include "stations/blender/BlenderRecipeStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
 
@@ -23,11 +24,7 @@ JULIENNE_STATION_RECIPE_STAGE(BakerRecipeStage, Baker);
 JULIENNE_STATION_RECIPE_STAGE(PiePlateRecipeStage, PiePlate);
 JULIENNE_STATION_RECIPE_STAGE(WafflemakerRecipeStage, Wafflemaker);
 JULIENNE_STATION_RECIPE_STAGE(WafflePlateRecipeStage, WafflePlate);
-JULIENNE_STATION_RECIPE_STAGE(HotDishDecorationRecipeStage, HotDishDecoration);
 JULIENNE_STATION_RECIPE_STAGE(DrinkDecorationRecipeStage, DrinkDecoration);
-JULIENNE_STATION_RECIPE_STAGE(SaladDecorationRecipeStage, SaladDecoration);
-JULIENNE_STATION_RECIPE_STAGE(PieDecorationRecipeStage, PieDecoration);
-JULIENNE_STATION_RECIPE_STAGE(WaffleDecorationRecipeStage, WaffleDecoration);
 JULIENNE_STATION_RECIPE_STAGE(DrinkRecipeStage, Drink);
 JULIENNE_STATION_RECIPE_STAGE(CleanRecipeStage, Clean);
 

@@ -1,0 +1,69 @@
+#include <map>
+#include <memory>
+
+#include "camera/CameraTranslateSettings.h"
+#include "content/decoration/DecorationTemplates.h"
+#include "engine/core/Enum.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "pastry_and_decoration/decoration/FoodDecorationLevelStages.h"
+
+namespace julienne::content {
+
+namespace {
+
+/// The width of a station in the row; the dish stays where the plating stage before this one left it.
+constexpr float kStageWidth = 24;
+
+/// The template key of the tool for a decoration member's name, or empty when no tool is authored for it.
+std::string ToolFor(const std::string& member) {
+    static const std::map<std::string, std::string> aliases{
+        {"ChocoSyrop", "ChocoSyrup"}, {"MapleSyrop", "MapleSyrup"}, {"CreamSauce", "Cream"}};
+    const auto alias = aliases.find(member);
+    const std::string name = alias != aliases.end() ? alias->second : member;
+    for (const DecorationDesign& design : DecorationDesigns()) {
+        if (design.name == name) return "Decoration." + name;
+    }
+    return {};
+}
+
+template <class Stage, class T>
+void RegisterStage(const char* name) {
+    Template::Register(name, [](Node& root) {
+        // Built at the origin: the previous station, and the dish on it, lies one width to the left.
+        const Vector3 dish{-kStageWidth, 0, 0};
+        Node& view = root.AddChild("CameraView", dish + Vector3{0, 34, 26});
+        view.LookAt(dish + Vector3{0, 1, 2});
+        root.Add<Stage>([&](Stage& stage) {
+            stage.width = kStageWidth;
+            stage.defaultCameraTransform = &view;
+            stage.loadingCameraTransform = &view;
+            auto settings = std::make_shared<CameraTranslateSettings>();
+            settings->velocity = 40;
+            settings->angularVelocity = 90;
+            stage.cameraTranslateSettings = settings;
+            stage.plateTemplate = Template::Named("Decoration.StagePlate");
+            for (const EnumTable::Member& member : EnumTable::Of<T>().Members()) {
+                const std::string tool = ToolFor(member.name);
+                if (!tool.empty())
+                    stage.decorationInfos.push_back({static_cast<T>(member.value), Template::Named(tool)});
+            }
+        });
+    });
+}
+
+}  // namespace
+
+void RegisterDecorationStages() {
+    Template::Register("Decoration.StagePlate", [](Node& root) {
+        BuildDecorationPlate(root.AddChild("Plate"));
+        // In front of the dish, towards the camera, the premium tool at the back.
+        root.SetLocalPosition({-kStageWidth, 0, 15}).SetLocalEulerAngles({0, 180, 0});
+    });
+    RegisterStage<HotDishDecorationLevelStage, HotDishDecorationType>("HotDishDecoration");
+    RegisterStage<SaladDecorationLevelStage, SaladDecorationType>("SaladDecoration");
+    RegisterStage<PieDecorationLevelStage, PieDecorationType>("PieDecoration");
+    RegisterStage<WaffleDecorationLevelStage, WaffleDecorationType>("WaffleDecoration");
+}
+
+}  // namespace julienne::content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "pastry_and_decoration/decoration/IFoodDecoration.h"
+
+namespace julienne {
+
+/// The piece of a single-piece decoration: it lies on the offer plate and flies onto the dish.
+class FoodDecorationObject : public Component, public IDecorationPlateObject {
+public:
+    TransformData spawnTransformData;
+    /// World axes, added to the landing point.
+    Vector3 targetPositionOffset;
+    /// Euler degrees, world.
+    Vector3 targetRotation;
+    Vector3 targetScale = Vector3::One();
+    /// Plays the flight's sound and haptic; may be empty.
+    std::function<void()> decorationFeedback;
+
+    Node& Transform() const override { return GetNode(); }
+    const TransformData& SpawnTransformData() const override { return spawnTransformData; }
+    void PlayDecorationFeedback() const {
+        if (decorationFeedback) decorationFeedback();
+    }
+};
+
+}  // namespace julienne

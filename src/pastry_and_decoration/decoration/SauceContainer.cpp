@@ -1,0 +1,94 @@
+#include "pastry_and_decoration/decoration/SauceContainer.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Copy.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Node.h"
+#include "engine/spline/Spline.h"
+#include "input/movers/Mover.h"
+#include "pastry_and_decoration/decoration/SauceComponent.h"
+
+namespace julienne {
+
+void SauceContainer::OnCreate() {
+    BaseFoodDecorationContainer::OnCreate();
+    Ref<SauceContainer> self(this);
+    _targetAreaWatch = _isInTargetArea.Subscribe(*this, [self](const bool&) {
+        if (self && self->_currentSpline) self->NewLine();
+    });
+}
+
+void SauceContainer::OnDestroy() {
+    BaseFoodDecorationContainer::OnDestroy();
+    _targetAreaWatch.Dispose();
+}
+
+void SauceContainer::Initialize(Node* dropsParent, Spline* sauceSpline, Node* moverAreaTransform,
+                                Node* outDropsParent) {
+    _dropsParentTransform = dropsParent;
+    _sauceSpline = sauceSpline;
+    _outDropsParentTransform = outDropsParent;
+    if (mover) mover->restrictiveArea.SetAreaTransform(moverAreaTransform);
+}
+
+void SauceContainer::CheckMoverPosition() {
+    const int layer = Layers::Find(layerName);
+    if (layer < 0) {
+        _isInTargetArea.Set(false);
+        return;
+    }
+    // Unlimited in principle; the engine clamps the length.
+    const Ray ray(Nozzle().Position(), Vector3::Down());
+    _isInTargetArea.Set(Physics::Raycast(ray, 2147483648.0f, Layers::Bit(layer)).has_value());
+}
+
+void SauceContainer::NewLine() {
+    if (!_sauceSpline) {
+        _currentSpline = nullptr;
+        return;
+    }
+    Node* parent = _isInTargetArea.Value() ? _dropsParentTransform.Get() : _outDropsParentTransform.Get();
+    Node& line = Copy(_sauceSpline->GetNode(), parent, true);
+    line.SetActive(true);
+    _currentSpline = line.Get<Spline>();
+}
+
+void SauceContainer::StartSpawn() {
+    NewLine();
+    BaseFoodDecorationContainer::StartSpawn();
+}
+
+void SauceContainer::StopSpawn() {
+    _currentSpline = nullptr;
+    BaseFoodDecorationContainer::StopSpawn();
+}
+
+void SauceContainer::StopInteract() {
+    BaseFoodDecorationContainer::StopInteract();
+    _isInTargetArea.Set(false);
+}
+
+void SauceContainer::TrySpawnComponents() {
+    if (static_cast<float>(_currentDropsCount) >= dropsCount.max) return;
+    // An outside line goes by itself when its last drop does; a held squeeze then draws on in a new one.
+    if (!_currentSpline) NewLine();
+    if (!_currentSpline) return;
+    SauceComponent* drop = Instantiate<SauceComponent>(sauceComponentTemplate, Nozzle().Position(),
+                                                       Quaternion::Identity(), &_currentSpline->GetNode());
+    if (!drop) {
+        Log::Error("Sauce bottle {} has no drop template", GetNode().Name());
+        return;
+    }
+    drop->Initialize(_isInTargetArea.Value(), _currentSpline);
+    _currentSpline->Append(drop->SplineSegment());
+    ++_currentDropsCount;
+    RaiseOnce(onUsed);
+    if (dropsCount.min <= static_cast<float>(_currentDropsCount)) RaiseOnce(onMinProgressReached);
+    if (dropsCount.max <= static_cast<float>(_currentDropsCount)) {
+        SetIsEmpty(true);
+        RaiseOnce(onMaxProgressReached);
+    }
+}
+
+}  // namespace julienne

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DecorationFixture.h"
+#include "camera/CameraController.h"
+#include "content/decoration/DecorationTemplates.h"
+#include "content/modelling/Props.h"
+#include "pastry_and_decoration/decoration/UIDecorationLevelStages.h"
+#include "support/RenderScene.h"
+#include "ui/ShellFixture.h"
+#include "ui/ShellShots.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/LevelScreenLinks.h"
+#include "ui/screens/GUIManager.h"
+
+namespace julienne {
+
+using namespace render_scene;
+
+/// The game screen over a decoration stage, with its display: title, hints, buttons.
+class DecorationHudPicturesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        content::RegisterDecorations();
+        content::RegisterDecorationDisplays();
+        ShellTest::SetUp();
+        controller = std::make_shared<LevelStageRatingController>();
+        Template::Register("HudDish", [](Node& root) {
+            Node& dish = root.AddChild("dish");
+            content::AddProp(
+                dish, "Plate", content::Cached([] {
+                    return content::Lathe(
+                               content::Fillet({{0, 0}, {7, 0}, {8.5f, 1.2f}, {8.2f, 1.4f}, {6.6f, 0.5f}, {0, 0.5f}},
+                                               0.25f),
+                               32)
+                        .Paint(Color::Hex(0xFFFFFF));
+                }),
+                Material::Create("lit"));
+            content::AddProp(
+                dish, "Food", content::Cached([] {
+                    return content::Cylinder(5.6f, 1.4f, 0.6f, 32).Move(0, 1.2f, 0).Paint(Color::Hex(0xE8A443)) +
+                           content::Cylinder(5.3f, 1.4f, 0.6f, 32).Move(0, 2.5f, 0).Paint(Color::Hex(0xF0B552));
+                }),
+                Material::Create("lit"));
+            Node& top = dish.AddChild("top", {0, 2.7f, 0});
+            top.SetLayer("FoodDecoration");
+            top.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({9, 1.2f, 9}); });
+            Node& food = dish.AddChild("food", {0, 3.2f, 0});
+            auto& container = dish.Add<TestDish>([&](TestDish& d) {
+                d.defaultTransform = &dish;
+                d.objectParentTransform = &food;
+            });
+            Node& view = root.AddChild("view", {0, 62, -58}, {47, 0, 0});
+            root.Add<TestStage>([&](TestStage& stage) {
+                stage.defaultCameraTransform = &view;
+                stage.loadingCameraTransform = &view;
+                stage.type = LevelStageType::PlateStage;
+                stage.tablewareContainer = &container;
+            });
+        });
+        Template::Register("HudDecoration", [](Node& root) {
+            root.Add<HotDishDecorationLevelStage>([&](HotDishDecorationLevelStage& stage) {
+                using T = HotDishDecorationType;
+                stage.decorationInfos = {{T::Ketchup, Template::Named("Decoration.Ketchup")},
+                                         {T::Mayo, Template::Named("Decoration.Mayo")},
+                                         {T::Salt, Template::Named("Decoration.Salt")},
+                                         {T::Pepper, Template::Named("Decoration.Pepper")},
+                                         {T::Cream, Template::Named("Decoration.ChocoSyrup")}};
+                stage.plateTemplate = Template::Named("Decoration.Plate");
+            });
+        });
+        Template::Register("HudLevel", [this](Node& root) {
+            root.Add<Level>([this](Level& level) {
+                level.stagesTemplate = {Template::Named("HudDish"), Template::Named("HudDecoration")};
+                level.ratingController = controller;
+            });
+        });
+    }
+
+    std::shared_ptr<LevelStageRatingController> controller;
+};
+
+TEST_F(DecorationHudPicturesTest, TheDisplayOverTheOffer) {
+    if (!std::getenv("JULIENNE_SHOTS")) GTEST_SKIP() << "set JULIENNE_SHOTS to a folder to draw the pictures";
+    LevelManager::Instance().levels = {Template::Named("HudLevel")};
+    Level* level = nullptr;
+    ASSERT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }));
+    auto recipe = std::make_shared<TestRecipe>();
+    recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
+    auto recipeStage = std::make_shared<HotDishDecorationRecipeStage>();
+    using T = HotDishDecorationType;
+    recipeStage->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
+    recipeStage->randomPremiumDecorationTypes = {T::Cream};
+    recipe->stages.push_back(recipeStage);
+    level->InitializeLevel(recipe, cameraController, player);
+    GameScreen::LevelSource() = [level](Owner, std::function<void(IGameScreenLevel*)> handler) {
+        handler(&LevelScreenLink::Of(*level));
+        return Subscription();
+    };
+    GUIManager::ShowScreen(ScreenType::GameScreen);
+    Wait(0.5f);
+    level->StartLevel();
+    Wait(1);
+    level->StartNextStage();
+    auto* stage = dynamic_cast<HotDishDecorationLevelStage*>(level->CurrentLevelStage().Value());
+    ASSERT_NE(stage, nullptr);
+    const Vector3 at = stage->tablewareContainer->GetNode().Position();
+    stage->Plate()->GetNode().SetPosition(at + Vector3{0, 0, -17});
+    AddModel("Counter", RoundedBox({160, 4, 120}, 0.8f, Color::Hex(0xE0A565)), at + Vector3{0, -2.1f, 0});
+    AddModel("Wall", RoundedBox({220, 120, 2}, 0.5f, Color::Hex(0x9FE0C8)), at + Vector3{0, 40, 40});
+    stage->TranslateCamera(at + Vector3{0, 62, -58}, Quaternion::Euler({47, 0, 0}), nullptr, true, {});
+    Wait(2.5f);
+    auto* display = Node::FindInScene<UIHotDishDecorationLevelStage>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->BoundStage(), stage);
+    EXPECT_TRUE(SaveShot("hud_offer"));
+    auto* sauce = dynamic_cast<FoodDecorationWithSauce*>(stage->Decorations()[0].Get());
+    stage->TryStartDecoration(stage->Decorations()[0]);
+    Wait(1.2f);
+    EXPECT_TRUE(SaveShot("hud_tool_in_use"));
+    (void)sauce;
+    log.TakeErrors();
+}
+
+}  // namespace julienne
