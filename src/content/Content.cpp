@@ -15,6 +15,7 @@
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
+#include "meta/delivery/DeliverySetup.h"
 #include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     InstallRecipeServices();
+    InstallDelivery();
     RegisterIngredients();
     RegisterKitchenTools();
     RegisterRestaurantRoom();
