@@ -2,6 +2,7 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
+#include "content/day/DayResultScreenTemplate.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     // Before the shell, whose stand-in screens give way to the real ones.
     RegisterResultScreen();
+    RegisterDayResultScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
