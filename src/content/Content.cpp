@@ -3,6 +3,7 @@
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/day/DayResultScreenTemplate.h"
+#include "content/delivery/DeliveryTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -16,7 +17,6 @@
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
 #include "foundation/app/BraskKitApp.h"
-#include "meta/delivery/DeliverySetup.h"
 #include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
@@ -29,6 +29,7 @@ void RegisterAll() {
     // Before the shell, whose stand-in screens give way to the real ones.
     RegisterResultScreen();
     RegisterDayResultScreen();
+    RegisterDelivery();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
@@ -36,7 +37,6 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     InstallRecipeServices();
-    InstallDelivery();
     RegisterIngredients();
     RegisterKitchenTools();
     RegisterRestaurantRoom();
