@@ -144,13 +144,13 @@ void BuildRoom(Node& root) {
     AddProp(root, "Wall",
             Cached("Delivery.Wall",
                    [] {
-                       return Block({200, 120, 1}).Move(0, 40, -60).Paint(Color::Hex(0xFFE9C4));
+                       return Block({200, 120, 1}).Move(0, 40, 60).Paint(Color::Hex(0xFFE9C4));
                    }),
             cm::Plain());
     Node& spot = root.AddChild("BoxSpot", {0, 0, 0});
     room.contentBoxTransform = &spot;
-    Node& camera = root.AddChild("Camera", {0, 30, 52});
-    camera.SetLocalEulerAngles({-22, 0, 0});
+    // The restaurant's camera looks along +z, tilted down.
+    Node& camera = root.AddChild("Camera", {0, 40, -78}, {24, 0, 0});
     room.cameraTransform = &camera;
 }
 

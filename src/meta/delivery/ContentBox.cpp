@@ -13,9 +13,10 @@ void ContentBox::OnCreate() {
 }
 
 void ContentBox::Initialize(const ContentItem& item) {
-    Node* spot = contentItemTransform.Get();
-    Node* model = spot ? Instantiate(item.ItemTemplate(), spot->Position(), spot->Rotation(), spot)
-                       : Instantiate(item.ItemTemplate(), &GetNode());
+    // At the spot's own pose: built as its child with no local offset, which holds also while the spot is scaled
+    // to nothing before the station shows.
+    Node* model = Instantiate(item.ItemTemplate(), contentItemTransform ? contentItemTransform.Get() : &GetNode());
+    if (model) model->SetLocalPosition({}).SetLocalRotation({}).SetActive(false);  // kept in the box until it opens
     _currentContentItem = model;
 }
 
@@ -32,6 +33,7 @@ void ContentBox::OpenBox(Callback onFinishCallback) {
     _listeners.Add(PlayForwardThen(openBoxAnimation.Get(), this, [self, onFinishCallback] {
         ContentBox* box = self.Get();
         if (!box) return;
+        if (Node* model = box->_currentContentItem.Get()) model->SetActive(true);
         box->_listeners.Add(PlayForwardThen(box->showContentItemAnimation.Get(), box, onFinishCallback));
     }));
 }
