@@ -4,6 +4,7 @@
 #include "content/modelling/Props.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Button.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/tween/Timeline.h"
@@ -132,8 +133,59 @@ void BuildBox(Node& root, const StationArt& art) {
     item.SetLocalScale(0);
 }
 
+/// Glints that keep rising around the box while it waits, and a burst of confetti when it opens.
+ParticleSystem& AddEffect(Node& parent, std::string name, bool rays) {
+    Node& node = parent.AddChild(std::move(name), {0, 6, 0});
+    return node.Add<ParticleSystem>([&](ParticleSystem& particles) {
+        ParticleSettings& s = particles.settings;
+        s.playOnEnable = false;
+        s.localSpace = false;
+        s.shape = EmitterShape::Sphere;
+        s.spin = {-90, 90};
+        s.look = ParticleLook::Mesh;
+        s.alphaOverLife = Curve::Polyline({{0, 1}, {0.7f, 1}, {1, 0}});
+        if (rays) {
+            static const MeshPtr star = Cached("Delivery.Glint", [] {
+                return Extrude(Star(5, 1.2f, 0.5f), 0.3f).Rotate(-90, 0, 0).Paint(Color::White());
+            });
+            s.duration = 1;
+            s.loop = true;
+            s.rate = 8;
+            s.radius = 9;
+            s.lifetime = {1.0f, 1.6f};
+            s.speed = {2, 5};
+            s.size = {0.8f, 1.4f};
+            s.gravity = {0, 4, 0};
+            s.colors = {Color::Hex(0xFFE08A), Color::Hex(0xFFF4C0)};
+            s.mesh = star;
+        } else {
+            static const MeshPtr bit = Cached("Delivery.Confetti", [] {
+                return Block({1, 0.2f, 0.6f}).Paint(Color::White());
+            });
+            s.duration = 1.5f;
+            s.bursts = {{0, 40}};
+            s.rate = 0;
+            s.radius = 2;
+            s.lifetime = {1.2f, 1.8f};
+            s.speed = {16, 26};
+            s.size = {0.8f, 1.3f};
+            s.gravity = {0, -20, 0};
+            s.drag = 1;
+            s.colors = {Color::Hex(0xE8544E), Color::Hex(0x5CA8E8), Color::Hex(0xFFD54A), Color::Hex(0x5CC04A)};
+            s.mesh = bit;
+        }
+    });
+}
+
 void BuildRoom(Node& root) {
     auto& room = root.Add<ContentRoom>();
+    room.contentBoxRaysEffect = &AddEffect(root, "Rays", true);
+    room.contentBoxOpenEffect = &AddEffect(root, "Burst", false);
+    // Each feedback plays one sound of its list, picked at random.
+    room.deliveryBoxShowFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundWhoosh1", 0, 1, false, {1, 1}}};
+    room.deliveryBoxShowFeedback.hapticInfos = {{HapticType::Medium, 0.35f}};
+    room.deliveryBoxOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundSuccess", 0.2f, 1, false, {1, 1}}};
+    room.deliveryBoxOpenFeedback.hapticInfos = {{HapticType::Success, 0.2f}};
     AddProp(root, "Floor",
             Cached("Delivery.Floor",
                    [] {
