@@ -5,6 +5,7 @@
 #include "content/day/DayResultScreenTemplate.h"
 #include "content/delivery/DeliveryTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
@@ -26,16 +27,18 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
-    // Before the shell, whose stand-in screens give way to the real ones.
+    // Before the shell, whose stand-ins fill only the screen names still free.
     RegisterResultScreen();
     RegisterDayResultScreen();
     RegisterDelivery();
+    RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
     RegisterLevels();
+    RegisterPlatingStages();
     InstallRecipeServices();
     RegisterIngredients();
     RegisterKitchenTools();

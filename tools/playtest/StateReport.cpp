@@ -7,6 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/profile/StatisticsManager.h"
+#include "level/Level.h"
+#include "level/stage/LevelStage.h"
+#include "restaurant/loop/GameManager.h"
+#include "restaurant/loop/Restaurant.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -101,8 +105,17 @@ nlohmann::json PopupNames() {
     return names;
 }
 
+/// The restaurant's current level, once the main scene has one.
+Level* CurrentLevel() {
+    GameManager* game = GameManager::InstanceIfExist();
+    Restaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
+    return restaurant ? restaurant->CurrentLevelValue() : nullptr;
+}
+
 nlohmann::json StateReport() {
     const nlohmann::json none = nullptr;
+    Level* level = CurrentLevel();
+    LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
     // The profile once it exists; asking must not make it.
     StatisticsManager* profile = StatisticsManager::InstanceIfExist();
     const auto profileValue = [&](IntPrefsProperty& (StatisticsManager::*value)()) {
@@ -113,9 +126,9 @@ nlohmann::json StateReport() {
             {"popups", PopupNames()},
             {"buttons", ButtonNames()},
             {"levelNumber", profileValue(&StatisticsManager::CurrentLevelNumber)},
-            {"stage", none},
-            {"stageState", none},
-            {"levelResult", none},
+            {"stage", stage ? nlohmann::json(EnumName(stage->StageType())) : none},
+            {"stageState", stage ? nlohmann::json(EnumName(stage->CurrentState().Value())) : none},
+            {"levelResult", level ? nlohmann::json(level->TotalLevelResult()) : none},
             {"coins", profileValue(&StatisticsManager::CoinsCount)},
             {"gems", profileValue(&StatisticsManager::GemsCount)},
             {"inputBlocked", !EventSystem::AcceptsInput()},

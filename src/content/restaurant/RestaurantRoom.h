@@ -10,3 +10,10 @@ inline const std::string kRestaurantRoomTemplate = "restaurant/Room";
 void RegisterRestaurantRoom();
 
 }  // namespace julienne::content
+
+namespace julienne::content {
+
+/// The order screen, shown while a customer orders.
+void RegisterOrderScreen();
+
+}  // namespace julienne::content

@@ -1,10 +1,18 @@
 #include "content/scenes/MainScene.h"
 
+#include "camera/CameraController.h"
+#include "content/delivery/DeliveryTemplates.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/app/ApplicationManager.h"
 #include "foundation/scene/MaterialsManager.h"
+#include "input/PlayerController.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/loop/GameManager.h"
+#include "restaurant/loop/Restaurant.h"
 
 namespace julienne::content {
 
@@ -15,8 +23,27 @@ void RegisterMainScene() {
         AddAudioManagers(scene);
         scene.AddChild("ApplicationManager").Add<ApplicationManager>();
         scene.AddChild("MaterialsManager").Add<MaterialsManager>();
-        AddCameraRig(scene);
-        AddShell(scene);
+        CameraController& camera = AddCameraRig(scene);
+        const Shell shell = AddShell(scene);
+        // The furnished dining room with its customer line, and the restaurant that runs the loop in it.
+        // The level's kitchen is built round the origin, so the room stands well apart from it.
+        Node* room = Instantiate(Template::Named(kRestaurantRoomTemplate), &scene);
+        room->SetPosition({0, 0, 1500});
+        Restaurant& restaurant = scene.AddChild("Restaurant").Add<Restaurant>([&](Restaurant& loop) {
+            loop.customerController = room->GetInChildren<CustomerController>(true);
+            loop.cameraController = &camera;
+            loop.playerController = &shell.playerController;
+            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
+            loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
+            loop.contentRoomTransform = &room->AddChild("ContentRoomAnchor", {0, 0, -400});
+            static const Template contentRoom = Template::Named(kContentRoom);
+            loop.contentRoomTemplate = &contentRoom;
+            loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 70, -90});
+            loop.rewardCustomerIngredientsTransform->LookAt({0, 30, 14});
+            loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});
+        });
+        // Last, so that its start finds everything above it made.
+        scene.AddChild("GameManager").Add<GameManager>([&](GameManager& game) { game.restaurant = &restaurant; });
     });
 }
 

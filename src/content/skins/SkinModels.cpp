@@ -1,5 +1,7 @@
 #include "content/skins/SkinModels.h"
 
+#include "content/plating/PlatingTemplates.h"
+
 #include <cmath>
 #include <map>
 
@@ -370,6 +372,7 @@ void RegisterSkinModels() {
                 AddProp(root, "Model",
                         Cached("tableware/" + piece + style, [piece, style] { return TablewareModel(piece, style); }),
                         glossy);
+                AddTablewareBehaviour(root, piece);
             });
         }
         Template::Register("TablewarePreview" + style, [style, glossy](Node& root) {

@@ -1,0 +1,211 @@
+#include "content/plating/PlatingTemplates.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "camera/CameraTranslateSettings.h"
+#include "content/modelling/Props.h"
+#include "content/modelling/Shapes.h"
+#include "content/shell/Shell.h"
+#include "content/ui/Palette.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "foundation/physics/TriggerHandler.h"
+#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/MTweenRotation.h"
+#include "level/tableware/TablewareTypes.h"
+#include "pastry_and_decoration/clean/CleanLevelStage.h"
+#include "pastry_and_decoration/plating/Plate.h"
+#include "pastry_and_decoration/plating/PlatingLevelStage.h"
+#include "pastry_and_decoration/plating/UIPlatingLevelStages.h"
+#include "ui/game/GameScreen.h"
+
+namespace julienne::content {
+namespace {
+
+/// The inside of a piece as its colliders see it, in units: a flat floor and a ring of walls.
+struct PieceShape {
+    float floorY;
+    float radius;
+    float rimY;
+};
+
+PieceShape ShapeOf(const std::string& piece) {
+    if (piece == "Bowl") return {0.5f, 3.4f, 2.6f};
+    if (piece == "PiePlate") return {0.25f, 4.4f, 1.25f};
+    if (piece == "WafflePlate") return {0.3f, 4.3f, 0.5f};
+    return {0.2f, 4.9f, 0.7f};
+}
+
+void AddRing(Node& parent, const PieceShape& shape) {
+    Node& floor = parent.AddChild("Floor", {0, shape.floorY - 0.25f, 0});
+    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 0.5f, 2 * shape.radius}); });
+    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter.
+    const float height = shape.rimY - shape.floorY + 0.8f;
+    constexpr int kSides = 16;
+    const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
+    for (int i = 0; i < kSides; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kSides;
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        Node& wall = parent.AddChild("Wall",
+                                     {(shape.radius + 0.15f) * std::cos(radians), shape.floorY + height / 2,
+                                      (shape.radius + 0.15f) * std::sin(radians)},
+                                     {0, -degrees, 0});
+        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({0.3f, height, side}); });
+    }
+}
+
+}  // namespace
+
+void AddTablewareBehaviour(Node& root, const std::string& piece) {
+    Node* model = nullptr;
+    for (Node* child : root.Children()) {
+        if (child->Name() == "Model") model = child;
+    }
+    if (!model) return;
+    if (piece == "Tray") {
+        // The pieces stand on the tray's bed, as in the shop's preview.
+        Node& spot = root.AddChild("TablewareTransform", {0, 0.45f, 0});
+        root.Add<Tray>([&](Tray& tray) { tray.tablewareTransform = &spot; });
+        return;
+    }
+    const PieceShape shape = ShapeOf(piece);
+    // The model, its colliders and the food turn together when the piece tips.
+    AddRing(*model, shape);
+    Node& food = model->AddChild("Food");
+    Node& volume = model->AddChild("FoodVolume", {0, (shape.floorY + shape.rimY) / 2 + 0.6f, 0});
+    volume.Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize({2 * shape.radius, shape.rimY - shape.floorY + 2.4f, 2 * shape.radius});
+        box.SetTrigger(true);
+    });
+    auto& trigger = volume.Add<TriggerHandler>();
+    volume.SetActive(false);
+
+    Node& anchor = root.AddChild("DefaultTransform");
+    Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
+    // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim.
+    Node& receive =
+        root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
+
+    // A short shake down and back that frees pieces stuck on the turned-over piece.
+    auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
+        tween.target = model;
+        tween.startRotation = {0, 0, 0};
+        tween.endRotation = {0, 0, -25};
+        tween.duration = 0.5f;
+    });
+    auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
+        tween.target = model;
+        tween.startRotation = {0, 0, -25};
+        tween.endRotation = {0, 0, -25};
+        tween.duration = 0.4f;
+    });
+    auto& timeline = root.Add<MTweenAnimation>([&](MTweenAnimation& animation) {
+        animation.Add(tilt, 0);
+        animation.Add(settle, 0.9f);
+        animation.UpdateDuration();
+    });
+
+    root.Add<Plate>([&](Plate& plate) {
+        plate.defaultTransform = &anchor;
+        plate.unloadTransform = &unload;
+        plate.objectParentTransform = &food;
+        plate.unloadContainerTransform = &receive;
+        plate.detectObjectsTriggerHandler = &trigger;
+        plate.triggerHandler = &trigger;
+        plate.unloadAnimation = &timeline;
+        // The food is out, and has had time to land, when the piece has settled back.
+        plate.eventTween = &settle;
+        plate.objectsDrag = {1.5f, 2.5f};
+        plate.objectsAngularDrag = {2, 3};
+        plate.changeDragDuration = 0.6f;
+        plate.removeTranslateSettings = TranslateSettings{1};
+    });
+}
+
+namespace {
+
+constexpr float kStageWidth = 24;
+
+/// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
+void AddCounter(Node& root) {
+    struct Counter {
+        operator MaterialPtr() const { return Material::Create("lit"); }
+    } lit;
+    AddProp(root, "Counter",
+            Cached("plating/counter",
+                   [] {
+                       // Deep enough to fill the lower screen whichever way the camera looks down at it.
+                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, 20);
+                   }),
+            lit);
+    AddProp(
+        root, "Splashback",
+        Cached("plating/splashback",
+               [] {
+                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, -12.4f);
+               }),
+        lit);
+}
+
+/// A look down at the spot from the front, as the portrait screen frames a dish.
+void AddViews(Node& root, LevelStage& stage) {
+    stage.width = kStageWidth;
+    // Built while the stage stands at the origin, so world and local poses agree here.
+    Node& view = root.AddChild("CameraView", {0, 30, 24});
+    view.LookAt({0, 1, 0});
+    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, 24});
+    loading.LookAt({kStageWidth / 4, 1, 0});
+    stage.defaultCameraTransform = &view;
+    stage.loadingCameraTransform = &loading;
+    auto settings = std::make_shared<CameraTranslateSettings>();
+    settings->velocity = 40;
+    settings->angularVelocity = 90;
+    stage.cameraTranslateSettings = settings;
+}
+
+template <class Stage>
+void RegisterPlating(const char* name, Ref<Node> Stage::*spot) {
+    Template::Register(name, [spot](Node& root) {
+        AddCounter(root);
+        Node& place = root.AddChild("TablewareSpot", {0, 0, 0});
+        Node& middle = root.AddChild("AdditionalTranslateTransform", {-kStageWidth / 2, 14, 0});
+        root.Add<Stage>([&](Stage& stage) {
+            stage.*spot = &place;
+            stage.additionalTranslateTransform = &middle;
+            stage.useBezier = true;
+            stage.translateSettings = TranslateSettings{1.4f};
+            AddViews(root, stage);
+        });
+    });
+}
+
+}  // namespace
+
+void RegisterPlatingStages() {
+    RegisterStageDisplay(LevelStageType::PlateStage,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIPlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::PiePlate,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIPiePlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::Bowl, [](Node& box) -> UILevelStage& { return box.Add<UIBowlLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::WafflePlate,
+                         [](Node& box) -> UILevelStage& { return box.Add<UIWafflePlateLevelStage>(); });
+    RegisterStageDisplay(LevelStageType::Clean,
+                         [](Node& box) -> UILevelStage& { return box.Add<UICleanLevelStage>(); });
+    RegisterPlating<PlateLevelStage>("PlateStage", &PlateLevelStage::plateTransform);
+    RegisterPlating<PiePlateLevelStage>("PiePlate", &PiePlateLevelStage::piePlateTransform);
+    RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform);
+    RegisterPlating<WafflePlateLevelStage>("WafflePlate", &WafflePlateLevelStage::wafflePlateTransform);
+    Template::Register("Clean", [](Node& root) {
+        AddCounter(root);
+        Node& spot = root.AddChild("PrevTablewareContainerTransform");
+        root.Add<CleanLevelStage>([&](CleanLevelStage& stage) {
+            stage.prevTablewareContainerTransform = &spot;
+            AddViews(root, stage);
+        });
+    });
+}
+
+}  // namespace julienne::content

@@ -1,0 +1,334 @@
+#include "restaurant/loop/Restaurant.h"
+
+#include <algorithm>
+
+#include "camera/CameraController.h"
+#include "economy/day/DayProgressController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "foundation/audio/BackgroundMusicController.h"
+#include "foundation/debug/DebugOptions.h"
+#include "foundation/kit/BraskKitManager.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "foundation/util/TransfromExtension.h"
+#include "input/PlayerController.h"
+#include "level/Level.h"
+#include "level/rating/LevelResultSettings.h"
+#include "level/stage/LevelStage.h"
+#include "level/tableware/ITablewareContainer.h"
+#include "restaurant/customers/Customer.h"
+#include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/ICustomerRecipes.h"
+#include "restaurant/recipes/IRecipe.h"
+#include "restaurant/recipes/IRecipeDaySet.h"
+#include "restaurant/recipes/stages/StationRecipeStages.h"
+#include "ui/counters/UISharedObjects.h"
+#include "ui/counters/UIValueCounter.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/screens/Screen.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace julienne {
+
+namespace {
+
+int CurrentLevelNumber() {
+    StatisticsManager* statistics = StatisticsManager::Instance();
+    return statistics ? statistics->CurrentLevelNumber().Value() : 0;
+}
+
+ScreenType ShownScreenType() {
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    ScreenManager* screens = gui ? gui->GetScreenManager() : nullptr;
+    Screen* screen = screens ? screens->ActualScreen() : nullptr;
+    return screen ? screen->CurrentScreenType() : ScreenType::None;
+}
+
+UIValueCounter* CoinsCounter() {
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    ScreenManager* screens = gui ? gui->GetScreenManager() : nullptr;
+    UISharedObjects* shared = screens ? screens->UiSharedObjects() : nullptr;
+    return shared ? shared->CoinsCounter() : nullptr;
+}
+
+}  // namespace
+
+void Restaurant::OnCreate() {
+    _currentLevel.Set(nullptr);
+    if (!recipes) recipes = std::make_shared<ScheduleCustomerRecipes>();
+    if (customerController) customerController->recipes = recipes;
+    SetCameraToCustomerView();
+}
+
+Level* Restaurant::CurrentLevelValue() const { return _level.Get(); }
+
+void Restaurant::SetCameraToCustomerView() {
+    Node* view = customerController ? customerController->DefaultCameraTransform() : nullptr;
+    if (cameraController && view) cameraController->SetPose(view->Position(), view->Rotation());
+}
+
+void Restaurant::ShowNewCustomer() {
+    Level* level = _level.Get();
+    const std::shared_ptr<IRecipe> played = level ? level->CurrentRecipe() : nullptr;
+    if (played && played->ShowRewardCustomer()) {
+        ShowRewardCustomer();
+        return;
+    }
+    if (recipes && recipes->UseRandomData() && played && played->ShowRewardIngredients() &&
+        recipes->CheckRewardIngredients()) {
+        ShowRewardIngredientsCustomer();
+        return;
+    }
+    ShowOrderCustomer();
+}
+
+void Restaurant::ShowRewardCustomer(Callback) {
+    const bool afterUnlock = ShownScreenType() == ScreenType::ContentUnlockScreen;
+    GUIManager::ShowScreen(ScreenType::RewardCustomer);
+    if (afterUnlock && cameraController && customerController && customerController->DefaultCameraTransform())
+        cameraController->TranslateTo(*customerController->DefaultCameraTransform(),
+                                      newCustomerCameraTranslateSettings.get(), true, {});
+    if (!customerController) return;
+    customerController->ShowRewardCustomer([self = Ref<Restaurant>(this)](Customer* customer) {
+        if (self) self->_currentCustomer = customer;
+    });
+}
+
+void Restaurant::ShowRewardIngredientsCustomer(Callback) {
+    GUIManager::ShowScreen(ScreenType::RewardIngredientsScreen);
+    // The animated move to the offer's pose replaces the immediate set after an unlock, so it is always taken.
+    MoveCameraToRewardCustomerIngredientTransform(false);
+    if (!customerController) return;
+    customerController->ShowRewardIngredientsCustomer([self = Ref<Restaurant>(this)](Customer* customer) {
+        if (self) self->_currentCustomer = customer;
+    });
+}
+
+void Restaurant::ResolveCurrentRecipe() {
+    if (!recipes) return;
+    ICustomerRecipes::CurrentRecipeData data = recipes->CalculateCurrentRecipeData();
+    _currentRecipe = std::move(data.recipe);
+    currentRecipeSet = std::move(data.daySet);
+}
+
+void Restaurant::ShowOrderCustomer() {
+    const bool afterUnlock = ShownScreenType() == ScreenType::ContentUnlockScreen;
+    _orderCustomerArrived = false;
+    _startHeld = false;
+    _cookingStarted = false;
+    GUIManager::ShowScreen(ScreenType::CustomerScreen);
+    ResolveCurrentRecipe();
+    if (_currentRecipe) DebugOptions::Current().SetRecipeType(EnumName(_currentRecipe->ResultType()));
+    if (currentRecipeSet && _currentRecipe && currentRecipeSet->IndexOf(_currentRecipe.get()) == 0)
+        DayProgressController::ClearData();
+
+    if (customerController) {
+        Ref<Restaurant> self(this);
+        customerController->HideCustomer(false, [self] {
+            if (!self || !self->customerController) return;
+            self->customerController->ShowNewCustomer([self](Customer* customer) {
+                if (!self) return;
+                self->_currentCustomer = customer;
+                self->_orderCustomerArrived = true;
+                if (std::exchange(self->_startHeld, false)) self->BeginCooking();
+            });
+        });
+    } else {
+        // Without a line there is nobody to wait for.
+        _orderCustomerArrived = true;
+    }
+    if (cameraController && customerController && customerController->DefaultCameraTransform())
+        cameraController->TranslateTo(*customerController->DefaultCameraTransform(),
+                                      newCustomerCameraTranslateSettings.get(), afterUnlock, {});
+    if (!_level) CreateLevel(LevelManager::NewLevelInfo{CurrentLevelNumber(), _currentRecipe});
+}
+
+void Restaurant::StartCooking() {
+    if (_cookingStarted || _startHeld) return;
+    if (!_orderCustomerArrived) {
+        // A tap while the customer is still walking up would start a level the bubble has not yet ordered.
+        _startHeld = true;
+        return;
+    }
+    BeginCooking();
+}
+
+void Restaurant::BeginCooking() {
+    _cookingStarted = true;
+    if (BackgroundMusicController* music = BackgroundMusicController::InstanceIfExist())
+        music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    BraskKitManager::TrackLevelStarted(CurrentLevelNumber() + 1);
+
+    Ref<Restaurant> self(this);
+    auto afterBubble = [self] {
+        if (!self) return;
+        Restaurant& restaurant = *self;
+        if (UIValueCounter* coins = CoinsCounter()) coins->Hide(false);
+        Customer* customer = restaurant.customerController ? restaurant.customerController->CurrentCustomer() : nullptr;
+        const std::shared_ptr<IRecipe> ordered =
+            customer && customer->OrderedRecipe() ? customer->OrderedRecipe() : restaurant._currentRecipe;
+        const bool drinkFirst = ordered && !ordered->Stages().empty() &&
+                                dynamic_cast<const DrinkRecipeStage*>(ordered->Stages().front().get()) != nullptr;
+        auto isLevelStarted = std::make_shared<bool>(false);
+        if (drinkFirst) {
+            if (restaurant.cameraController) restaurant.cameraController->StopAllMoves();
+            restaurant.CreateLevel();
+            GUIManager::ShowScreen(ScreenType::GameScreen, {}, [self, isLevelStarted](Screen&) {
+                if (self) self->StartLevelOnce(isLevelStarted);
+            });
+            return;
+        }
+        GUIManager::InputDisable(&restaurant);
+        auto afterFadeIn = [self, isLevelStarted] {
+            if (!self) return;
+            if (self->cameraController) self->cameraController->StopAllMoves();
+            self->CreateLevel();
+            if (Level* level = self->_level.Get(); level && !level->CurrentLevelStages().empty())
+                if (LevelStage* first = level->CurrentLevelStages().front().Get()) first->SetInitialCameraTransform();
+            *isLevelStarted = false;
+            auto afterFadeOut = [self, isLevelStarted] {
+                GUIManager::ShowScreen(ScreenType::GameScreen, {}, [self, isLevelStarted](Screen&) {
+                    if (!self) return;
+                    GUIManager::InputEnable(self.Get());
+                    self->StartLevelOnce(isLevelStarted);
+                });
+            };
+            ScreenManager* screens =
+                GUIManager::InstanceIfExist() ? GUIManager::Instance()->GetScreenManager() : nullptr;
+            if (screens) {
+                screens->PlayFadeOut(afterFadeOut);
+            } else {
+                afterFadeOut();
+            }
+        };
+        ScreenManager* screens = GUIManager::InstanceIfExist() ? GUIManager::Instance()->GetScreenManager() : nullptr;
+        if (screens) {
+            screens->PlayFadeIn(afterFadeIn);
+        } else {
+            afterFadeIn();
+        }
+    };
+    Customer* customer = customerController ? customerController->CurrentCustomer() : nullptr;
+    if (customer) {
+        customer->HideRecipeEmoji(true, afterBubble);
+    } else {
+        afterBubble();
+    }
+}
+
+void Restaurant::StartLevelOnce(const std::shared_ptr<bool>& isLevelStarted) {
+    if (*isLevelStarted) return;
+    *isLevelStarted = true;
+    if (Level* level = _level.Get()) level->StartLevel();
+}
+
+void Restaurant::CreateLevel() {
+    ResolveCurrentRecipe();
+    CreateLevel(LevelManager::NewLevelInfo{CurrentLevelNumber(), _currentRecipe});
+}
+
+bool Restaurant::CreateLevel(const LevelManager::NewLevelInfo& newLevelInfo,
+                             std::function<void(Level&)> levelCallback) {
+    const std::shared_ptr<IRecipe> recipe = newLevelInfo.recipe;
+    return LevelManager::Instance().TryBuildLevel(newLevelInfo, [this, recipe, &levelCallback](Level& level) {
+        if (Level* previous = _level.Get(); previous && previous != &level) previous->GetNode().Destroy();
+        SubscribeLevel(&level);
+        if (playerController) playerController->RemoveAllListeners();
+        _level = &level;
+        // Observers of the current level (the game screen) see it only once its stages exist.
+        level.InitializeLevel(recipe, cameraController.Get(), playerController.Get());
+        _currentLevel.Set(&level);
+        if (levelCallback) levelCallback(level);
+    });
+}
+
+void Restaurant::SubscribeLevel(Level* level) {
+    if (!level) return;
+    _levelCompositeDisposable.Clear();
+    Ref<Level> watched(level);
+    _levelCompositeDisposable.Add(level->CurrentState().OnChange(this, [this, watched](const Level::State& state) {
+        if (state != Level::State::Finish || !watched) return;
+        Level& finished = *watched;
+        FinishLevel(finished);
+        ProcessLevelResult(finished, [] {
+            GUIManager::ShowScreen(ScreenType::DefaultResultScreen);
+            BraskKitManager::TrackLevelCompleted(CurrentLevelNumber() + 1, 0);
+        });
+    }));
+}
+
+void Restaurant::FinishLevel(Level& level) {
+    const auto& stages = level.CurrentLevelStages();
+    LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
+    ITablewareContainer* container = last ? last->TablewareContainer() : nullptr;
+    Node* spot = resultTablewareContainerTransform.Get();
+    if (container && spot) {
+        if (_resultSpotHome) spot->SetPosition(*_resultSpotHome);
+        _resultSpotHome = spot->Position();
+        TransfromExtension::SetGlobalY(*spot, container->CurrentTransform().Position().y);
+        spot->SetPosition(spot->Position() + container->ResultTransformPositionOffset());
+        Ref<Restaurant> self(this);
+        container->TranslateTo(*spot, TransformType::Current, resultTranslateSettings, [self] {
+            if (!self || !self->_resultSpotHome) return;
+            if (Node* home = self->resultTablewareContainerTransform.Get()) home->SetPosition(*self->_resultSpotHome);
+            self->_resultSpotHome.reset();
+        });
+    } else {
+        Log::Warning("The finished level has no dish to carry: no last stage, container or result spot");
+    }
+    if (cameraController && customerController && customerController->ResultCameraTransform())
+        cameraController->TranslateTo(*customerController->ResultCameraTransform(),
+                                      customerController->ResultCameraTranslateSettings(), false, {});
+    // No decoration stage reports a premium decoration yet.
+    Log::Warning("NO PREMIUM DECORATION");
+}
+
+void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {
+    const float fault = LevelResultSettings::Instance().LevelResultFault().Random();
+    level.SetLevelResult(level.LevelResult() + fault);
+    const IRecipe::Result result =
+        _currentRecipe ? _currentRecipe->GetResult(level.TotalLevelResult()) : IRecipe::Result{};
+    level.SetCoinsReward(level.CoinsReward() + result.coinsReward);
+    if (StatisticsManager* statistics = StatisticsManager::Instance())
+        statistics->AddCoins(level.CoinsReward(), "level_finish");
+    DayProgressController::LevelResultData data;
+    data.customerReactionType = result.customerReactionType;
+    data.coinsReward = level.CoinsReward();
+    data.levelResult = level.TotalLevelResult();
+    const int index = currentRecipeSet && _currentRecipe ? currentRecipeSet->IndexOf(_currentRecipe.get()) : 0;
+    DayProgressController::SetLevelResultData(index, data);
+    if (onFinishCallback) onFinishCallback();
+}
+
+void Restaurant::MoveCameraToRewardCustomerIngredientTransform(bool immediately) {
+    if (cameraController && rewardCustomerIngredientsTransform)
+        cameraController->TranslateTo(*rewardCustomerIngredientsTransform,
+                                      rewardCustomerIngredientsCameraTranslateSettings.get(), immediately, {});
+}
+
+void Restaurant::HideCustomer(Callback onFinishCallback) {
+    if (customerController) customerController->HideCustomer(false, {});
+    if (onFinishCallback) onFinishCallback();
+}
+
+Node* Restaurant::CreateHub() {
+    if (!hubScene || !hubSceneTransform) return nullptr;
+    return Instantiate(*hubScene, hubSceneTransform->Position(), hubSceneTransform->Rotation(),
+                       hubSceneTransform.Get());
+}
+
+void Restaurant::CloseHub(Node& hub) {
+    hub.Destroy();
+    if (ShownScreenType() != ScreenType::CustomerScreen) GUIManager::ShowScreen(ScreenType::CustomerScreen);
+    SetCameraToCustomerView();
+}
+
+Node* Restaurant::CreateContentRoom() {
+    if (!contentRoomTemplate || !contentRoomTransform) return nullptr;
+    return Instantiate(*contentRoomTemplate, contentRoomTransform->Position(), contentRoomTransform->Rotation(),
+                       contentRoomTransform.Get());
+}
+
+}  // namespace julienne
