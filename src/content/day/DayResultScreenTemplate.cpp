@@ -62,6 +62,7 @@ void BuildDayResultScreen(Node& root) {
         ui::TextButton(root, "CollectX", "0", ui::Style::Violet, {600, 180}, "icons/video").At(0, -260);
     screen.collectXButton = &Wrap(collect, GameFeedbacks::ButtonType::Positive);
     screen.collectXButtonLabels.push_back(ui::CaptionOf(collect.GetNode()));
+    ui::Icon(collect, "icons/gem", 76).At(190, 0);
     const auto multiplier = ui::Title(collect, "X3", 52, 140).At(0, 120);
     screen.collectXButtonMultiplierLabels.push_back(&*multiplier);
     // The gems panel is a hit area for the same choice.

@@ -20,6 +20,7 @@ namespace {
 
 namespace cm = customer_models;
 
+// Stations face -z, towards the room's camera.
 Model FryingPanModel() {
     const Model pan = Lathe(Fillet({{0, 0}, {4.2f, 0}, {4.8f, 1.4f}, {4.4f, 1.4f}, {3.9f, 0.4f}, {0, 0.4f}}, 0.2f));
     const Model handle = Rod({4.4f, 1.0f, 0}, {10, 1.6f, 0}, 0.45f);
@@ -30,23 +31,23 @@ Model BlenderModel() {
     const Model base = RoundedBox({5, 3, 5}, 0.6f).Move(0, 1.5f, 0).Paint(Color::Hex(0xE8544E));
     const Model jar = Cone(2.0f, 2.6f, 6, 0.2f).Move(0, 6, 0).Paint(Color::Hex(0xBFE6F5));
     const Model lid = Cylinder(2.8f, 0.7f).Move(0, 9.3f, 0).Paint(Color::Hex(0x3A3F4A));
-    const Model knob = Cylinder(0.5f, 0.6f).Rotate(90, 0, 0).Move(0, 1.5f, 2.6f).Paint(Color::Hex(0xFFF4DC));
+    const Model knob = Cylinder(0.5f, 0.6f).Rotate(90, 0, 0).Move(0, 1.5f, -2.6f).Paint(Color::Hex(0xFFF4DC));
     return base + jar + lid + knob;
 }
 
 Model OvenModel() {
     const Model body = RoundedBox({9, 7, 7}, 0.8f).Move(0, 3.5f, 0).Paint(Color::Hex(0xF2EFE6));
-    const Model window = RoundedBox({6, 3.6f, 0.4f}, 0.3f).Move(-0.6f, 3.2f, 3.5f).Paint(Color::Hex(0x3A2E28));
-    const Model handle = Rod({-3.2f, 5.6f, 3.9f}, {2, 5.6f, 3.9f}, 0.25f).Paint(Color::Hex(0x9AA0A8));
-    const Model dial = Cylinder(0.5f, 0.4f).Rotate(90, 0, 0).Move(3.4f, 3.2f, 3.6f).Paint(Color::Hex(0xE8544E));
+    const Model window = RoundedBox({6, 3.6f, 0.4f}, 0.3f).Move(-0.6f, 3.2f, -3.5f).Paint(Color::Hex(0x3A2E28));
+    const Model handle = Rod({-3.2f, 5.6f, -3.9f}, {2, 5.6f, -3.9f}, 0.25f).Paint(Color::Hex(0x9AA0A8));
+    const Model dial = Cylinder(0.5f, 0.4f).Rotate(90, 0, 0).Move(3.4f, 3.2f, -3.6f).Paint(Color::Hex(0xE8544E));
     return body + window + handle + dial;
 }
 
 Model WafflemakerModel() {
     const Model bottom = Cylinder(3.6f, 1.4f, 0.4f).Move(0, 0.7f, 0).Paint(Color::Hex(0x2E3138));
-    const Model top = Cylinder(3.6f, 1.2f, 0.4f).Rotate(-35, 0, 0).Move(0, 2.9f, -1.5f).Paint(Color::Hex(0x2E3138));
+    const Model top = Cylinder(3.6f, 1.2f, 0.4f).Rotate(35, 0, 0).Move(0, 3.4f, 0.6f).Paint(Color::Hex(0x2E3138));
     const Model waffle = Cylinder(3.0f, 0.4f, 0.1f).Move(0, 1.6f, 0).Paint(Color::Hex(0xE6A84A));
-    const Model handle = Rod({0, 1.0f, 3.5f}, {0, 1.0f, 6}, 0.4f).Paint(Color::Hex(0xE8544E));
+    const Model handle = Rod({0, 1.0f, -3.5f}, {0, 1.0f, -6}, 0.4f).Paint(Color::Hex(0xE8544E));
     return bottom + top + waffle + handle;
 }
 
@@ -123,7 +124,11 @@ void BuildBox(Node& root, const StationArt& art) {
                                         .Scale(0.4f, 0.0f, 1.4f, Ease::OutBack)
                                         .Move(0.4f, {0, 4, 0}, {0, 2, 0}, Ease::OutQuad)
                                         .Get();
-    Timeline(root).On(item).Rotate(6, {0, 0, 0}, {0, 360, 0}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
+    Timeline(root)
+        .On(item)
+        .Rotate(2.5f, {0, -25, 0}, {0, 25, 0}, Ease::InOutSine)
+        .Loop(LoopType::PingPong)
+        .PlayOnCreate();
     box.collectContentItemAnimation = &Timeline(root)
                                            .On(item)
                                            .Scale(0.15f, 1.4f, 1.6f, Ease::OutQuad)

@@ -69,7 +69,7 @@ TEST_F(DeliveryRoomTest, EachStationIsDeliveredThroughTheStatesByTwoTaps) {
         EXPECT_FALSE(Tap("OpenGift"));  // gone once used
         Wait(2);
         EXPECT_EQ(room.CurrentState().Value(), State::ContentBoxOpened);
-        if (type == ContentItemType::Blender) SaveResultShots("delivery_opened");
+        SaveResultShots("delivery_opened_" + EnumName(type));
         ASSERT_TRUE(Tap("Collect"));
         screen->CollectRewardButton_OnClick();  // a second tap collects nothing more
         Wait(1.5f);
