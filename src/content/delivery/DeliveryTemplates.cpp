@@ -53,6 +53,8 @@ Model WafflemakerModel() {
 
 struct StationArt {
     ContentItemType type;
+    /// The day, from 1, whose recipe delivers it in the authored schedule.
+    int dayNumber;
     const char* key;
     const char* name;
     const char* icon;
@@ -60,10 +62,10 @@ struct StationArt {
     std::uint32_t boxColor;
 };
 constexpr StationArt kStations[] = {
-    {ContentItemType::FryingPan, "pan", "Frying pan", "stations/pan", FryingPanModel, 0xE8544E},
-    {ContentItemType::Blender, "blender", "Blender", "stations/blender", BlenderModel, 0x5CA8E8},
-    {ContentItemType::Baker, "oven", "Oven", "stations/oven", OvenModel, 0x5CC04A},
-    {ContentItemType::Wafflemaker, "waffle", "Waffle maker", "stations/waffle_iron", WafflemakerModel, 0xA070E0},
+    {ContentItemType::FryingPan, 1, "pan", "Frying pan", "stations/pan", FryingPanModel, 0xE8544E},
+    {ContentItemType::Blender, 3, "blender", "Blender", "stations/blender", BlenderModel, 0x5CA8E8},
+    {ContentItemType::Baker, 4, "oven", "Oven", "stations/oven", OvenModel, 0x5CC04A},
+    {ContentItemType::Wafflemaker, 6, "waffle", "Waffle maker", "stations/waffle_iron", WafflemakerModel, 0xA070E0},
 };
 
 std::string ModelName(const StationArt& art) { return std::string("Delivery.Station.") + art.key; }
@@ -265,7 +267,9 @@ void RegisterManager() {
         item->iconSprite = ui::Art(art.icon);
         manager->contentItems.push_back(item);
         manager->contentItemsDescs.push_back({item, Template::Named(BoxName(art))});
+        manager->unlockContentRoad.days.push_back({art.dayNumber, {item}});
     }
+    manager->SerializeRecipes();
     Assets::Put(ContentManager::FileName(), manager);
 }
 

@@ -42,6 +42,31 @@ protected:
     }
 };
 
+TEST_F(DeliveryRoomTest, EveryStationTheScheduleDeliversHasAnItemABoxAndADayOnTheRoad) {
+    const ContentManager& manager = ContentManager::Instance();
+    std::vector<ContentItemType> scheduled;
+    const RecipeManager& recipes = RecipeManager::Instance();
+    for (int level = 0; level < 60; ++level) {
+        const RecipeData data = recipes.CalculateRecipeData(level);
+        if (data.recipe && data.recipe->UnlockedItem() != ContentItemType::None)
+            scheduled.push_back(data.recipe->UnlockedItem());
+    }
+    EXPECT_GE(scheduled.size(), 4u);
+    for (const ContentItemType type : scheduled) {
+        SCOPED_TRACE(EnumName(type));
+        const std::shared_ptr<ContentItem> item = manager.FindItem(type);
+        ASSERT_NE(item, nullptr);
+        Template box;
+        EXPECT_TRUE(manager.TryGetContentBox(item.get(), box));
+        EXPECT_TRUE(item->ItemTemplate());
+        EXPECT_NE(item->IconSprite(), nullptr);
+        bool onRoad = false;
+        for (const UnlockContentRoad::Day& day : manager.unlockContentRoad.days)
+            for (const auto& unlocked : day.unlockedItems) onRoad |= unlocked == item;
+        EXPECT_TRUE(onRoad);
+    }
+}
+
 TEST_F(DeliveryRoomTest, EachStationIsDeliveredThroughTheStatesByTwoTaps) {
     const std::pair<ContentItemType, const char*> stations[] = {{ContentItemType::FryingPan, "Frying pan"},
                                                                 {ContentItemType::Blender, "Blender"},
