@@ -2,7 +2,9 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
+#include "content/day/DayResultScreenTemplate.h"
 #include "content/decoration/DecorationTemplates.h"
+#include "content/delivery/DeliveryTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
@@ -30,6 +32,8 @@ void RegisterAll() {
     RegisterLoadingScene();
     // Before the shell, whose stand-ins fill only the screen names still free.
     RegisterResultScreen();
+    RegisterDayResultScreen();
+    RegisterDelivery();
     RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();

@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "camera/CameraController.h"
+#include "content/delivery/DeliveryTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
@@ -35,6 +36,8 @@ void RegisterMainScene() {
             loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
             loop.contentRoomTransform = &room->AddChild("ContentRoomAnchor", {0, 0, -400});
+            static const Template contentRoom = Template::Named(kContentRoom);
+            loop.contentRoomTemplate = &contentRoom;
             loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 70, -90});
             loop.rewardCustomerIngredientsTransform->LookAt({0, 30, 14});
             loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});

@@ -41,6 +41,8 @@ public:
     virtual bool IsDayFinished() = 0;
     /// Adds 1 to the current level number and brings the next customer.
     virtual void CreateNextLevel() = 0;
+    /// Opens the hub over the next level, once its order screen is up; by default there is none.
+    virtual void CreateHub() {}
     /// The recipe just played unlocks a station whose delivery is due.
     virtual bool ContentRoomNeedShow() = 0;
     /// Builds and shows the delivery room; `onDone` comes once the station has been collected and the room is gone.

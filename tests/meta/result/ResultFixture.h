@@ -23,6 +23,7 @@ public:
     bool RecipeShowsSurpriseBox() override { return surpriseBox; }
     bool IsDayFinished() override { return dayFinished; }
     void CreateNextLevel() override { calls.push_back("next level"); }
+    void CreateHub() override { calls.push_back("hub"); }
     bool ContentRoomNeedShow() override { return delivery; }
     void OpenContentRoom(Callback onDone) override {
         calls.push_back("room");
