@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cutting/CuttingStageTemplates.h"
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/level/LevelTemplates.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     InstallRecipeServices();
     RegisterIngredients();
     RegisterKitchenTools();
+    RegisterCuttingStage();
     RegisterRestaurantRoom();
 }
 
