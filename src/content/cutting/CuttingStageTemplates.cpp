@@ -69,12 +69,6 @@ void BuildCuttingBoardStage(Node& root) {
     board->removeOffset = {0, 0, 30};
     board->removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseInOut()};
 
-    // The authored knife, used until the shop's knife replaces it; hidden until cutting starts.
-    Node& knifeNode = boardNode.AddChild("Knife");
-    BuildKnife(knifeNode);
-    board->knife = knifeNode.Get<Knife>();
-    knifeNode.SetActive(false);
-
     // Food drops from a box above the board; its mesh only gives the box.
     Node& spawnNode = root.AddChild("Spawner", {0, 4.5f, 0});
     spawnNode.Add<MeshRenderer>([](MeshRenderer& renderer) {
@@ -102,6 +96,8 @@ void BuildCuttingBoardStage(Node& root) {
         stage.cleanBoardKnifeTransform = &cleanKnife;
         stage.additionalTranslateTransform = &over;
         stage.translateSettings = TranslateSettings{1.2f, 0, Curve::EaseInOut()};
+        stage.defaultKnifeTemplate = Template::Named(kDefaultKnife);
+        stage.defaultHandTemplate = Template::Named(kDefaultHand);
     });
 }
 

@@ -49,6 +49,19 @@ void CuttingBoardLevelStage::OnCreate() {
         cuttingBoardTransformOnCut->SetRotation(cuttingBoard->GetNode().Rotation());
     }
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::CuttingBoardStage));
+    if (cuttingBoard && !cuttingBoard->CurrentKnife() && defaultKnifeTemplate) {
+        if (auto* knife = Instantiate<Knife>(defaultKnifeTemplate)) {
+            if (HandPlace* place = knife->HandPlace(); place && defaultHandTemplate)
+                place->CreateHand(defaultHandTemplate);
+            for (IMover* mover : knife->GetNode().GetAll<IMover>()) {
+                const_cast<RestrictiveArea&>(mover->RestrictiveArea())
+                    .SetAreaTransform(cuttingBoard->CenterTransform());
+            }
+            cuttingBoard->SetKnife(knife);
+            // Out of sight until cutting starts.
+            knife->GetNode().SetActive(false);
+        }
+    }
     GetNode().GetOrAdd<CuttingBoardScreenLink>();
 }
 
@@ -79,7 +92,7 @@ void CuttingBoardLevelStage::Customize(const Customization& items) {
         if ((item = dynamic_cast<const KnifeShopItem*>(candidate.get()))) break;
     }
     if (!item || !cuttingBoard) return;
-    auto* knife = Instantiate<Knife>(item->ItemTemplate(), &GetNode());
+    auto* knife = Instantiate<Knife>(item->ItemTemplate());
     if (!knife) {
         Log::Error("The equipped knife's template holds no knife");
         return;
@@ -89,7 +102,7 @@ void CuttingBoardLevelStage::Customize(const Customization& items) {
         const_cast<RestrictiveArea&>(mover->RestrictiveArea()).SetAreaTransform(cuttingBoard->CenterTransform());
     }
     // The board's authored knife gives way to the equipped one.
-    if (Knife* old = cuttingBoard->CurrentKnife(); old && old != knife) old->GetNode().SetActive(false);
+    if (Knife* old = cuttingBoard->CurrentKnife(); old && old != knife) old->GetNode().Destroy();
     cuttingBoard->SetKnife(knife);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/reactive/Event.h"
 #include "engine/reactive/Observable.h"
+#include "engine/scene/Template.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/TablewareTypes.h"
 #include "restaurant/recipes/stages/CuttingBoardRecipeStage.h"
@@ -51,6 +52,10 @@ public:
     float knifeMoveDelay = 0;
     Ref<Node> finishKnifeTransform;
     Ref<Node> cleanBoardKnifeTransform;
+    /// The knife, and its hand, made at creation when the board has none; the shop's knife replaces it. A knife is
+    /// made on its own and then put on the board, so that its colliders move with it and not with the board's body.
+    Template defaultKnifeTemplate;
+    Template defaultHandTemplate;
 
     LevelStageType StageType() const override { return LevelStageType::CuttingBoardStage; }
     const IRecipeStage* RecipeStage() const override { return _cachedCuttingBoardRecipeStage.get(); }

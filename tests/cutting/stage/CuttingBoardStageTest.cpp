@@ -92,9 +92,10 @@ protected:
         Node& node = knife->GetNode();
         const float y = node.Position().y;
         const float z = node.Position().z;
+        const float centre = stage->CuttingBoard()->GetNode().Position().x;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (stage->CurrentStageState().Value() != Phase::Cut) break;
-            const float x = -3.0f + 6.0f * static_cast<float>((frame / 6) % 12) / 11.0f;
+            const float x = centre - 3.5f + 7.0f * static_cast<float>((frame / 6) % 12) / 11.0f;
             node.SetPosition({x, y, z});
             Step();
         }
