@@ -9,9 +9,11 @@
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/knife/Knife.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "foundation/settings/GameSettings.h"
 #include "input/PlayerController.h"
 #include "input/movers/Mover.h"
@@ -19,6 +21,8 @@
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
 #include "restaurant/recipes/stages/CuttingBoardRecipeStage.h"
+#include "support/RenderScene.h"
+#include "ui/ShellShots.h"
 
 namespace julienne {
 namespace {
@@ -52,7 +56,7 @@ protected:
         Template::Register("Receiver", [](Node& root) { root.Add<TestStage>(); });
         Template::Register("BoardLevel", [this](Node& root) {
             root.Add<Level>([this](Level& level) {
-                level.stagesTemplate = {Template::Named(content::kCuttingBoardStage), Template::Named("Receiver")};
+                level.stagesTemplate = {Template::Named(content::kCuttingBoardStage), Template::Named(receiverName)};
                 level.ratingController = std::make_shared<LevelStageRatingController>();
             });
         });
@@ -76,6 +80,8 @@ protected:
         level->InitializeLevel(recipe, &camera, player);
         stage = dynamic_cast<CuttingBoardLevelStage*>(level->CurrentLevelStages().at(0).Get());
         ASSERT_TRUE(stage);
+        // The board at the origin, where the test camera looks.
+        level->GetNode().SetPosition(-stage->GetNode().Position() + level->GetNode().Position());
         level->StartLevel();
         for (int i = 0; i < 400 && stage->CurrentState().Value() != LevelBehaviourState::Started; ++i) Step();
         ASSERT_EQ(stage->CurrentState().Value(), LevelBehaviourState::Started);
@@ -107,6 +113,7 @@ protected:
     }
 
     InstantCamera camera;
+    std::string receiverName = "Receiver";
     PlayerController* player = nullptr;
     std::shared_ptr<CuttingBoardRecipeStage> recipeStage;
     Level* level = nullptr;
@@ -241,6 +248,64 @@ TEST_F(CuttingBoardStageTest, SkippingPaysNothingAndAStrokeInFlightCannotFinishA
     EXPECT_TRUE(stage->Rating()->NegativeRatingTypes.empty());
     EXPECT_EQ(Count("ad_interstitial_stage_complete"), 1);
     EXPECT_FALSE(knife->IsChopping());
+}
+
+/// A tray that takes what falls into it; the receiving stage owns it.
+class Tray : public TablewareContainer {
+public:
+    void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { Call(onFinish); }
+};
+
+TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMovesTheLevelOn) {
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+    [[maybe_unused]] const render_scene::Scene kitchen = render_scene::Kitchen({-6, 30, -26});
+    receiverName = "TrayReceiver";
+    Template::Register(receiverName, [](Node& root) {
+        Node& tray = root.AddChild("Tray", {0, 0, 0});
+        tray.Add<BoxCollider>([](BoxCollider& box) {
+            box.SetCenter({0, -0.5f, 0});
+            box.SetSize({14, 1, 14});
+        });
+        tray.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+        Node& detect = tray.AddChild("Detect", {0, 3, 0});
+        detect.Add<BoxCollider>([](BoxCollider& box) {
+            box.SetSize({14, 6, 14});
+            box.SetTrigger(true);
+        });
+        auto& trigger = detect.Add<TriggerHandler>();
+        detect.SetActive(false);
+        Node& pour = tray.AddChild("Pour", {0, 7, -2});
+        auto& container = tray.Add<Tray>([&](Tray& c) {
+            c.defaultTransform = &tray;
+            c.objectParentTransform = &tray;
+            c.unloadContainerTransform = &pour;
+            c.detectObjectsTriggerHandler = &trigger;
+        });
+        root.Add<TestStage>([&](TestStage& stage) {
+            stage.width = 16;
+            stage.tablewareContainer = &container;
+        });
+    });
+    Start();
+    SaveShot("board/stage");
+    Chop(30);
+    ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+    // The camera follows to the tray, as the stage's own camera does.
+    Node& eye = kitchen.camera->GetNode();
+    eye.SetPosition(eye.Position() + stage->NextStage()->TablewareContainer()->CurrentTransform().Position());
+    bool shot = false;
+    for (int i = 0; i < 600 && level->CurrentLevelStage().Value() == stage; ++i) {
+        Step();
+        if (!shot && i == 75) shot = SaveShot("board/clear") || true;
+    }
+    EXPECT_NE(level->CurrentLevelStage().Value(), stage) << "the pour moved the level on";
+    SaveShot("board/poured");
+    ITablewareContainer* tray = stage->NextStage()->TablewareContainer();
+    ASSERT_TRUE(tray);
+    EXPECT_GT(tray->CookedObjects().size(), 2u);
+    EXPECT_EQ(Count("ad_interstitial_stage_complete"), 1);
+    EXPECT_TRUE(stage->IsFinished());
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 }  // namespace
