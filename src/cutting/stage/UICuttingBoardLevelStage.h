@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Subscription.h"
+#include "ui/game/GameScreen.h"  // the base holds a checked handle to it
 #include "ui/game/UILevelStage.h"
 
 namespace julienne {

@@ -6,9 +6,11 @@
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/shell/Shell.h"
+#include "content/ui/Ui.h"
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/knife/Knife.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
+#include "cutting/stage/UICuttingBoardLevelStage.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
@@ -23,6 +25,8 @@
 #include "restaurant/recipes/stages/CuttingBoardRecipeStage.h"
 #include "support/RenderScene.h"
 #include "ui/ShellShots.h"
+#include "ui/bars/StagedProgressBar.h"
+#include "ui/widgets/UIAnimatedButtonWrapper.h"
 
 namespace julienne {
 namespace {
@@ -306,6 +310,41 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     EXPECT_EQ(Count("ad_interstitial_stage_complete"), 1);
     EXPECT_TRUE(stage->IsFinished());
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsCuttingOnce) {
+    GameSettings::Instance().finishCuttingOnMaxProgress = false;
+    recipeStage->cuttingProgressInfos = {Info{0.4f, 20, 0}, Info{0.1f, 10, 0.2f}, Info{0.2f, 0, 0.1f}};
+    if (!Template::Named(content::kProgressMarker)) content::RegisterBars();
+    Node& screen = Node::Create("Screen");
+    content::ui::Root(screen);
+    Node& box = screen.AddChild("Box");
+    content::ui::Root(box);
+    auto& hud = dynamic_cast<UICuttingBoardLevelStage&>(content::BuildCuttingBoardDisplay(box));
+    Start();
+    hud.SetLevelStage(StageScreenLink::Of(*stage));
+    hud.Show(true, {});
+    // Markers at a quarter and the whole bar; the step that pays nothing gets none.
+    auto* bar = hud.progressBar.Get();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->Stages().size(), 2u);
+    EXPECT_FALSE(hud.nextStageButton->IsClickable());
+
+    Ref<Cuttable> food = stage->CuttingBoard()->CookedObjects()[0]->GetNode().Get<Cuttable>();
+    while (!stage->IsMinCuttingProgressReached().Value()) knife->OnCutObjectEvent().Raise(CuttableList{food});
+    Wait(0.5f);
+    ASSERT_TRUE(hud.nextStageButton->IsClickable());
+    hud.nextStageButton->OnClick().Raise();
+    hud.nextStageButton->OnClick().Raise();
+    EXPECT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+    EXPECT_EQ(level->CoinsReward(), 10);
+    EXPECT_FALSE(hud.isProgressBarHideDelayRequired);
 }
 
 }  // namespace
