@@ -292,6 +292,8 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     });
     Start();
     SaveShot("board/stage");
+    Chop(2);
+    SaveShot("board/mid-cut");
     Chop(30);
     ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
     // The camera follows to the tray, as the stage's own camera does.
