@@ -314,16 +314,20 @@ void CuttingBoardLevelStage::StartClearStage() {
     }
 }
 
-void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& next, bool curved) {
+void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool curved) {
     cuttingBoard->SetUnlaodStateObjectsDrag();
     _cleanFinished = false;
     cuttingBoard->RemoveCookedObjects();
-    ITablewareContainer* receiver = &next;
-    cuttingBoard->PutCookedObjectsInsideTrigger([this, receiver, curved] {
-        receiver->PutObjectsFromTablewareContainer(*cuttingBoard, [this] {
-            _cleanFinished = true;
-            AdvanceIfCurrent();
-        });
+    cuttingBoard->PutCookedObjectsInsideTrigger([this, curved] {
+        // Looked up again after the gathering: the receiver is reached through the stage's checked handle.
+        ILevelStage* next = NextStage();
+        ITablewareContainer* receiver = next ? next->TablewareContainer() : nullptr;
+        if (receiver) {
+            receiver->PutObjectsFromTablewareContainer(*cuttingBoard, [this] {
+                _cleanFinished = true;
+                AdvanceIfCurrent();
+            });
+        }
         if (curved) {
             _timers.Add(Timer::After(this, stopCleanDelay, [this] {
                 if (!_cleanFinished) AdvanceIfCurrent();

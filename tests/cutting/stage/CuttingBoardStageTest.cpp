@@ -260,9 +260,7 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { Call(onFinish); }
 };
 
-TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMovesTheLevelOn) {
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
-    [[maybe_unused]] const render_scene::Scene kitchen = render_scene::Kitchen({-6, 30, -26});
+void RegisterTrayReceiver(std::string& receiverName) {
     receiverName = "TrayReceiver";
     Template::Register(receiverName, [](Node& root) {
         Node& tray = root.AddChild("Tray", {0, 0, 0});
@@ -290,6 +288,12 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
             stage.tablewareContainer = &container;
         });
     });
+}
+
+TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMovesTheLevelOn) {
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+    [[maybe_unused]] const render_scene::Scene kitchen = render_scene::Kitchen({-6, 30, -26});
+    RegisterTrayReceiver(receiverName);
     Start();
     SaveShot("board/stage");
     Chop(2);
@@ -313,12 +317,6 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     EXPECT_TRUE(stage->IsFinished());
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
-
-}  // namespace
-}  // namespace julienne
-
-namespace julienne {
-namespace {
 
 TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsCuttingOnce) {
     GameSettings::Instance().finishCuttingOnMaxProgress = false;
@@ -347,6 +345,24 @@ TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsC
     EXPECT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
     EXPECT_EQ(level->CoinsReward(), 10);
     EXPECT_FALSE(hud.isProgressBarHideDelayRequired);
+}
+
+TEST_F(CuttingBoardStageTest, AnEmptyBoardWaitsOnTheStraightPathAndMovesOnAfterTheCurvedOnesDelay) {
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+    RegisterTrayReceiver(receiverName);
+    recipeStage->SetIngredients({});
+    for (bool curved : {false, true}) {
+        SCOPED_TRACE(curved ? "curved" : "straight");
+        Start();
+        EXPECT_FLOAT_EQ(stage->NeedCutCount(), 0);
+        stage->useBezier = curved;
+        stage->StartClearStage();
+        Wait(stage->translateSettings.duration + stage->stopCleanDelay + 1);
+        EXPECT_EQ(level->CurrentLevelStage().Value() != stage, curved);
+        level->GetNode().Destroy();
+        Step();
+    }
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 }  // namespace
