@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cutting/CuttingStageTemplates.h"
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/day/DayResultScreenTemplate.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     InstallRecipeServices();
     RegisterIngredients();
     RegisterKitchenTools();
+    RegisterCuttingStage();
     RegisterRestaurantRoom();
 }
 
