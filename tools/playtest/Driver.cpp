@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
+#include "playtest/bot/Bot.h"
 
 namespace julienne::playtest {
 
@@ -307,8 +308,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
     } else if (command == "sheet" && words.size() == 3) {
         return SaveSheet(words[1], words[2], problem);
     } else if (command == "bot") {
-        problem = fmt::format("{}: the game has nothing for it to play or show yet", command);
-        return false;
+        Bot::Options options;
+        if (!Bot::Parse(words, options, problem)) return false;
+        return Bot(*this, options).Play(out, problem);
     } else {
         problem = fmt::format("cannot read \"{}\"", line);
         return false;

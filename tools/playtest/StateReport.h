@@ -8,7 +8,14 @@
 
 #include "engine/math/Vector.h"
 
+namespace julienne {
+class Level;
+}
+
 namespace julienne::playtest {
+
+/// The restaurant's current level, once the main scene has one.
+Level* CurrentLevel();
 
 /// The `state` line: what a test script may wait for. Fields that the running game does not have yet are null.
 nlohmann::json StateReport();

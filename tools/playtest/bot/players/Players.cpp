@@ -1,0 +1,20 @@
+#include "playtest/bot/StagePlayer.h"
+
+namespace julienne::playtest {
+
+// Each station's player, defined in its own file here.
+void RegisterCuttingBoardPlayer();
+void RegisterFryingPanPlayer();
+void RegisterFridgePlayer();
+
+void RegisterStationPlayers() {
+    static const bool registered = [] {
+        RegisterCuttingBoardPlayer();
+        RegisterFryingPanPlayer();
+        RegisterFridgePlayer();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace julienne::playtest
