@@ -95,7 +95,10 @@ public:
                                   : !FoodBox(turn, stage->CuttingBoard()->GetNode().Position(), low, high)
                                       ? "food on the board"
                                       : nullptr;
-            problem = missing ? fmt::format("found no {} after {} swipes", missing, swipe)
+            const std::string phase = stage ? EnumName(stage->CurrentStageState().Value()) : "none";
+            const std::size_t pieces = CuttablesController::Cuttables().size();
+            problem = missing ? fmt::format("found no {} after {} swipes (phase {}, {} cuttable objects in the scene)",
+                                            missing, swipe, phase, pieces)
                               : fmt::format("the board was still in play after {} swipes", swipe);
             return false;
         }

@@ -1,7 +1,7 @@
 #include "playtest/bot/StagePlayer.h"
 
-// The fridge arrives in main on its own; until then this file registers nothing.
-#if __has_include("stations/fridge/FridgeLevelStage.h")
+// Set by the build when the fridge station is in the tree; until then this file registers nothing.
+#if JULIENNE_PLAYTEST_FRIDGE
 
 #include <fmt/format.h>
 
