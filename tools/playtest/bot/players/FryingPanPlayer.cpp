@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
-#include "playtest/bot/StagePlayer.h"
+#include "playtest/bot/players/FryingPanPlayer.h"
 #include "stations/frying_pan/PanControllerStrategy5.h"
 #include "stations/frying_pan/PanControllerStrategy5Timer.h"
 
@@ -43,14 +43,7 @@ public:
                 continue;
             }
             played = true;
-            bool hold = true;
-            if (turn.Skill() != BotSkill::Sloppy) {
-                const float scale = timer->GeneralDuration().Value();
-                const float target = (timer->RelativePerfectSpaceDelay() + timer->RelativePerfectSpace()) / 2;
-                const float ahead =
-                    scale > 0 ? timer->RelativeProgress().Value() + timer->CurrentSpeed() * kLookAhead / scale : 1;
-                hold = ahead < target;
-            }
+            const bool hold = FryingPanHolds(*timer, turn.Skill());
             if (timer->RelativeProgress().Value() > timer->RelativeCorrectSpaceDelay()) turn.MiddleShot();
             if (hold && !holding)
                 driver.Down(kHoldPoint);
@@ -70,6 +63,14 @@ public:
 };
 
 }  // namespace
+
+bool FryingPanHolds(const PanControllerStrategy5Timer& timer, BotSkill skill) {
+    if (skill == BotSkill::Sloppy) return true;
+    const float scale = timer.GeneralDuration().Value();
+    if (!(scale > 0)) return false;
+    const float target = (timer.RelativePerfectSpaceDelay() + timer.RelativePerfectSpace()) / 2;
+    return timer.RelativeProgress().Value() + timer.CurrentSpeed() * kLookAhead / scale < target;
+}
 
 void RegisterFryingPanPlayer() {
     PlayerRegistry::Add(LevelStageType::FryingPanStage, [] { return std::make_unique<FryingPanPlayer>(); });
