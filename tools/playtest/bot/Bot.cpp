@@ -31,6 +31,8 @@ constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
 constexpr float kScreenWait = 30;
 constexpr float kStageWait = 60;
+/// Frames between presses of the next button while a skipped stage stays in play.
+constexpr int kRepressFrames = 30;
 
 std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -155,11 +157,13 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (!_driver.Press(kNextButton, problem)) return false;
             ++skipped;
         }
-        // The cutting board's next button first ends cutting, then cleaning: press it while the stage stays.
+        // The cutting board's next button first ends cutting, then cleaning: press it again while the stage stays.
+        int framesToPress = kRepressFrames;
         if (!WaitFor(
                 [&] {
                     if (turn.IsOver()) return true;
-                    if (!player && HasButton(kNextButton) && _driver.VisibleButtons().size() > 0) {
+                    if (!player && --framesToPress <= 0 && HasButton(kNextButton)) {
+                        framesToPress = kRepressFrames;
                         std::string ignored;
                         _driver.Press(kNextButton, ignored);
                     }
