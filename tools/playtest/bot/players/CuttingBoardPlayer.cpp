@@ -19,9 +19,11 @@ namespace {
 constexpr float kBoardReach = 14;
 /// Of the knife-to-target gap on the screen, the share that the finger closes each frame.
 constexpr float kFollowGain = 0.35f;
-/// How far a sloppy swipe passes beside the food, screen fractions.
-constexpr float kMissOffset = 0.18f;
+/// How far to the side a sloppy swipe passes the food, screen fractions.
+constexpr float kMissOffset = -0.45f;
 constexpr float kSwipeSeconds = 1.6f;
+/// How far the blade reaches from the knife's pivot across the screen, screen fractions.
+constexpr float kBladeReach = 0.3f;
 /// Game seconds before the player gives the stage up.
 constexpr float kGiveUpSeconds = 60;
 
@@ -74,13 +76,13 @@ public:
                 ++frame;
                 continue;
             }
-            const float middleY = (low.y + high.y) / 2;
-            // A sloppy player misses every other swipe.
+            // The blade lies across the screen and reaches to the right of the knife's pivot, so the knife goes just
+            // left of the food and is drawn down and up over it; a sloppy player misses every other swipe.
             const bool miss = turn.Skill() == BotSkill::Sloppy && swipe % 2 == 0;
-            const float y = std::clamp(middleY + (miss ? kMissOffset : 0.0f), 0.05f, 0.95f);
+            const float x = std::clamp(low.x - kBladeReach / 2 + (miss ? kMissOffset : 0.0f), 0.05f, 0.95f);
             const float margin = 0.04f;
-            const Vector2 from{std::clamp(low.x - margin, 0.05f, 0.95f), y};
-            const Vector2 to{std::clamp(high.x + margin, 0.05f, 0.95f), y};
+            const Vector2 from{x, std::clamp(low.y - margin, 0.05f, 0.95f)};
+            const Vector2 to{x, std::clamp(high.y + margin, 0.05f, 0.95f)};
             const bool forward = swipe % 2 == 0;
             frame += Swipe(turn, *knife, forward ? from : to, forward ? to : from);
             ++swipe;
