@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
+#include "level/ILevelCamera.h"
 #include "level/stage/LevelStageType.h"
 
 namespace julienne {
@@ -16,7 +17,7 @@ class Node;
 /// The camera rig of the main scene. Its own node is moved by `TranslateTo`; the camera root by the stage presets and
 /// the follow mode. Every move is timed by speed, and a move that needs no time ends, with its callback, inside the
 /// starting call. A superseded move never calls back.
-class CameraController final : public Component {
+class CameraController final : public Component, public ILevelCamera {
 public:
     struct CameraPreset {
         LevelStageType type = LevelStageType::None;
@@ -45,14 +46,14 @@ public:
     /// Moves this node to the world pose of `target`, read now. Null settings take the defaults. The callback marks the
     /// arrival of the position; the rotation may still be turning.
     void TranslateTo(const Node& target, const CameraTranslateSettings* settings, bool immediately,
-                     Callback onFinishCallback);
+                     Callback onFinishCallback) override;
     /// One progress value drives position and rotation together.
     void TranslateTo(Vector3 finishPosition, Quaternion finishRotation, const CameraTranslateSettings* settings,
-                     bool immediately, Callback onFinishCallback);
+                     bool immediately, Callback onFinishCallback) override;
     /// Towards a node's pose read at the start, as the explicit form.
     void TranslateToTransform(const Node& target, const CameraTranslateSettings* settings, Callback onFinishCallback);
     /// Puts this node there at once, leaving moves under way alone and calling nobody.
-    void SetPose(Vector3 position, Quaternion rotation);
+    void SetPose(Vector3 position, Quaternion rotation) override;
     /// Ends every move where it is; no callback comes.
     void StopAllMoves();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/shell/Shell.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
@@ -190,6 +191,29 @@ TEST_F(GameScreenTest, TheJoystickRelaysEndWithTheScreen) {
     Step();
     EXPECT_EQ(downs, 2) << "only the new screen relays";
     GameScreen::OnPointerDownEvent().RemoveAll();
+}
+
+class StationDisplay final : public UILevelStage {
+public:
+    LevelStageType StageType() const override { return LevelStageType::Baker; }
+    void SetLevelStage(IGameScreenStage&) override { ++bound; }
+    int bound = 0;
+};
+
+TEST_F(ShellTest, AStationsOwnDisplayTakesTheStandInsPlace) {
+    content::RegisterStageDisplay(LevelStageType::Baker,
+                                  [](Node& box) -> UILevelStage& { return box.Add<StationDisplay>(); });
+    GUIManager::ShowScreen(ScreenType::GameScreen);
+    auto* screen = dynamic_cast<GameScreen*>(gui->GetScreenManager()->ActualScreen());
+    ASSERT_NE(screen, nullptr);
+    int found = 0;
+    for (const Ref<UILevelStage>& display : screen->uiLevelStages) {
+        if (display->StageType() != LevelStageType::Baker) continue;
+        ++found;
+        EXPECT_NE(dynamic_cast<StationDisplay*>(display.Get()), nullptr);
+        EXPECT_TRUE(display->showAnimation) << "given the standard fade";
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

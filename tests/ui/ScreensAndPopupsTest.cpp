@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "content/popups/RateUsPopup.h"
 #include "content/ui/Ui.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/kit/RateUsPopupNew.h"
 #include "foundation/tween/MBTimeline.h"
 #include "foundation/tween/MBTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
@@ -216,6 +218,34 @@ TEST_F(ScreensAndPopupsTest, AFadeCallsBackOnTheFrameAfterItEnds) {
     manager->PlayFadeOut([&] { uncovered = true; });
     Wait(0.5f);
     EXPECT_TRUE(uncovered);
+}
+
+class RateUsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        content::RegisterRateUsPopup();
+        ShellTest::SetUp();
+    }
+};
+
+TEST_F(RateUsTest, TheRatingPopupIsOffUntilOpenedAndGoesOffAgainBeforeItsCallback) {
+    ScreenManager& manager = *gui->GetScreenManager();
+    ASSERT_TRUE(manager.rateUsPopup);
+    Node& popup = manager.rateUsPopup->GetNode();
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    bool closed = false;
+    bool offWhenClosed = false;
+    manager.ShowRateUs([&] {
+        closed = true;
+        offWhenClosed = !popup.ActiveInHierarchy();
+    });
+    EXPECT_TRUE(popup.ActiveInHierarchy());
+    // Its buttons come a few seconds after it.
+    Wait(5);
+    ASSERT_TRUE(Tap("Close"));
+    Wait(1);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(offWhenClosed);
 }
 
 }  // namespace

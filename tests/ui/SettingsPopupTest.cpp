@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "content/ui/Ui.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
@@ -10,11 +12,13 @@
 #include "foundation/audio/VibrationManager.h"
 #include "foundation/prefs/CustomPrefs.h"
 #include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/Timeline.h"
 #include "kit/BraskKit.h"
 #include "ui/ShellFixture.h"
 #include "ui/ShellShots.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
+#include "ui/settings/SettingsButtonPanel.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/settings/SettingsPopupSwitchButton.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
@@ -105,6 +109,20 @@ TEST_F(SettingsPopupTest, TheVersionShowsAndTheConsentButtonOnlyWhenTheKitSaysIt
     ASSERT_TRUE(Tap("RevokeConsent"));
     EXPECT_EQ(revocations(), 2) << "each tap revokes again; the popup stays";
     EXPECT_EQ(gui->GetPopupManager()->ActivePopups().size(), 1u);
+}
+
+TEST_F(SettingsPopupTest, TheMenuButtonOpensThePopupAndReportsTheClick) {
+    const auto holder = content::ui::Box(*Node::FindInScene("Canvas"), "SettingsHolder", {160, 160}).At(0, -400);
+    const auto button = content::ui::IconButton(holder, "SettingsButton", "icons/gear");
+    holder.GetNode().Add<SettingsButtonPanel>([&](SettingsButtonPanel& panel) {
+        panel.button = button;
+        panel.showAnimation = &Timeline(holder).On(holder).Scale(0.2f, 0, 1).Get();
+    });
+    Wait(0.4f);
+    ASSERT_TRUE(Tap("SettingsButton"));
+    EXPECT_EQ(gui->GetPopupManager()->ActivePopups().size(), 1u);
+    const auto& calls = BraskKit::calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "trackClick settings main_menu"), calls.end());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/profile/StatisticsManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace julienne::playtest {
 
@@ -83,6 +86,21 @@ std::optional<Vector2> ButtonPoint(const std::string& name) {
     return point;
 }
 
+/// The shown screen's type and the open popups' types, by member name.
+nlohmann::json ScreenName() {
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    Screen* screen = gui && gui->GetScreenManager() ? gui->GetScreenManager()->ActualScreen() : nullptr;
+    return screen ? nlohmann::json(EnumName(screen->CurrentScreenType())) : nlohmann::json(nullptr);
+}
+
+nlohmann::json PopupNames() {
+    nlohmann::json names = nlohmann::json::array();
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    if (!gui || !gui->GetPopupManager()) return names;
+    for (Popup* popup : gui->GetPopupManager()->ActivePopups()) names.push_back(EnumName(popup->Type()));
+    return names;
+}
+
 nlohmann::json StateReport() {
     const nlohmann::json none = nullptr;
     // The profile once it exists; asking must not make it.
@@ -91,8 +109,8 @@ nlohmann::json StateReport() {
         return profile ? nlohmann::json((profile->*value)().Value()) : none;
     };
     return {{"time", Time::Now()},
-            {"screen", none},
-            {"popups", nlohmann::json::array()},
+            {"screen", ScreenName()},
+            {"popups", PopupNames()},
             {"buttons", ButtonNames()},
             {"levelNumber", profileValue(&StatisticsManager::CurrentLevelNumber)},
             {"stage", none},

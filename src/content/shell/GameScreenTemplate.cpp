@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "content/ui/Ui.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/Service.h"
 #include "foundation/tween/Timeline.h"
 #include "input/joystick/Joystick.h"
 #include "ui/game/AnnouncerController.h"
@@ -69,16 +71,28 @@ AnnouncerController& BuildAnnouncer(Node& parent, std::string name, std::vector<
     return announcer;
 }
 
+/// Registered for the run.
+std::map<LevelStageType, StageDisplayBuilder>& DisplayBuilders() {
+    return Service<std::map<LevelStageType, StageDisplayBuilder>>();
+}
+
 void BuildDisplays(Node& screen, GameScreen& gameScreen) {
     Node& displays = ui::Layer(screen, "Displays");
     for (const LevelStageType type : kDisplayTypes) {
         const auto box = ui::Layer(displays, "Display." + std::string(EnumName(type)));
         box.Group().SetAlpha(0);
-        auto& display = box.Add<UIPlainLevelStage>();
-        display.stageType = type;
-        display.showAnimation = &Timeline(box).On(box).Fade(0.25f, 0, 1).Get();
-        display.hideAnimation = &Timeline(box).On(box).Fade(0.2f, 1, 0).Get();
-        gameScreen.uiLevelStages.emplace_back(&display);
+        const auto found = DisplayBuilders().find(type);
+        UILevelStage* display = nullptr;
+        if (found != DisplayBuilders().end()) {
+            display = &found->second(box);
+        } else {
+            auto& plain = box.Add<UIPlainLevelStage>();
+            plain.stageType = type;
+            display = &plain;
+        }
+        if (!display->showAnimation) display->showAnimation = &Timeline(box).On(box).Fade(0.25f, 0, 1).Get();
+        if (!display->hideAnimation) display->hideAnimation = &Timeline(box).On(box).Fade(0.2f, 1, 0).Get();
+        gameScreen.uiLevelStages.emplace_back(display);
     }
     // The drag-objects display: no stage of the game uses it yet.
     const auto drag = ui::Layer(displays, "Display.DragObjects");
@@ -114,6 +128,10 @@ Feedback SoundAndPulse(const char* sound, HapticType haptic) {
 }
 
 }  // namespace
+
+void RegisterStageDisplay(LevelStageType type, StageDisplayBuilder build) {
+    DisplayBuilders()[type] = std::move(build);
+}
 
 void BuildGameScreen(Node& root) {
     ui::Root(root);

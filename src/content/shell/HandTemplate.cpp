@@ -28,7 +28,7 @@ Model HoldingHand() {
     balls.push_back({{1.9f, 0.6f, -1.2f}, 0.7f, kSkin});
     balls.push_back({{1.8f, -0.2f, -0.1f}, 0.6f, kSkin});
     const Model hand = Blob(balls, 0.7f, 28);
-    const Model cuff = Cylinder(1.8f, 1.0f, 0.35f).Rotate(90, 0, 0).Move(0, 1.1f, -4.4f).Paint(kCuff);
+    const Model cuff = Cylinder(1.35f, 0.9f, 0.3f).Rotate(90, 0, 0).Move(0, 1.1f, -4.5f).Paint(kCuff);
     return hand + cuff;
 }
 

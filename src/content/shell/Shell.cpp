@@ -1,12 +1,15 @@
 #include "content/shell/Shell.h"
 
 #include "camera/CameraController.h"
+#include "content/popups/RateUsPopup.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "foundation/kit/RateUsPopupNew.h"
 #include "input/PlayerController.h"
+#include "level/LevelServices.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -19,6 +22,7 @@ void RegisterShell() {
     Template::Register(kDefaultHand, BuildHand);
     BuildPlaceholderScreens();
     RegisterBars();
+    RegisterPrompts();
 }
 
 Shell AddShell(Node& scene) {
@@ -29,6 +33,11 @@ Shell AddShell(Node& scene) {
     auto& screenManager = screens.Add<ScreenManager>();
     BuildSharedObjects(canvas, screens);
     Node& popups = ui::Layer(canvas, "Popups");
+    // The rating popup waits, switched off, above the popups until the result screen opens it.
+    if (Node* rateUs = Template::Named(kRateUsPopup) ? Instantiate(Template::Named(kRateUsPopup), &canvas) : nullptr) {
+        screenManager.rateUsPopup = rateUs->GetInChildren<RateUsPopupNew>(true);
+        rateUs->SetActive(false);
+    }
     auto& popupManager = popups.Add<PopupManager>([&](PopupManager& manager) {
         manager.popupParent = &popups;
         manager.popupTemplates = {Template::Named(kSettingsPopup), Template::Named("Popup.SurpriseBox")};
@@ -48,6 +57,10 @@ Shell AddShell(Node& scene) {
         manager.guiCamera = &rig.camera;
     });
     PlayerController& player = scene.AddChild("PlayerController").Add<PlayerController>();
+    // Stages block all interface input while they start and finish.
+    LevelServices& services = LevelServices::Current();
+    services.inputDisable = [](const Object& blocker) { GUIManager::InputDisable(&blocker); };
+    services.inputEnable = [](const Object& blocker) { GUIManager::InputEnable(&blocker); };
     return {gui, player};
 }
 

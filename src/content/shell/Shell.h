@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "level/stage/LevelStageType.h"
 
 namespace julienne {
 class CameraController;
@@ -8,6 +11,7 @@ class GUIManager;
 class Node;
 class PlayerController;
 class UIProgressBar;
+class UILevelStage;
 }  // namespace julienne
 
 /// The play shell: the interface's managers, the screens and popups they make, the shared counters, collect effects
@@ -22,6 +26,11 @@ inline constexpr const char* kGemIcon = "CollectIcon.Gem";
 inline constexpr const char* kProgressMarker = "Bar.Marker";
 
 void RegisterShell();
+
+/// Builds a station's heads-up display into its box on the game screen (full-screen, authored hidden) and gives the
+/// display. Stations register theirs before the first level; a type without one gets a display that only fades.
+using StageDisplayBuilder = std::function<UILevelStage&(Node& box)>;
+void RegisterStageDisplay(LevelStageType type, StageDisplayBuilder build);
 
 /// What `AddShell` made.
 struct Shell {
@@ -40,6 +49,8 @@ void BuildPlaceholderScreens();
 void BuildSharedObjects(Node& canvas, Node& screens);
 void BuildHand(Node& root);
 void RegisterBars();
+/// The gesture prompts, "Prompt." and the gesture: SwipeUp, SwipeRight, SwipeLeft, SwipeDown, Tap.
+void RegisterPrompts();
 /// A fill bar in its groove, optionally with reward markers.
 UIProgressBar& BuildFillBar(Node& parent, std::string name, bool staged);
 

@@ -21,8 +21,7 @@ void UIDraggedActiveArea::OnPointerDown(const PointerEvent& event) {
 }
 
 void UIDraggedActiveArea::OnPointerUp(const PointerEvent& event) {
-    // The release of a press always comes, so that no listener is left waiting for it.
-    onPointerUpEvent.Raise(At(event));
+    if (IsActiveAndEnabled()) onPointerUpEvent.Raise(At(event));
 }
 
 void UIDraggedActiveArea::OnDrag(const PointerEvent& event) {
