@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cutting/IngredientTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterSurpriseBoxPopup();
     RegisterLevels();
     InstallRecipeServices();
+    RegisterIngredients();
 }
 
 void StartGame() {

@@ -15,7 +15,7 @@ namespace julienne {
 
 class Collider;
 class Cuttable;
-class RigidBody;
+class Rigidbody;
 
 using CuttableList = std::vector<Ref<Cuttable>>;
 using CuttableEvent = Event<Cuttable*>;
@@ -81,6 +81,8 @@ public:
     void SetIngredientID(int newId) { _ingredientID = newId; }
     /// True from the frame after its start.
     bool CanBeCutted() const { return _canBeCutted; }
+    /// False once it has been cut: a cut object is never cut again.
+    bool IsIntact() const { return _isIntact; }
     bool IsPart() const { return _isPart; }
     void SetIsPart(bool isPart) { _isPart = isPart; }
     /// Whether the volume has yet to be measured.
@@ -88,7 +90,7 @@ public:
     void SetIsDirty(bool isDirty) { _isDirty = isDirty; }
 
     /// Either may be null.
-    RigidBody* CachedRigidbody() const { return _cachedRigidbody; }
+    Rigidbody* CachedRigidbody() const { return _cachedRigidbody; }
     Collider* CachedCollider() const { return _cachedCollider; }
     /// A physical object falls and is pushed about; any other is kinematic.
     void SetIsPhysical(bool isPhysical);
@@ -108,6 +110,8 @@ protected:
     /// Makes the pieces and plays the effect. After a success the caller must `Retire` this object, now or later.
     bool Split(const Plane& plane, bool forced, CuttableList& outCuttables);
     void Retire();
+    /// Clears the intact flag at once, so that nothing cuts this object again while its removal waits.
+    void MarkCut() { _isIntact = false; }
 
 private:
     using Hulls = std::vector<std::unique_ptr<Cleavix::IHull>>;
@@ -126,7 +130,7 @@ private:
     bool _isIntact = true;
     bool _isPart = false;
     bool _isDirty = true;
-    Ref<RigidBody> _cachedRigidbody;
+    Ref<Rigidbody> _cachedRigidbody;
     Ref<Collider> _cachedCollider;
     /// Built at the first attempt, or handed over by the cut that made this piece.
     std::unique_ptr<Cleavix::IHull> _hull;

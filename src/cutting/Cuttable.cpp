@@ -1,0 +1,263 @@
+#include "cutting/Cuttable.h"
+
+#include <cmath>
+
+#include "cutting/CuttablesController.h"
+#include "cutting/ParticleSystemAutoDestroy.h"
+#include "cutting/hull/ColorMapper.h"
+#include "cutting/hull/FastHull.h"
+#include "cutting/hull/FastHullTest.h"
+#include "cutting/hull/LegacyHull.h"
+#include "cutting/hull/UvMapper.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reactive/Timer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Copy.h"
+#include "engine/scene/Node.h"
+
+namespace julienne {
+
+float& Cuttable::CutCoefficient() {
+    static float coefficient = 1;
+    return coefficient;
+}
+
+int Cuttable::MaxCuts() const { return static_cast<int>(std::ceil(CutCoefficient() * static_cast<float>(maxCuts))); }
+
+void Cuttable::OnCreate() {
+    _cachedRigidbody = Get<Rigidbody>();
+    _cachedCollider = Get<Collider>();
+    CuttablesController::Register(this);
+    OnCreateEvent.Raise(this);
+}
+
+void Cuttable::OnStart() {
+    // Not on the frame it starts: a blade that is already down must not cut what has just landed under it.
+    Timer::NextFrame(this, [this] { _canBeCutted = true; });
+}
+
+void Cuttable::OnDestroy() {
+    CuttablesController::Unregister(this);
+    // A pooled hull gives its lists back now; the piece's mesh, collider shape and hull go with the node.
+    if (auto* pooled = dynamic_cast<Cleavix::FastHullTest*>(_hull.get())) pooled->Clear();
+    _hull.reset();
+    OnDestroyEvent.Raise(this);
+}
+
+void Cuttable::CopyFrom(const Component& source, const CopyMap& map) {
+    const auto& other = static_cast<const Cuttable&>(source);
+    ingredientType = other.ingredientType;
+    kitchenScalesMass = other.kitchenScalesMass;
+    targetLocalScale = other.targetLocalScale;
+    generation = other.generation;
+    generationLimit = other.generationLimit;
+    maxCuts = other.maxCuts;
+    fillCut = other.fillCut;
+    sendPreSplitMessage = other.sendPreSplitMessage;
+    sendPostSplitMessage = other.sendPostSplitMessage;
+    internalHullType = other.internalHullType;
+    minSize = other.minSize;
+    minMass = other.minMass;
+    progressCutGrowCoefficient = other.progressCutGrowCoefficient;
+    cutEffect = other.cutEffect;
+    liquidColor = other.liquidColor;
+    liquidTransparency = other.liquidTransparency;
+    liquidWeight = other.liquidWeight;
+    // The id goes with every copy, so a pooled or copied ingredient stays the same ingredient.
+    _ingredientID = other._ingredientID;
+    (void)map;
+}
+
+void Cuttable::SetIsPhysical(bool isPhysical) {
+    if (Rigidbody* body = _cachedRigidbody) {
+        body->SetUseGravity(isPhysical);
+        body->SetKinematic(!isPhysical);
+    }
+}
+
+MeshPtr Cuttable::OwnMesh() const {
+    const MeshRenderer* renderer = Get<MeshRenderer>();
+    return renderer ? renderer->mesh : nullptr;
+}
+
+float Cuttable::Volume() {
+    if (!_currentVolume && _isDirty) {
+        _isDirty = false;
+        if (const MeshRenderer* renderer = GetInChildren<MeshRenderer>(true); renderer && renderer->mesh) {
+            const Vector3 size = renderer->mesh->GetBounds().size * renderer->GetNode().LocalScale();
+            _currentVolume = size.x * size.y * size.z;
+        }
+    }
+    return _currentVolume.value_or(0.2f);
+}
+
+Vector3 Cuttable::Center() const { return GetNode().TransformPoint(_center); }
+
+void Cuttable::CalculateCenter() {
+    const MeshPtr mesh = OwnMesh();
+    _center = mesh ? mesh->GetBounds().center : Vector3();
+}
+
+void Cuttable::ChooseHull() {
+    const MeshPtr mesh = OwnMesh();
+    if (auto* pooled = dynamic_cast<Cleavix::FastHullTest*>(_hull.get())) {
+        pooled->Clear();
+        _hull.reset();
+    }
+    if (!_hull && mesh) {
+        switch (internalHullType) {
+            case Cleavix::HullType::FastHull: _hull = std::make_unique<Cleavix::FastHull>(*mesh); break;
+            case Cleavix::HullType::LegacyHull: _hull = std::make_unique<Cleavix::LegacyHull>(*mesh); break;
+            case Cleavix::HullType::FastHullTest: {
+                auto pooled = std::make_unique<Cleavix::FastHullTest>();
+                pooled->SetRef(*mesh);
+                _hull = std::move(pooled);
+                break;
+            }
+            default: break;
+        }
+    }
+    CalculateCenter();
+}
+
+Plane Cuttable::ConvertPlaneToLocalspace(const Plane& plane) const {
+    const Node& node = GetNode();
+    const Vector3 localPoint = node.InverseTransformPoint(plane.normal * -plane.distance);
+    const Vector3 localNormal = (node.InverseTransformDirection(plane.normal) * node.LocalScale()).Normalized();
+    Plane local;
+    local.normal = localNormal;
+    local.distance = -Dot(localNormal, localPoint);
+    return local;
+}
+
+Cuttable::Hulls Cuttable::CreateNewHulls(const Plane& localPlane, Vector3& cutCenter) {
+    Hulls hulls;
+    cutCenter = {};
+    const auto* uvMapper = Get<Cleavix::UvMapper>();
+    const auto* colorMapper = Get<Cleavix::ColorMapper>();
+    Cleavix::SplitResult split =
+        _hull->Split(localPlane.normal * -localPlane.distance, localPlane.normal, fillCut, uvMapper, colorMapper);
+    cutCenter = split.center;
+    if (split.resultA && !split.resultA->IsEmpty()) hulls.push_back(std::move(split.resultA));
+    if (split.resultB && !split.resultB->IsEmpty()) hulls.push_back(std::move(split.resultB));
+    return hulls;
+}
+
+bool Cuttable::CheckMesh(const Cleavix::IHull& hull, const Plane& localPlane) const {
+    const auto* fast = dynamic_cast<const Cleavix::FastHull*>(&hull);
+    if (!fast) return false;
+    const float scaleX = GetNode().LocalScale().x;
+    const float limit = scaleX != 0 ? minSize / scaleX : minSize;
+    for (Vector3 vertex : fast->Vertices())
+        if (std::abs(localPlane.SignedDistance(vertex)) > limit) return true;
+    return false;
+}
+
+bool Cuttable::TryCut(Vector3, Vector3, Quaternion, const Plane& plane, CuttableList& outCuttables) {
+    outCuttables.clear();
+    ChooseHull();
+    if (!_canBeCutted || !_isIntact || !_hull || _hull->IsEmpty()) return false;
+    if (!Split(plane, false, outCuttables)) return false;
+    Retire();
+    return true;
+}
+
+bool Cuttable::CutForced(Vector3, Vector3, Quaternion, const Plane& plane, CuttableList& outCuttables) {
+    outCuttables.clear();
+    ChooseHull();
+    if (!_hull || _hull->IsEmpty()) return false;
+    if (!Split(plane, true, outCuttables)) return false;
+    Retire();
+    return true;
+}
+
+bool Cuttable::Split(const Plane& plane, bool forced, CuttableList& outCuttables) {
+    // A zero normal has no side: nothing to cut along.
+    if (plane.normal.SqrMagnitude() < 1e-10f) return false;
+    const Plane local = ConvertPlaneToLocalspace(plane);
+    if (local.normal.SqrMagnitude() < 1e-10f) return false;
+    Vector3 cutCenter;
+    Hulls hulls = CreateNewHulls(local, cutCenter);
+    CuttableList pieces;
+    if (!CreateNewPieces(forced, std::move(hulls), local, pieces)) {
+        PlayCutEffect(cutCenter);
+        return false;
+    }
+    // Browning carries over to the pieces once grilling lands on a component of its own.
+    for (const Ref<Cuttable>& piece : pieces)
+        if (piece) outCuttables.push_back(piece);
+    if (pieces.size() > 1) PlayCutEffect(cutCenter);
+    return true;
+}
+
+void Cuttable::Retire() {
+    // Its mesh, if it was made by a cut, is freed with the node; a template's mesh is shared and outlives it.
+    if (Rigidbody* body = _cachedRigidbody; body && !body->IsKinematic()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    _isIntact = false;
+    GetNode().Destroy();
+}
+
+bool Cuttable::CreateNewPieces(bool forced, Hulls hulls, const Plane& localPlane, CuttableList& pieces) {
+    if (hulls.size() < 2) return false;
+    std::vector<MeshPtr> meshes;
+    std::vector<float> volumes;
+    float sum = 0;
+    const Vector3 scale = GetNode().LocalScale();
+    for (const auto& hull : hulls) {
+        if (!forced && !CheckMesh(*hull, localPlane)) return false;  // the meshes made so far go with `meshes`
+        MeshPtr mesh = hull->GetMesh();
+        if (!mesh) return false;
+        const Vector3 size = mesh->GetBounds().size * scale;
+        volumes.push_back(std::abs(size.x * size.y * size.z));
+        sum += volumes.back();
+        meshes.push_back(std::move(mesh));
+    }
+    for (size_t i = 0; i < hulls.size(); ++i) {
+        // With no measurable volume at all, each piece takes the smallest mass rather than a NaN share.
+        const float share = sum > 0 ? volumes[i] / sum : 0;
+        maxCuts = MaxCuts() - 1;
+        pieces.push_back(&CreatePiece(std::move(hulls[i]), meshes[i], share));
+    }
+    return true;
+}
+
+Cuttable& Cuttable::CreatePiece(std::unique_ptr<Cleavix::IHull> hull, const MeshPtr& mesh, float massShare) {
+    Node& source = GetNode();
+    Node& copy = Copy(source, source.Parent());
+    copy.SetLocalScale(source.LocalScale());
+    copy.SetLocalPosition(source.LocalPosition());
+    copy.SetLocalRotation(source.LocalRotation());
+    auto& piece = *copy.Get<Cuttable>();
+    piece._hull = std::move(hull);
+    piece._ingredientID = _ingredientID;
+    piece.progressCutGrowCoefficient = progressCutGrowCoefficient;
+    piece._isPart = true;
+    piece._isDirty = true;
+    if (auto* renderer = copy.Get<MeshRenderer>()) renderer->mesh = mesh;
+    if (auto* convex = copy.Get<ConvexCollider>()) convex->SetMesh(mesh);
+    if (auto* triangles = copy.Get<MeshCollider>()) triangles->SetMesh(mesh);
+    Rigidbody* sourceBody = _cachedRigidbody;
+    if (Rigidbody* body = copy.Get<Rigidbody>(); body && sourceBody) {
+        body->SetMass(std::max(minMass, massShare * sourceBody->Mass()));
+        if (!body->IsKinematic()) {
+            // The centre of mass is up to date as soon as the collider has its new mesh.
+            body->SetVelocity(sourceBody->GetPointVelocity(body->WorldCenterOfMass()));
+            body->SetAngularVelocity(sourceBody->AngularVelocity());
+        }
+    }
+    piece.CalculateCenter();
+    return piece;
+}
+
+void Cuttable::PlayCutEffect(Vector3 localPoint) const {
+    if (!cutEffect) return;
+    ParticleSystemAutoDestroy::PlayPooled(cutEffect, GetNode().TransformPoint(localPoint));
+}
+
+}  // namespace julienne
