@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/cutting/IngredientTemplates.h"
+#include "content/fridge/FridgeTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterLevels();
     InstallRecipeServices();
     RegisterIngredients();
+    RegisterFridge();
 }
 
 void StartGame() {
