@@ -233,20 +233,27 @@ void BuildFridgeStage(Node& root) {
     BuildFridge(fridgeNode, fridge);
     Node& spawnerNode = root.AddChild("IngredientsSpawner");
     auto& spawner = spawnerNode.Add<IngredientsSpawnController>([](IngredientsSpawnController& s) {
-        s.ingredientSpawnAnimations = {{{{30, 0.25f}, {34, 0.75f}}, Curve::Linear(), 0.55f},
-                                       {{{26, 0.2f}, {30, 0.8f}}, Curve::Linear(), 0.5f},
-                                       {{{36, 0.3f}, {36, 0.7f}}, Curve::Linear(), 0.6f}};
+        // The landing keeps the curve's end speed, three times the last leg: the second point sits just before
+        // and above the target, so pieces settle on the scales instead of skidding off.
+        s.ingredientSpawnAnimations = {{{{46, 0.3f}, {35, 0.96f}}, Curve::Linear(), 0.6f},
+                                       {{{42, 0.25f}, {34, 0.97f}}, Curve::Linear(), 0.55f},
+                                       {{{50, 0.35f}, {36, 0.95f}}, Curve::Linear(), 0.65f}};
         s.downscaleIngredientCurve = Curve::EaseInOut();
         s.upscaleIngredientCurve = Curve::EaseOut();
     });
     stage.fridge = &fridge;
     stage.ingredientsSpawnController = &spawner;
-    // Looking down into the pulled-out drawer from the front, a little to the right so the board shows at the edge.
-    const auto pose = [](float z) { return FridgeLevelStage::CameraPose{{6, 62, z}, Quaternion::Euler(58, 0, 0)}; };
-    stage.fridgeOpeningTypeToCameraTransform = {{FridgeOpeningType::OneRow, pose(-28)},
-                                                {FridgeOpeningType::TwoRows, pose(-34)},
-                                                {FridgeOpeningType::ThreeRows, pose(-40)}};
-    Node& view = root.AddChild("CameraView", {6, 62, -40}, {58, 0, 0});
+    // Looking down into the pulled-out drawer from the front, far enough back that the cabinet frames it.
+    const auto pose = [](float drawerZ) {
+        const Vector3 eye{8, 92, drawerZ - 62};
+        return FridgeLevelStage::CameraPose{eye, Quaternion::LookRotation(Vector3{2, 14, drawerZ + 4} - eye)};
+    };
+    stage.fridgeOpeningTypeToCameraTransform = {{FridgeOpeningType::OneRow, pose(kClosedZ - 12)},
+                                                {FridgeOpeningType::TwoRows, pose(kClosedZ - 22)},
+                                                {FridgeOpeningType::ThreeRows, pose(kClosedZ - 32)}};
+    const FridgeLevelStage::CameraPose full = pose(kClosedZ - 32);
+    Node& view = root.AddChild("CameraView", full.position);
+    view.SetLocalRotation(full.rotation);
     stage.defaultCameraTransform = &view;
 }
 
@@ -259,6 +266,8 @@ public:
 };
 
 void BuildScalesContainer(Node& root) {
+    // On a worktop's height, as the board's container stands.
+    root.SetLocalPosition({0, 22, 0});
     root.Add<ScalesStand>();
     AddKitchenScales(root);
 }

@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "cutting/Cuttable.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/ILevelCamera.h"

@@ -80,6 +80,14 @@ TEST_F(FridgeStageTest, PickingTheWantedIngredientsEndsTheStageAndPaysTheLastSte
     Wait(0.3f);
     EXPECT_NE(std::find(events.begin(), events.end(), std::tuple(I::Tomato, IngredientEmotion::Good, true)),
               events.end());
+    // None of them skidded off the scales.
+    const Vector3 scales = stage->GetKitchenScalesContainer()->GetNode().Position();
+    for (const Ref<Cuttable>& piece : spawner->SpawnedIngredients()) {
+        const Vector3 offset = piece->GetNode().Position() - scales;
+        EXPECT_LT(std::abs(offset.x), 10);
+        EXPECT_LT(std::abs(offset.z), 9);
+        EXPECT_GT(offset.y, 2);
+    }
     ASSERT_TRUE(WaitUntil([&] { return stage->IsFinished(); }, 5));
     const auto& rating = *stage->FridgeRating();
     EXPECT_TRUE(rating.NegativeRatingTypes.empty());
