@@ -339,6 +339,7 @@ void RegisterFridge() {
     }
     Template::Register("Fridge", BuildFridgeStage);
     Template::Register("KitchenScalesContainer", BuildScalesContainer);
+    RegisterFridgeDisplay();
 }
 
 }  // namespace julienne::content

@@ -8,7 +8,8 @@
 
 namespace julienne {
 class Node;
-}
+class UILevelStage;
+}  // namespace julienne
 
 namespace julienne::content {
 
@@ -18,6 +19,10 @@ inline constexpr float kFridgeCellSize = 10;
 /// Registers one box template per `FridgeContainerType` (named "FridgeBox_<Type>"), the fridge stage ("Fridge") and
 /// a stand-alone scales container ("KitchenScalesContainer").
 void RegisterFridge();
+/// The fridge stage's display for the game screen, and one ribbon icon per food.
+void RegisterFridgeDisplay();
+/// The fridge's display inside a game screen's display box.
+UILevelStage& BuildFridgeDisplay(Node& box);
 
 /// The template of a box kind; empty for None.
 Template FridgeBoxTemplate(FridgeContainerType type);
