@@ -69,10 +69,12 @@ UILevelStage& BuildFridgeDisplay(Node& box) {
     auto& bar = static_cast<StagedProgressBar&>(BuildFillBar(panel, "MassBar", true));
     bar.GetNode().SetLocalPosition({0, -100, 0});
     ribbon.massProgressBar = &bar;
-    ribbon.showAnimation = &Timeline(holder).On(holder).Move(0.3f, {0, 300, 0}, {0, 0, 0}, Ease::OutBack).Get();
-    ribbon.hideAnimation = &Timeline(holder).On(holder).Move(0.25f, {0, 0, 0}, {0, 300, 0}, Ease::InQuad).Get();
+    // It drops in from above the screen's top edge to its place under the counters.
+    const Vector3 place = holder.GetNode().LocalPosition(), above = place + Vector3{0, 500, 0};
+    ribbon.showAnimation = &Timeline(holder).On(holder).Move(0.3f, above, place, Ease::OutBack).Get();
+    ribbon.hideAnimation = &Timeline(holder).On(holder).Move(0.25f, place, above, Ease::InQuad).Get();
 
-    const auto hand = ui::Hand(box, 220).At(60, -60);
+    const auto hand = ui::Hand(box, 220).At(40, -260);
     hand.Group().SetAlpha(0);
     display.tutorialHandShowAnimation = &Timeline(hand)
                                              .On(hand)

@@ -42,6 +42,7 @@ struct FridgeTestRecipe : IRecipe {
         {IngredientType::Tomato, true}, {IngredientType::Cucumber, true}, {IngredientType::Banana, false}};
     std::vector<IngredientCountInfo> counts{{1, 10}, {2, 20}, {3, 30}};
     const StageList& Stages() const override { return stages; }
+    RecipeResultType ResultType() const override { return RecipeResultType::Salad; }
     const std::vector<RecipeIngredientInfo>& IngredientInfos() const override { return infos; }
     const std::vector<IngredientCountInfo>& IngredientCountInfos() const override { return counts; }
 };

@@ -2,9 +2,14 @@
 
 #include <cstdlib>
 
+#include "content/fridge/FridgeTemplates.h"
+#include "content/ui/Ui.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "stations/fridge/FridgeFixture.h"
+#include "stations/fridge/UIFridgeLevelStage.h"
 #include "ui/ShellShots.h"
+#include "ui/game/GameScreen.h"
 
 namespace julienne {
 namespace {
@@ -34,6 +39,20 @@ TEST_F(FridgePicturesTest, OpenFridgePickInFlightAndScales) {
     eye.GetNode().SetRotation(pose.rotation);
     spawner->camera = &eye;
     ASSERT_TRUE(SaveShot("open_fridge"));
+
+    Template::Register("FridgeDisplayForPictures", [](Node& root) {
+        content::ui::Root(root);
+        content::BuildFridgeDisplay(root);
+    });
+    Node& interfaceRoot = Node::Create("Interface");
+    const content::ui::Rig rig = content::ui::AddRig(interfaceRoot);
+    Node* hud = Instantiate(Template::Named("FridgeDisplayForPictures"), &rig.canvas.GetNode());
+    auto& display = *hud->Get<UIFridgeLevelStage>();
+    display.SetFridgeStage(*stage);
+    recipe->counts = {{1, 50}, {2, 100}, {3, 200}};
+    display.Show(false, {});
+    Wait(0.6f);
+    ASSERT_TRUE(SaveShot("ribbon"));
 
     TapBox(FridgeContainerType::Tomato_1x1);
     TapBox(FridgeContainerType::Banana_2x1);
