@@ -5,6 +5,7 @@
 #include "content/level/LevelTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
+#include "content/restaurant/RestaurantRoom.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     InstallRecipeServices();
     RegisterIngredients();
     RegisterFridge();
+    RegisterRestaurantRoom();
 }
 
 void StartGame() {

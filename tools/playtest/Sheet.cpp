@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "content/foods/FoodModel.h"
+#include "content/skins/SkinModels.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Portrait.h"
+#include "engine/scene/Template.h"
 
 namespace julienne::playtest {
 
@@ -45,6 +47,16 @@ std::vector<TexturePtr> Cuts() {
     return pictures;
 }
 
+/// The preview of each style, as the shop shows it.
+std::vector<TexturePtr> Previews(const std::string& prefix, const std::vector<std::string>& styles) {
+    std::vector<TexturePtr> pictures;
+    for (const std::string& style : styles) {
+        if (const Node* preview = Template::Named(prefix + style).Prototype())
+            pictures.push_back(Portrait::Of(*preview, {.width = kCell, .height = kCell}));
+    }
+    return pictures;
+}
+
 }  // namespace
 
 bool SaveSheet(const std::string& family, const std::string& path, std::string& problem) {
@@ -53,8 +65,12 @@ bool SaveSheet(const std::string& family, const std::string& path, std::string& 
         pictures = Foods();
     } else if (family == "cuts") {
         pictures = Cuts();
+    } else if (family == "knives") {
+        pictures = Previews("KnifePreview", content::KnifeStyles());
+    } else if (family == "tableware") {
+        pictures = Previews("TablewarePreview", content::TablewareStyles());
     } else {
-        problem = fmt::format("sheet: no family \"{}\" (there are: foods, cuts)", family);
+        problem = fmt::format("sheet: no family \"{}\" (there are: foods, cuts, knives, tableware)", family);
         return false;
     }
     RenderSystem* renderer = OffscreenRenderer();

@@ -290,4 +290,41 @@ std::vector<float> CashRegister() {
     return out;
 }
 
+std::vector<float> Munch(int variant) {
+    // Each bite is a crunch of band-passed noise with a little low thump beneath it.
+    constexpr float kBites[] = {0, 0.19f, 0.36f};
+    std::vector<float> out(Samples(0.55f));
+    Noise noise(121 + variant);
+    for (const float start : kBites) {
+        BandPass crunch;
+        Oscillator thump;
+        const float pitch = Shift(variant) * (1 + 0.06f * start);
+        for (int i = 0; i < Samples(0.12f); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const auto at = static_cast<size_t>(Samples(start) + i);
+            if (at >= out.size()) break;
+            out[at] += 0.8f * crunch.Next(noise.Next(), 1900 * pitch, 1.5f) * Pluck(t, 0.002f, 0.035f) +
+                       0.4f * thump.Next(150 * pitch) * Pluck(t, 0.003f, 0.05f);
+        }
+    }
+    Finish(out, -10);
+    return out;
+}
+
+std::vector<float> Gulp(int variant) {
+    // A swallow: a low tone that bends up and stops, twice.
+    constexpr float kSwallows[] = {0, 0.3f};
+    std::vector<float> out(Samples(0.55f));
+    for (const float start : kSwallows) {
+        Oscillator tone;
+        for (int i = 0; i < Samples(0.16f); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float hertz = (180 + 420 * t / 0.16f) * Shift(variant);
+            out[static_cast<size_t>(Samples(start) + i)] += tone.Next(hertz) * Swell(t, 0.01f, 0.06f, 0.16f);
+        }
+    }
+    Finish(out, -10);
+    return out;
+}
+
 }  // namespace julienne::content::effects

@@ -22,5 +22,9 @@ std::vector<float> Fail();
 std::vector<float> CustomerHappy(int variant);
 std::vector<float> CustomerSad(int variant);
 std::vector<float> CashRegister();
+/// Three soft bites, for a customer eating.
+std::vector<float> Munch(int variant);
+/// Two swallows, for a customer drinking.
+std::vector<float> Gulp(int variant);
 
 }  // namespace julienne::content::effects

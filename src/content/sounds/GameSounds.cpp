@@ -77,6 +77,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         variants("SoundCustomerHappy", 4, effects::CustomerHappy);
         variants("SoundCustomerSad", 4, effects::CustomerSad);
         add("SoundCashRegister", false, effects::CashRegister);
+        variants("SoundMunch", 3, effects::Munch);
+        variants("SoundGulp", 2, effects::Gulp);
         list.push_back({"MusicMain", 2, true, music::MainLoop, music::MainLoopSeconds()});
         list.push_back({"MusicGameplay", 2, true, music::GameplayLoop, music::GameplayLoopSeconds()});
         return list;

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -23,6 +24,22 @@ namespace {
 
 AudioSystem* current = nullptr;
 int lastDeviceNumber = 0;
+
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints its own complaints on a machine without a sound card, before OpenAL moves on to the next back end. The
+/// library is loaded here only to be told to keep quiet; OpenAL loads the same copy.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static const bool once = [] {
+        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+            if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+                setHandler(&Unheard);
+        }
+        return true;
+    }();
+    (void)once;
+}
 
 }  // namespace
 
@@ -51,6 +68,7 @@ bool AudioSystem::OpenDevice(const char* name) {
     if (_device) return true;
     // The library would print its own lines about each missing back end; our one warning says it all.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    QuietenAlsa();
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(name);
     if (device->device) {

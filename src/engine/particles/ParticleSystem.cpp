@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/render/StandardMaterials.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Node.h"
 
@@ -17,11 +18,29 @@ namespace {
 /// Below this a cycle counts as this long, so that a zero duration cannot stall the emission loop.
 constexpr float kShortestCycleSeconds = 0.001f;
 /// How far above a collider a bouncing particle is put back, in world units.
-constexpr float kBounceLift = 0.01f;
+constexpr float kBounceLift = 0.02f;
+/// How far behind a particle its collision query starts, in world units. A particle that rests on a collider, or has
+/// sunk a little into it, still finds it; physics engines miss rays that start within a shape's margin.
+constexpr float kCastLead = 0.1f;
 
 /// Seeds for the systems' own random streams, so that a run repeats exactly.
 struct ParticleSeeds {
     int next = 0x5eed;
+};
+
+/// The standard look of a particle: a soft, round drop, a little brighter towards its upper left as if lit.
+struct ParticleLooks {
+    MaterialPtr drop = [] {
+        MaterialPtr material = StandardMaterials::Flat()->Clone();
+        material->SetTexture(
+            "_MainTex", Texture::Paint(64, 64, [](Vector2 uv) {
+                const Vector2 offset = uv * 2.0f - Vector2::One();
+                const float edge = 1 - SmoothStep(0.72f, 1.0f, offset.Magnitude());
+                const float shine = 0.82f + 0.18f * (1 - SmoothStep(0.0f, 0.9f, Distance(offset, {-0.35f, 0.35f})));
+                return Color(shine, shine, shine, edge);
+            }));
+        return material;
+    }();
 };
 
 /// A colour that effects share with liquids: it tints every particle, alpha included, on top of the material.
@@ -124,7 +143,10 @@ void ParticleSystem::RunEmission(float seconds) {
     const float duration = std::max(settings.duration, kShortestCycleSeconds);
     float remaining = seconds;
     while (_emitting && remaining > 0) {
-        const float step = std::min(remaining, duration - _time);
+        // Either the rest of the frame fits in this cycle, or the cycle ends within it; so the loop always ends.
+        const float rest = std::max(duration - _time, 0.0f);
+        const bool endsCycle = remaining >= rest;
+        const float step = endsCycle ? rest : remaining;
         // Particles that were due earlier in the frame have moved on by the frame's end.
         const float stepEnd = remaining - step;
         if (settings.rate > 0) {
@@ -140,14 +162,14 @@ void ParticleSystem::RunEmission(float seconds) {
                 for (int i = 0; i < burst.count; ++i) Spawn(age);
             }
         }
-        _time += step;
         remaining = stepEnd;
-        if (_time >= duration) {
-            if (settings.loop) {
-                _time = 0;
-            } else {
-                _emitting = false;
-            }
+        if (!endsCycle) {
+            _time += step;
+        } else if (settings.loop) {
+            _time = 0;
+        } else {
+            _time = duration;
+            _emitting = false;
         }
     }
 }
@@ -238,8 +260,12 @@ void ParticleSystem::Move(Particle& particle, Vector3 gravity, float scale, floa
 void ParticleSystem::Collide(Particle& particle, Vector3 from) {
     if (settings.collisionMask == 0 || settings.localSpace) return;
     const ParticleColliders* colliders = ParticleColliders::Installed();
-    if (!colliders || from == particle.position) return;
-    const std::optional<ParticleHit> hit = colliders->Cast(from, particle.position, settings.collisionMask);
+    if (!colliders) return;
+    const Vector3 path = particle.position - from;
+    const float length = path.Magnitude();
+    if (length <= 0) return;
+    const Vector3 start = from - path * (kCastLead / length);
+    const std::optional<ParticleHit> hit = colliders->Cast(start, particle.position, settings.collisionMask);
     if (!hit) return;
     _collisions.push_back({hit->node, hit->point, hit->normal, particle.velocity});
     if (settings.bounce <= 0) {
@@ -349,7 +375,7 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
                 const float speed = along.Magnitude();
                 if (speed > 1e-4f) {
                     up = along / speed * (half + speed * s.stretch * 0.5f);
-                    right = Cross(forward, along / speed) * half;
+                    right = Cross(along / speed, forward) * half;
                     break;
                 }
                 [[fallthrough]];
@@ -369,7 +395,8 @@ void ParticleSystem::Collect(const View& view, std::vector<DrawItem>& items) con
     }
     if (mesh.vertices.empty()) return;
     mesh.Changed();
-    items.push_back(MakeTransientItem(std::move(mesh), meshes ? StandardMaterials::Lit() : StandardMaterials::Flat()));
+    items.push_back(
+        MakeTransientItem(std::move(mesh), meshes ? StandardMaterials::Lit() : Service<ParticleLooks>().drop));
 }
 
 void ParticleSystem::OnCreate() { _random.Seed(Service<ParticleSeeds>().next++); }

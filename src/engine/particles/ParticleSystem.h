@@ -33,8 +33,8 @@ struct ParticleCollision {
 
 /// Emits, moves and draws particles; it is its own renderer. The controls also reach the systems on nodes below it.
 /// It has its own random stream, so effects never disturb the rules of the game. Deactivating it clears it.
-/// All its particles are one draw, flat and blended unless a material says otherwise. A renderer's tint and
-/// transparency go through `properties`: "_Color" reaches the material, "_TintColor" multiplies each particle.
+/// All its particles are one draw: soft round drops, flat and blended, unless a material says otherwise. A renderer's
+/// tint and transparency go through `properties`: "_Color" reaches the material, "_TintColor" multiplies each particle.
 class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;

@@ -12,8 +12,6 @@ void CoinsRewardInfo::Fields(Archive& archive) {
     archive("customerReactionType", customerReactionType)("coinsRewardMultiplier", coinsRewardMultiplier);
 }
 
-void IngredientSpriteInfo::Fields(Archive& archive) { archive("type", type)("sprite", sprite); }
-
 void IngredientInfo::Fields(Archive& archive) {
     archive("ingredientType", ingredientType)("count", count)("cutCount", cutCount)("minPartSize", minPartSize)(
         "minMass", minMass)("progressCutGrowCoefficient", progressCutGrowCoefficient);

@@ -38,14 +38,6 @@ struct CoinsRewardInfo {
     void Fields(Archive& archive);
 };
 
-/// One entry of the ingredient icon table; `sprite` names the picture.
-struct IngredientSpriteInfo {
-    IngredientType type = IngredientType::None;
-    std::string sprite;
-
-    void Fields(Archive& archive);
-};
-
 /// A free-standing copy of the cutting-board stage's ingredient record; kept for data that names it.
 struct IngredientInfo {
     IngredientType ingredientType = IngredientType::None;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/ClipEventReceiver.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +127,40 @@ TEST_F(AnimatorTest, BoolsChooseAndTransitionsBlend) {
     animator.SetBool("PlayIdle", false);
     animator.Update(0.1f);
     EXPECT_EQ(animator.CurrentState(), "Rest");
+}
+
+TEST_F(AnimatorTest, LaterLayersOverrideWhatTheyAnimate) {
+    AnimationClipPtr tilt = AnimationClip::Build("Tilt", 1)
+                                .Rotation("Arm/Lid", {{0, {0, 0, 30}}, {1, {0, 0, 30}}})
+                                .Position("Arm", {{0, {0, 7, 0}}, {1, {0, 7, 0}}});
+    Animator& animator = AddAnimator(AnimatorController::Build()
+                                         .Layer("Base")
+                                         .State("Slide", Slide())
+                                         .Layer("Tilt")
+                                         .State("Still", nullptr)
+                                         .State("Tilted", tilt)
+                                         .Transition("Still", "Tilted")
+                                         .OnTrigger("PlayTilt")
+                                         .Blend(0));
+    animator.Update(0.5f);
+    EXPECT_NEAR(arm->LocalPosition().x, 5, 1e-3) << "an empty state leaves the base alone";
+    animator.SetTrigger("PlayTilt");
+    animator.Update(0.1f);
+    EXPECT_EQ(animator.CurrentState(1), "Tilted");
+    EXPECT_EQ(animator.CurrentState(0), "Slide");
+    EXPECT_NEAR(lid->LocalEulerAngles().z, 30, 0.1);
+    EXPECT_EQ(arm->LocalPosition(), Vector3(0, 7, 0)) << "the upper layer wins";
+}
+
+TEST_F(AnimatorTest, ACopyAnimatesItsOwnParts) {
+    AddAnimator(AnimatorController::Build().State("Slide", Slide()));
+    Node& copy = Copy(*root, nullptr);
+    Animator& animator = *copy.Get<Animator>();
+    animator.Update(0.5f);
+    EXPECT_NEAR(copy.Find("Arm")->LocalPosition().x, 5, 1e-3);
+    EXPECT_EQ(arm->LocalPosition().x, 0) << "the original stays put";
+    EXPECT_EQ(copy.Get<EventLog>()->heard.size(), 1u) << "events reach the copy's receivers";
+    EXPECT_TRUE(events->heard.empty());
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerCrossing) {

@@ -1,7 +1,9 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/render/View.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -71,6 +73,16 @@ TEST_F(ParticleSystemTest, RateAndMaximumCount) {
     Wait(0.5f);
     EXPECT_EQ(capped.ParticleCount(), 25);
     EXPECT_EQ(capped.MaxParticles(), 25);
+
+    // A looping burst comes once a cycle, also when frames straddle the cycle's end.
+    ParticleSettings looping = Burst(3);
+    looping.loop = true;
+    looping.duration = 0.25f;
+    looping.lifetime = 10;
+    ParticleSystem& repeated = AddSystem(Node::Create("repeated"), looping);
+    repeated.Play();
+    for (int i = 0; i < 7; ++i) repeated.Simulate(0.1f);
+    EXPECT_EQ(repeated.ParticleCount(), 9) << "at 0, 0.25 and 0.5 s";
 }
 
 TEST_F(ParticleSystemTest, StopEndsEmissionWhileParticlesFinish) {
@@ -190,7 +202,7 @@ TEST_F(ParticleSystemTest, NodeScaleScalesTheEffect) {
     EXPECT_NEAR(particle.velocity.y, 2, 1e-4);
 }
 
-/// A floor at y = 0 that every particle hits.
+/// A floor at y = 0 that every particle hits. Like a physics engine's, it misses rays that start within its margin.
 class Floor : public ParticleColliders {
 public:
     explicit Floor(Node& node) : _node(&node) { Install(*this); }
@@ -198,11 +210,12 @@ public:
 
     std::optional<ParticleHit> Cast(Vector3 from, Vector3 to, LayerMask mask) const override {
         ++casts;
-        if (!(mask & Layers::Bit(Layers::kDefault)) || from.y < 0 || to.y >= 0) return {};
+        if (!(mask & Layers::Bit(Layers::kDefault)) || from.y < kMargin || to.y >= 0) return {};
         const float t = from.y / (from.y - to.y);
         return ParticleHit{_node, LerpUnclamped(from, to, t), Vector3::Up()};
     }
 
+    static constexpr float kMargin = 0.04f;
     mutable int casts = 0;
 
 private:
@@ -229,19 +242,21 @@ TEST_F(ParticleSystemTest, CollisionsAreRecordedReportedAndBounceOrKill) {
         system.Play();
         std::vector<ParticleCollision> hits;
         int recorded = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        // Long enough for bouncing particles to come to rest on the floor.
+        for (int frame = 0; frame < 120; ++frame) {
             Step();
             recorded += system.GetCollisionEvents(floorNode, hits);
             for (const ParticleCollision& hit : hits) EXPECT_LT(hit.velocity.y, 0);
         }
         EXPECT_GE(recorded, 6) << "bounce " << bounce;
         EXPECT_GE(reports, 1) << "one report a frame for the floor";
-        EXPECT_LE(reports, 30);
+        EXPECT_LE(reports, 120);
         if (bounce == 0) {
             EXPECT_EQ(system.ParticleCount(), 0) << "without bounce a hit kills";
         } else {
             ASSERT_EQ(system.ParticleCount(), 6);
-            for (const Particle& particle : Particles(system)) EXPECT_GE(particle.position.y, 0);
+            for (const Particle& particle : Particles(system))
+                EXPECT_GE(particle.position.y, 0) << "none falls through";
         }
         system.Clear();
     }
@@ -293,6 +308,74 @@ TEST_F(ParticleSystemTest, DrawsOneBatchWithLookAndLifeApplied) {
     items.clear();
     system.Collect(view, items);
     EXPECT_TRUE(items.empty());
+}
+
+TEST_F(ParticleSystemTest, LooksFaceTheCameraLieFlatOrStretch) {
+    Node& node = Node::Create("effect");
+    ParticleSettings settings = Burst(1);
+    settings.size = 1;
+    settings.speed = 10;
+    settings.spread = 0;
+    settings.angle = 30;
+    ParticleSystem& system = AddSystem(node, settings);
+    system.Play();
+    system.Simulate(0.01f);
+    View view;
+    view.position = {0, 0, -10};
+    auto quad = [&](ParticleLook look) {
+        system.settings.look = look;
+        std::vector<DrawItem> items;
+        system.Collect(view, items);
+        return items.at(0).mesh->vertices;
+    };
+    const std::vector<Vector3> billboard = quad(ParticleLook::Billboard);
+    for (const Vector3 corner : billboard) EXPECT_NEAR(corner.z, billboard[0].z, 1e-5) << "faces the viewer";
+    EXPECT_NEAR(Distance(billboard[0], billboard[2]), std::sqrt(2.0f), 1e-4);
+    const std::vector<Vector3> flat = quad(ParticleLook::Flat);
+    for (const Vector3 corner : flat) EXPECT_NEAR(corner.y, flat[0].y, 1e-5) << "lies in the node's xz plane";
+    // Moving up at 10 units a second, drawn out by 0.04 s of travel.
+    const std::vector<Vector3> stretched = quad(ParticleLook::Stretched);
+    EXPECT_NEAR(stretched[2].y - stretched[1].y, 1 + 10 * settings.stretch, 1e-3);
+    EXPECT_NEAR(stretched[1].x - stretched[0].x, 1, 1e-3);
+}
+
+TEST_F(ParticleSystemTest, ACopyPlaysOnItsOwn) {
+    Node& node = Node::Create("effect");
+    ParticleSettings settings = Burst(5);
+    settings.shape = EmitterShape::Sphere;
+    settings.radius = 2;
+    ParticleSystem& system = AddSystem(node, settings);
+    system.properties.SetColor("_Color", Color::Hex(0x35C8F0));
+    ParticleSystem& copy = *Copy(node, nullptr).Get<ParticleSystem>();
+    EXPECT_EQ(copy.settings.bursts.size(), 1u);
+    EXPECT_EQ(copy.properties.GetColor("_Color"), system.properties.GetColor("_Color"));
+    copy.Play();
+    Step();
+    EXPECT_EQ(copy.ParticleCount(), 5);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    system.Play();
+    Step();
+    EXPECT_NE(Particles(system)[0].position, Particles(copy)[0].position) << "each has its own random stream";
+}
+
+TEST_F(ParticleSystemTest, OnACanvasTheyDrawInItsOrderAsOneBatch) {
+    Node& canvasNode = Node::Create("hud");
+    canvasNode.SetLayer(Layers::kUI);
+    Canvas& canvas = canvasNode.Add<Canvas>();
+    Node& hint = canvasNode.AddChild("hint");
+    ParticleSystem& system = AddSystem(hint, Burst(20));
+    system.Play();
+    Step();
+
+    View view;
+    view.position = {0, 0, -100};
+    DrawSequence sequence(view);
+    canvas.Submit(sequence);
+    ASSERT_EQ(sequence.Claimed().size(), 1u);
+    EXPECT_EQ(sequence.Claimed()[0], &system) << "the canvas draws it, not the scene";
+    ASSERT_EQ(sequence.Steps().size(), 1u);
+    ASSERT_EQ(sequence.Steps()[0].items.size(), 1u) << "twenty particles, one draw";
+    EXPECT_EQ(sequence.Steps()[0].items[0].mesh->VertexCount(), 80);
 }
 
 }  // namespace

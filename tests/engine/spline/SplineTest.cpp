@@ -1,6 +1,7 @@
 #include "engine/spline/Spline.h"
 
 #include "engine/render/View.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "engine/spline/SplineTubeRenderer.h"
 #include "support/EngineTest.h"
@@ -68,6 +69,28 @@ TEST_F(SplineTest, AnchoredPointsFollowTheirNodes) {
     Step();
     Step();
     EXPECT_EQ(spline.GetPoint(0), Vector3(2, 0, 0)) << "a lost anchor leaves the point where it was";
+}
+
+TEST_F(SplineTest, ACopiedLineFollowsTheCopiedDrops) {
+    Node& line = Node::Create("line");
+    Spline& spline = line.Add<Spline>();
+    line.Add<SplineTubeRenderer>([](SplineTubeRenderer& tube) { tube.radius = 0.25f; });
+    Node& inside = line.AddChild("drop", {1, 0, 0});
+    Node& outside = Node::Create("bottle");
+    outside.SetPosition({0, 4, 0});
+    spline.Append(inside);
+    spline.Append(outside);
+
+    Node& copy = Copy(line, nullptr);
+    Spline& copied = *copy.Get<Spline>();
+    EXPECT_EQ(copied.Points()[0].anchor.Get(), copy.Find("drop")) << "a drop inside the line is the copy's own";
+    EXPECT_EQ(copied.Points()[1].anchor.Get(), &outside) << "one outside is shared";
+    EXPECT_EQ(copy.Get<SplineTubeRenderer>()->radius, 0.25f);
+    copy.Find("drop")->SetLocalPosition({2, 0, 0});
+    copied.Refresh();
+    EXPECT_EQ(copied.GetPoint(0), Vector3(2, 0, 0));
+    spline.Refresh();
+    EXPECT_EQ(spline.GetPoint(0), Vector3(1, 0, 0));
 }
 
 TEST_F(SplineTest, TubeIsSafeEmptyVisibleWithOnePointAndRemeshedWhenPointsMove) {

@@ -10,12 +10,10 @@ std::optional<ParticleHit> PhysicsParticleColliders::Cast(Vector3 from, Vector3 
     const Vector3 step = to - from;
     const float length = step.Magnitude();
     if (length <= 0) return std::nullopt;
-    // Bullet's rays miss a surface that they start within its margin of, so a particle resting on a floor, a hair above
-    // it, would sink through. The ray starts a little behind the particle instead.
-    constexpr float kLeadIn = 0.1f;
-    const Vector3 direction = step / length;
+    // The particle system already starts the segment a little behind the particle, so that one resting a hair above
+    // a surface, within Bullet's margin, still meets it.
     const std::optional<RaycastHit> hit =
-        Physics::Raycast(Ray(from - direction * kLeadIn, direction), length + kLeadIn, mask, QueryTriggers::Ignore);
+        Physics::Raycast(Ray(from, step / length), length, mask, QueryTriggers::Ignore);
     if (!hit || !hit->collider) return std::nullopt;
     return ParticleHit{&hit->collider->GetNode(), hit->point, hit->normal};
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace julienne {
+
+class IRecipe;
+class IRecipeDaySet;
+
+/// What the queue asks of the recipe schedule and the shop. The game's own answers come from the schedule in force
+/// (`ScheduleCustomerRecipes`); tests hand in their own days.
+class ICustomerRecipes {
+public:
+    struct CurrentRecipeData {
+        /// Compared by identity: another object is another day.
+        std::shared_ptr<const IRecipeDaySet> daySet;
+        std::shared_ptr<IRecipe> recipe;
+    };
+
+    virtual ~ICustomerRecipes() = default;
+    /// The day set and recipe of the current level number.
+    virtual CurrentRecipeData CalculateCurrentRecipeData() = 0;
+    virtual bool UseRandomData() const = 0;
+    /// Whether the ingredients offer still has enough to sell.
+    virtual bool CheckRewardIngredients() const = 0;
+};
+
+/// The answers of the recipe manager and the shop manager.
+class ScheduleCustomerRecipes final : public ICustomerRecipes {
+public:
+    CurrentRecipeData CalculateCurrentRecipeData() override;
+    bool UseRandomData() const override;
+    bool CheckRewardIngredients() const override;
+};
+
+}  // namespace julienne
