@@ -67,8 +67,9 @@ void BuildBox(Node& root, FridgeContainerType type) {
     const Color color = TrayColor(ingredient);
     AddProp(root, "Tray", Cached(key, [=] { return Tray(width, depth, color); }), Material::Create("lit"), middle);
     root.Add<BoxCollider>([&](BoxCollider& box) {
-        box.SetCenter(middle + Vector3{0, 0.6f, 0});
-        box.SetSize({width - 0.4f, 1.6f, depth - 0.4f});
+        // Only the tray's floor: a finger on a piece must reach the piece, not the box around it.
+        box.SetCenter(middle + Vector3{0, -0.2f, 0});
+        box.SetSize({width - 0.4f, 0.5f, depth - 0.4f});
     });
 
     auto& container = root.Add<FridgeContainer>([&](FridgeContainer& c) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "cutting/CuttablesController.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "stations/fridge/FridgeFixture.h"
 
 namespace julienne {
@@ -191,6 +194,42 @@ TEST_F(FridgeStageTest, APieceTakenAgainWhileItGrowsIsWrittenByTheFlightAlone) {
     // The growth would have ended at the box's scale; the flight ends at the piece's own target scale.
     EXPECT_TRUE(piece.GetNode().LocalScale() == piece.TargetLocalScale());
     EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 1);
+}
+
+TEST_F(FridgeStageTest, APressAimsThroughThePointerAtTheNearestBoxOrPiece) {
+    Build();
+    Start();
+    const FridgeLevelStage::CameraPose pose =
+        stage->fridgeOpeningTypeToCameraTransform.at(FridgeOpeningType::ThreeRows);
+    Node& eye = Node::Create("Eye");
+    eye.SetPosition(stage->GetNode().TransformPoint(pose.position)).SetRotation(pose.rotation);
+    auto& camera = eye.Add<Camera>();
+    spawner->camera = &camera;
+    Wait(1);
+    auto press = [&](Vector3 world) {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        Input::Press(0, {screen.x, screen.y});
+        Step();
+        spawner->PointerDown(screen);
+        Input::Release(0, {screen.x, screen.y});
+        Step();
+    };
+    // A piece in a box: that very piece flies.
+    Cuttable& second = *Box(T::Cucumber_1x1)->Ingredients()[1];
+    press(second.CachedCollider()->WorldBounds().center);
+    EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 1);
+    EXPECT_FALSE(second.GetNode().IsChildOf(&Box(T::Cucumber_1x1)->GetNode()));
+    // An empty corner of a box: its first available piece.
+    FridgeContainer& tomatoes = *Box(T::Tomato_1x1);
+    press(tomatoes.GetNode().TransformPoint({3.5f, 0.8f, 3.5f}));
+    EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 2);
+    EXPECT_FALSE(tomatoes.CuttableDatas()[0].isAvailable);
+    // Nothing under the finger: nothing happens.
+    Input::Press(0, {1, 1});
+    Step();
+    spawner->PointerDown({1, 1, 0});
+    Input::Release(0, {1, 1});
+    EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 2);
 }
 
 TEST_F(FridgeStageTest, MassFactorIsZeroBeforeInitialisationAndAZeroDurationFlightLandsAtOnce) {
