@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "stations/fridge/FridgeFixture.h"
+#include "stations/fridge/FridgeRecipeStageData.h"
 
 namespace julienne {
 namespace {
@@ -244,6 +245,30 @@ TEST_F(FridgeStageTest, MassFactorIsZeroBeforeInitialisationAndAZeroDurationFlig
     TapBox(T::Cucumber_1x1);
     ASSERT_EQ(spawner->SpawnedIngredients().size(), 1u);
     EXPECT_FALSE(spawner->SpawnedIngredients()[0]->CachedRigidbody()->IsKinematic());
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST(FridgeRecipeStageDataTest, AnAssetsLayoutRoundTripsAsARecordAndNonJsonGivesNone) {
+    FridgeRecipeStage asset;
+    asset.misconductPenalty = 0.2f;
+    asset.fridgeContainerDatas = {{FridgeContainerType::Leek_1x2, 2, 1}, {FridgeContainerType::Egg_1x1, 0, 0}};
+    asset.fridgeOpeningType = FridgeOpeningType::TwoRows;
+    const std::string json = FridgeRecipeStageData::Serialize(asset);
+    EXPECT_EQ(json.find("misconductPenalty"), 2u);
+    EXPECT_NE(json.find("\"currentLevelStageType\":26"), std::string::npos);
+    const std::shared_ptr<FridgeRecipeStageNew> record = FridgeRecipeStageData::Create(json);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->fridgeContainerDatas, asset.fridgeContainerDatas);
+    EXPECT_EQ(record->fridgeOpeningType, FridgeOpeningType::TwoRows);
+    EXPECT_FLOAT_EQ(record->misconductPenalty, 0.2f);
+    EXPECT_FLOAT_EQ(record->unsuitableIngredientExistencePenalty, 0.15f);
+    EXPECT_EQ(record->CurrentLevelStageType(), LevelStageType::Fridge);
+    EXPECT_EQ(FridgeRecipeStageData::Create("not json"), nullptr);
 }
 
 }  // namespace
