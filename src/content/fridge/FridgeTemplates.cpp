@@ -19,6 +19,7 @@
 #include "foundation/tween/MTweenPosition.h"
 #include "foundation/tween/Timeline.h"
 #include "level/tableware/TablewareContainer.h"
+#include "restaurant/random/FridgeIngredients.h"
 #include "stations/fridge/Fridge.h"
 #include "stations/fridge/FridgeContainer.h"
 #include "stations/fridge/FridgeLevelStage.h"
@@ -52,7 +53,46 @@ Model Tray(float width, float depth, Color color) {
     return tray.Paint(color);
 }
 
-int PieceCount(int cells) { return cells == 1 ? 3 : 5; }
+/// As many pieces as the recipe generator counts on for that box, else three a cell and five for two.
+int PieceCount(FridgeContainerType type, int cells) {
+    const FridgeContainerTemplate* entry = FridgeContainerTemplates::Instance().Find(type);
+    if (entry && entry->count > 0) return entry->count;
+    return cells == 1 ? 3 : 5;
+}
+
+/// The lid that the offer screen closes over a bought box, and the gold rim of a premium offer.
+void AddCoverAndPremium(Node& root, FridgeContainer& container, Vector3 middle, float width, float depth) {
+    const MaterialPtr glossy = Material::Create("lit");
+    Node& lid = root.AddChild("Cover", middle + Vector3{0, 2.2f, 0});
+    AddProp(
+        lid, "Lid",
+        Cached("fridge/lid/" + std::to_string(int(width)) + "x" + std::to_string(int(depth)),
+               [=] {
+                   const Model sheet = RoundedBox({width - 0.2f, 0.4f, depth - 0.2f}, 0.2f).Paint(Color::Hex(0xBFE3F2));
+                   const Model knob = RoundedBox({2.4f, 0.6f, 1}, 0.3f).Move(0, 0.4f, 0).Paint(Color::Hex(0x8FD0F0));
+                   return sheet + knob;
+               }),
+        glossy);
+    container.coverAnimation =
+        &Timeline(root).On(lid).Scale(0.3f, Vector3::Zero(), Vector3::One(), Ease::OutBack).Get();
+    Node& premium = root.AddChild("Premium", middle);
+    AddProp(premium, "Rim",
+            Cached("fridge/rim/" + std::to_string(int(width)) + "x" + std::to_string(int(depth)),
+                   [=] {
+                       Model rim = RoundedBox({width, 0.6f, 0.6f}, 0.25f).Move(0, 1.9f, depth / 2 - 0.2f);
+                       rim = rim + RoundedBox({width, 0.6f, 0.6f}, 0.25f).Move(0, 1.9f, -depth / 2 + 0.2f);
+                       rim = rim + RoundedBox({0.6f, 0.6f, depth}, 0.25f).Move(width / 2 - 0.2f, 1.9f, 0);
+                       rim = rim + RoundedBox({0.6f, 0.6f, depth}, 0.25f).Move(-width / 2 + 0.2f, 1.9f, 0);
+                       return rim.Paint(Color::Hex(0xFFC531));
+                   }),
+            glossy);
+    Node& sparkle = premium.AddChild("Sparkle", {width / 2 - 0.5f, 3, depth / 2 - 0.5f});
+    AddProp(sparkle, "Star", Cached("fridge/sparkle", [] { return Sphere(0.6f, 8).Paint(Color::Hex(0xFFF1A8)); }),
+            glossy);
+    premium.SetActive(false);
+    container.premiumRoot = &premium;
+    container.premiumEffect = &sparkle;
+}
 
 void BuildBox(Node& root, FridgeContainerType type) {
     int sizeX = 1, sizeZ = 1;
@@ -79,11 +119,12 @@ void BuildBox(Node& root, FridgeContainerType type) {
         c.ingredientType = ingredient;
         c.ingredientTargetRotationOffset = {0, 60, 0};
     });
+    AddCoverAndPremium(root, container, middle, width, depth);
     const Template piece = ingredient == IngredientType::None ? Template() : IngredientTemplate(ingredient);
     if (!piece) return;
     const Food* food = FindFood(ingredient);
     const Vector3 size = FoodModel::Of(*food).mesh->GetBounds().size;
-    const int count = PieceCount(sizeX * sizeZ);
+    const int count = PieceCount(type, sizeX * sizeZ);
     // Long foods lie along z; turn them across the longer side of the tray.
     const bool across = sizeX > sizeZ;
     const float along = across ? width : depth, side = across ? depth : width;

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "restaurant/random/FridgeIngredients.h"
 #include "stations/fridge/FridgeFixture.h"
 #include "stations/fridge/FridgeRecipeStageData.h"
 
@@ -36,7 +37,10 @@ TEST_F(FridgeStageTest, BuildsTheLayoutWithFillersAndLeavesTheRegistryEmpty) {
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(boxes[3 + i]->GetNode().LocalPosition(), expectedFillers[i]);
     // The pieces were created under the still-closed drawer, and none of them counts as used.
     EXPECT_FALSE(fridge.containersRoot->ActiveInHierarchy());
-    EXPECT_EQ(Box(T::Tomato_1x1)->Ingredients().size(), 3u);
+    // As many pieces as the recipe generator's table counts on.
+    EXPECT_EQ(static_cast<int>(Box(T::Tomato_1x1)->Ingredients().size()),
+              FridgeContainerTemplates::Instance().Find(T::Tomato_1x1)->count);
+    EXPECT_FALSE(Box(T::Tomato_1x1)->premiumRoot->ActiveSelf());
     EXPECT_TRUE(CuttablesController::Cuttables().empty());
     EXPECT_EQ(stage->GetKitchenScalesContainer(),
               level->CurrentLevelStages()[1]->TablewareContainer()->CurrentTransform().Get<KitchenScalesContainer>());
