@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/Content.h"
@@ -81,6 +82,7 @@ protected:
     /// Tomato at (0, 0), cucumber at (1, 0), a two-cell banana box at (0, 1); fillers elsewhere.
     Level& Build() {
         recipe = std::make_shared<FridgeTestRecipe>();
+        if (counts) recipe->counts = *counts;
         auto fridgeStage = std::make_shared<FridgeRecipeStageNew>();
         fridgeStage->fridgeContainerDatas = {{FridgeContainerType::Tomato_1x1, 0, 0},
                                              {FridgeContainerType::Cucumber_1x1, 1, 0},
@@ -121,6 +123,8 @@ protected:
     }
 
     std::shared_ptr<FridgeTestRecipe> recipe;
+    /// Replaces the recipe's counts when set before `Build`.
+    std::optional<std::vector<IngredientCountInfo>> counts;
     InstantCamera camera;
     Level* level = nullptr;
     FridgeLevelStage* stage = nullptr;

@@ -237,6 +237,31 @@ TEST_F(FridgeStageTest, APressAimsThroughThePointerAtTheNearestBoxOrPiece) {
     EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 2);
 }
 
+TEST_F(FridgeStageTest, ARecipeWithoutCountsNeverHangsOrDividesByZero) {
+    counts = std::vector<IngredientCountInfo>{};
+    Build();
+    Start();
+    // Nothing to reach: the skip is offered at once, and the first pick fills the fridge's quota.
+    EXPECT_TRUE(stage->IsMinProgressReached().Value());
+    TapBox(T::Tomato_1x1);
+    EXPECT_FALSE(spawner->CanSpawnIngredients().Value());
+    EXPECT_FALSE(std::isnan(spawner->MassFactor().Value()));
+    level->StartNextStage();
+    ASSERT_TRUE(WaitUntil([&] { return stage->IsFinished(); }, 5));
+    EXPECT_EQ(level->CoinsReward(), 0);
+}
+
+TEST_F(FridgeStageTest, TheInitialCameraPoseFollowsTheOpeningType) {
+    Build();
+    stage->SetInitialCameraTransform();
+    ASSERT_EQ(camera.poses.size(), 1u);
+    EXPECT_EQ(camera.poses[0], stage->fridgeOpeningTypeToCameraTransform.at(FridgeOpeningType::ThreeRows).position);
+    // A layout without an entry leaves the camera alone.
+    stage->fridgeOpeningTypeToCameraTransform.erase(FridgeOpeningType::ThreeRows);
+    stage->SetInitialCameraTransform();
+    EXPECT_EQ(camera.poses.size(), 1u);
+}
+
 TEST_F(FridgeStageTest, MassFactorIsZeroBeforeInitialisationAndAZeroDurationFlightLandsAtOnce) {
     Build();
     Node& node = Node::Create("Spawner");
