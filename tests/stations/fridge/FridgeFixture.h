@@ -24,7 +24,7 @@
 namespace julienne {
 
 /// A camera that arrives at once.
-class InstantCamera : public ILevelCamera {
+class FridgeTestCamera : public ILevelCamera {
 public:
     void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback done) override {
         if (done) done();
@@ -125,7 +125,7 @@ protected:
     std::shared_ptr<FridgeTestRecipe> recipe;
     /// Replaces the recipe's counts when set before `Build`.
     std::optional<std::vector<IngredientCountInfo>> counts;
-    InstantCamera camera;
+    FridgeTestCamera camera;
     Level* level = nullptr;
     FridgeLevelStage* stage = nullptr;
     IngredientsSpawnController* spawner = nullptr;
