@@ -1,5 +1,8 @@
 #include "restaurant/loop/Restaurant.h"
 
+#include "meta/result/IResultRestaurant.h"
+#include "restaurant/loop/RestaurantResults.h"
+
 #include <algorithm>
 
 #include "camera/CameraController.h"
@@ -60,6 +63,13 @@ void Restaurant::OnCreate() {
     if (!recipes) recipes = std::make_shared<ScheduleCustomerRecipes>();
     if (customerController) customerController->recipes = recipes;
     SetCameraToCustomerView();
+    _results = std::make_unique<RestaurantResults>(*this);
+    IResultRestaurant::SetCurrent(_results.get());
+}
+
+void Restaurant::OnDestroy() {
+    if (IResultRestaurant::Current() == _results.get()) IResultRestaurant::SetCurrent(nullptr);
+    _results.reset();
 }
 
 Level* Restaurant::CurrentLevelValue() const { return _level.Get(); }
