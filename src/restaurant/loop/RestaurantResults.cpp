@@ -84,7 +84,11 @@ void RestaurantResults::CreateNextLevel() {
 
 void RestaurantResults::CreateHub() { _restaurant.CreateHub(); }
 
-bool RestaurantResults::ContentRoomNeedShow() { return ContentRoom::NeedShow(); }
+bool RestaurantResults::ContentRoomNeedShow() {
+    // The recipe just played decides, not the schedule's idea of the current one: they differ under a random day.
+    const std::shared_ptr<IRecipe>& recipe = _restaurant.CurrentRecipe();
+    return recipe && recipe->UnlockedItem() != ContentItemType::None;
+}
 
 void RestaurantResults::OpenContentRoom(Callback onDone) {
     Node* roomNode = _restaurant.CreateContentRoom();
