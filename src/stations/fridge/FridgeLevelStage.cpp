@@ -93,7 +93,7 @@ void FridgeLevelStage::SetInitialCameraTransform() {
     const auto it = fridgeOpeningTypeToCameraTransform.find(openingType);
     if (it == fridgeOpeningTypeToCameraTransform.end()) return;
     if (ILevelCamera* camera = CachedLevel() ? CachedLevel()->CameraController() : nullptr)
-        camera->SetPose(it->second.position, it->second.rotation);
+        camera->SetPose(GetNode().TransformPoint(it->second.position), GetNode().Rotation() * it->second.rotation);
 }
 
 void FridgeLevelStage::StartStateInternal(ILevelStage* /*prevStage*/, Callback onFinish) {

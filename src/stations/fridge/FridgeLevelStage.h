@@ -33,6 +33,7 @@ public:
 /// scores what is out of the fridge at that moment.
 class FridgeLevelStage : public LevelStage {
 public:
+    /// In the stage's own frame: the level lays its stages out in a row, so the stage seldom sits at the origin.
     struct CameraPose {
         Vector3 position;
         Quaternion rotation;

@@ -255,7 +255,11 @@ TEST_F(FridgeStageTest, TheInitialCameraPoseFollowsTheOpeningType) {
     Build();
     stage->SetInitialCameraTransform();
     ASSERT_EQ(camera.poses.size(), 1u);
-    EXPECT_EQ(camera.poses[0], stage->fridgeOpeningTypeToCameraTransform.at(FridgeOpeningType::ThreeRows).position);
+    // The pose moves with the stage, which the level puts in its row away from the origin.
+    EXPECT_NE(stage->GetNode().Position(), Vector3{});
+    EXPECT_EQ(camera.poses[0],
+              stage->GetNode().TransformPoint(
+                  stage->fridgeOpeningTypeToCameraTransform.at(FridgeOpeningType::ThreeRows).position));
     // A layout without an entry leaves the camera alone.
     stage->fridgeOpeningTypeToCameraTransform.erase(FridgeOpeningType::ThreeRows);
     stage->SetInitialCameraTransform();
