@@ -236,32 +236,25 @@ void BuildFridge(Node& root, Fridge& fridge) {
 
 void BuildKitchen(Node& root) {
     const MaterialPtr matte = Material::Create("lit");
+    // Floor and wall stop short of the next stage, which the level puts 42 units on and which brings its own worktop
+    // and wall: shared ground would flicker against its worktop and block its camera.
     AddProp(root, "Floor",
             Cached("fridge/floor",
                    [] {
-                       return RoundedBox({140, 1, 120}, 0.3f).Move(0, -0.5f, 10).Paint(Color::Hex(0xC9A27A));
+                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).Paint(Color::Hex(0xC9A27A));
                    }),
             matte);
     AddProp(root, "Wall",
             Cached("fridge/wall",
                    [] {
-                       Model wall = RoundedBox({140, 90, 2}, 0.5f).Move(0, 45, 33).Paint(Color::Hex(0x9FE0C8));
-                       for (int i = -6; i <= 6; ++i)
+                       Model wall = RoundedBox({93, 90, 2}, 0.5f).Move(-23.5f, 45, 33).Paint(Color::Hex(0x9FE0C8));
+                       for (int i = -6; i <= 1; ++i)
                            wall = wall + RoundedBox({10, 0.6f, 0.6f}, 0.25f)
                                              .Move(static_cast<float>(i) * 11, 80, 31.8f)
                                              .Paint(Color::Hex(0xFFF4E0));
                        return wall;
                    }),
             matte);
-    // The worktop that runs on toward the next station.
-    AddProp(root, "Counter",
-            Cached("fridge/counter",
-                   [] {
-                       const Model top = RoundedBox({40, 3, 34}, 0.6f).Move(0, 20.5f, 0).Paint(Color::Hex(0xE0A565));
-                       const Model base = RoundedBox({38, 19, 32}, 0.6f).Move(0, 9.5f, 1).Paint(Color::Hex(0x7FB7D6));
-                       return top + base;
-                   }),
-            matte, {42, 0, 6});
 }
 
 void BuildFridgeStage(Node& root) {
