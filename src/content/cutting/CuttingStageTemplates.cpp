@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camera/CameraTranslateSettings.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
@@ -104,6 +105,11 @@ void BuildCuttingBoardStage(Node& root) {
         stage.translateSettings = TranslateSettings{1.2f, 0, Curve::EaseInOut()};
         stage.defaultKnifeTemplate = Template::Named(kDefaultKnife);
         stage.defaultHandTemplate = Template::Named(kDefaultHand);
+        // The settings' own speeds are far too slow for a walk along the row from the station before.
+        auto settings = std::make_shared<CameraTranslateSettings>();
+        settings->velocity = 40;
+        settings->angularVelocity = 90;
+        stage.cameraTranslateSettings = settings;
     });
 }
 
