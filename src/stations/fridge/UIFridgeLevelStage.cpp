@@ -96,6 +96,8 @@ void UIFridgeLevelStage::HideInternal(bool immediately) {
         }
     }
     if (UIAnimatedButtonWrapper* wrapper = nextStageButton) wrapper->Hide(false);
+    // The ribbon's food icons are models, which the panel's fade does not reach: the ribbon leaves by itself.
+    if (RibbonRecipe* ribbon = ribbonRecipe; ribbon && ribbon->GetNode().ActiveSelf()) ribbon->Hide(true, {});
 }
 
 }  // namespace julienne
