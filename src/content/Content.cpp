@@ -6,6 +6,7 @@
 #include "content/day/DayResultScreenTemplate.h"
 #include "content/decoration/DecorationTemplates.h"
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/fridge/FridgeTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     RegisterIngredients();
     RegisterKitchenTools();
     RegisterCuttingStage();
+    RegisterFridge();
     RegisterRestaurantRoom();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camera/CameraTranslateSettings.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/physics/TriggerHandler.h"
 #include "foundation/tween/Timeline.h"
+#include "stations/fridge/KitchenScalesContainer.h"
 #include "ui/bars/StagedProgressBar.h"
 #include "ui/game/GameScreen.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
@@ -68,6 +70,11 @@ void BuildCuttingBoardStage(Node& root) {
     board->defaultTransform = &boardNode;
     board->removeOffset = {0, 0, 30};
     board->removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseInOut()};
+    // After a fridge the board itself is the scales: picks land inside its detect volume, just above the wood, and
+    // the board's own trigger tells the ribbon what lies on it. No platform is drawn; it would hide the board.
+    boardNode.Add<KitchenScalesContainer>([](KitchenScalesContainer& scales) {
+        scales.ingredientsTargetAreaBounds = {{0, 3.5f, 0}, {6, 1, 3.5f}};
+    });
 
     // Food drops from a box above the board; its mesh only gives the box.
     Node& spawnNode = root.AddChild("Spawner", {0, 4.5f, 0});
@@ -98,6 +105,11 @@ void BuildCuttingBoardStage(Node& root) {
         stage.translateSettings = TranslateSettings{1.2f, 0, Curve::EaseInOut()};
         stage.defaultKnifeTemplate = Template::Named(kDefaultKnife);
         stage.defaultHandTemplate = Template::Named(kDefaultHand);
+        // The settings' own speeds are far too slow for a walk along the row from the station before.
+        auto settings = std::make_shared<CameraTranslateSettings>();
+        settings->velocity = 40;
+        settings->angularVelocity = 90;
+        stage.cameraTranslateSettings = settings;
     });
 }
 

@@ -1,5 +1,8 @@
 #include "restaurant/loop/Restaurant.h"
 
+#include "meta/result/IResultRestaurant.h"
+#include "restaurant/loop/RestaurantResults.h"
+
 #include <algorithm>
 
 #include "camera/CameraController.h"
@@ -26,6 +29,8 @@
 #include "restaurant/recipes/stages/StationRecipeStages.h"
 #include "ui/counters/UISharedObjects.h"
 #include "ui/counters/UIValueCounter.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/LevelScreenLinks.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/Screen.h"
 #include "ui/screens/ScreenManager.h"
@@ -60,6 +65,17 @@ void Restaurant::OnCreate() {
     if (!recipes) recipes = std::make_shared<ScheduleCustomerRecipes>();
     if (customerController) customerController->recipes = recipes;
     SetCameraToCustomerView();
+    _results = std::make_unique<RestaurantResults>(*this);
+    IResultRestaurant::SetCurrent(_results.get());
+    // The game screen shows the displays and the next button of whatever level this loop is running.
+    GameScreen::LevelSource() = FollowLevels(_currentLevel);
+}
+
+void Restaurant::OnDestroy() {
+    if (IResultRestaurant::Current() == _results.get()) IResultRestaurant::SetCurrent(nullptr);
+    _results.reset();
+    // The source reads this loop's current level; nobody may follow it once the loop is gone.
+    GameScreen::LevelSource() = {};
 }
 
 Level* Restaurant::CurrentLevelValue() const { return _level.Get(); }

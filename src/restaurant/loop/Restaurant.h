@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "level/LevelManager.h"
 #include "level/tableware/TablewareTypes.h"
+#include "restaurant/loop/RestaurantResults.h"
 
 namespace julienne {
 
@@ -78,10 +79,13 @@ public:
     Node* Fridge() const { return fridge.Get(); }
     Customer* CurrentCustomer() const { return _currentCustomer.Get(); }
     const std::shared_ptr<IRecipe>& CurrentRecipe() const { return _currentRecipe; }
+    /// The day that holds the current recipe; null before the first order.
+    const std::shared_ptr<const IRecipeDaySet>& CurrentRecipeSet() const { return currentRecipeSet; }
     /// Whether the ordering customer has reached the counter since the last order began.
     bool IsOrderCustomerReady() const { return _orderCustomerArrived; }
 
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void ResolveCurrentRecipe();
@@ -101,6 +105,8 @@ private:
     /// The result spot's own position while a dish is being carried there; put back before its next use too, so that
     /// a cancelled carry cannot shift it for good.
     std::optional<Vector3> _resultSpotHome;
+    /// What the result screens ask of this loop; registered as the current one from creation to destruction.
+    std::unique_ptr<RestaurantResults> _results;
 };
 
 }  // namespace julienne

@@ -14,6 +14,7 @@
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
 #include "level/tableware/TablewareContainer.h"
+#include "meta/result/IResultRestaurant.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerFakes.h"
@@ -321,6 +322,48 @@ TEST_F(RestaurantLoopTest, ThePreviousLevelCommandStopsAtTheFirstLevel) {
     game->CreateNextLevel();
     game->CreatePrevLevel();
     EXPECT_EQ(LevelNumber(), 1);
+}
+
+TEST_F(RestaurantLoopTest, TheResultScreensReachTheLoopForTheDayEndTheNextLevelAndNoDelivery) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    Step();
+    IResultRestaurant* results = IResultRestaurant::Current();
+    ASSERT_NE(results, nullptr);
+    auto finishLevel = [&](const char* name) {
+        ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+        TapOrder();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return CurrentLevel() && CurrentLevel()->CurrentRecipe()->RecipeName() == name &&
+                       CurrentLevel()->CurrentState().Value() == State::GamePlay;
+            },
+            10));
+        CurrentLevel()->StartNextStage();
+        ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
+    };
+    finishLevel("soup");
+    EXPECT_EQ(results->CurrentLevel(), CurrentLevel());
+    EXPECT_FALSE(results->IsDayFinished());
+    EXPECT_FALSE(results->ContentRoomNeedShow());
+    int current = -1;
+    EXPECT_EQ(results->GetBlockRecipes(1, current).size(), 2u);
+    EXPECT_EQ(current, 0);
+    // The customer's steps run on the customer who ordered, and do nothing harmful twice.
+    results->PlayCustomerReaction(CustomerReactionType::Happy);
+    results->HideCustomerComment();
+    results->HideCustomerComment();
+
+    results->CreateNextLevel();
+    EXPECT_EQ(LevelNumber(), 1);
+    finishLevel("salad");
+    EXPECT_TRUE(results->IsDayFinished());
+    results->GetBlockRecipes(1, current);
+    EXPECT_EQ(current, 1);
+
+    // Without its loop the screens find nobody to ask.
+    restaurant->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(IResultRestaurant::Current(), nullptr);
 }
 
 }  // namespace
