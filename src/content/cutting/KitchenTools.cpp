@@ -56,14 +56,25 @@ Model Board() {
 
 }  // namespace
 
+/// Where the knife's pivot may go on the board, in units, and how quickly it catches up with the finger, per second.
+constexpr float kKnifeAreaWidth = 14;
+constexpr float kKnifeAreaDepth = 9;
+constexpr float kKnifeDamping = 30;
+
 std::string KnifeTemplateName(const std::string& style) { return "Knife" + style; }
 
 void BuildKnife(Node& root) { BuildKnife(root, {}); }
 
 void BuildKnife(Node& root, const std::string& style) {
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
-    root.Add<Mover>();
-    root.Add<MoverPosition>();
+    // The hand roams over the board, and follows the finger closely enough not to swing past it.
+    const auto onTheBoard = [](MoverSettings& mover) {
+        mover.restrictiveArea.areaWidth = kKnifeAreaWidth;
+        mover.restrictiveArea.areaDepth = kKnifeAreaDepth;
+        mover.velocityDamping = kKnifeDamping;
+    };
+    root.Add<Mover>(onTheBoard);
+    root.Add<MoverPosition>(onTheBoard);
     Node& lift = root.AddChild("Lift");
     Node& chop = lift.AddChild("Chop");
     Node& turn = chop.AddChild("Rotate");
