@@ -5,38 +5,14 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Node.h"
 #include "foundation/tween/MTweenAnimation.h"
-#include "foundation/tween/Timeline.h"
+#include "restaurant/bubbles/BubbleMotion.h"
 
 namespace julienne {
 
-void BaseEmoji::Show(Callback callback) {
-    GetNode().SetActive(true);
-    if (showAnimation) {
-        OnNextEnd(*showAnimation, this, [callback = std::move(callback)] {
-            if (callback) callback();
-        });
-        showAnimation->PlayForwardFromStart();
-    } else if (callback) {
-        callback();
-    }
-    icons.ShowIngredients();
-}
+void BaseEmoji::Show(Callback callback) { bubble_motion::Show(*this, showAnimation, icons, std::move(callback)); }
 
 void BaseEmoji::Hide(bool fromStart, Callback callback) {
-    auto done = [this, callback = std::move(callback)] {
-        GetNode().SetActive(false);
-        if (callback) callback();
-    };
-    if (!hideAnimation) {
-        done();
-        return;
-    }
-    OnNextEnd(*hideAnimation, this, std::move(done));
-    if (fromStart) {
-        hideAnimation->PlayForwardFromStart();
-    } else {
-        hideAnimation->PlayForward();
-    }
+    bubble_motion::Hide(*this, hideAnimation, fromStart, std::move(callback));
 }
 
 void BaseEmoji::ResetTweens() {

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/settings/ResourceManager.h"
 #include "foundation/tween/MTweenAnimation.h"
-#include "foundation/tween/Timeline.h"
+#include "restaurant/bubbles/BubbleMotion.h"
 #include "restaurant/bubbles/RecipeEmojiIngredient.h"
 #include "restaurant/recipes/IRecipe.h"
 
@@ -40,34 +40,10 @@ void RecipeEmoji::UpdateViewWidth(RectTransform& view) const {
     view.SetWidth(singleIngredientViewWidth + additionalViewWidthPerIngredient * static_cast<float>(icons.Count() - 1));
 }
 
-void RecipeEmoji::Show(Callback callback) {
-    GetNode().SetActive(true);
-    if (showAnimation) {
-        OnNextEnd(*showAnimation, this, [callback = std::move(callback)] {
-            if (callback) callback();
-        });
-        showAnimation->PlayForwardFromStart();
-    } else if (callback) {
-        callback();
-    }
-    icons.ShowIngredients();
-}
+void RecipeEmoji::Show(Callback callback) { bubble_motion::Show(*this, showAnimation, icons, std::move(callback)); }
 
 void RecipeEmoji::Hide(bool fromStart, Callback callback) {
-    auto done = [this, callback = std::move(callback)] {
-        GetNode().SetActive(false);
-        if (callback) callback();
-    };
-    if (!hideAnimation) {
-        done();
-        return;
-    }
-    OnNextEnd(*hideAnimation, this, std::move(done));
-    if (fromStart) {
-        hideAnimation->PlayForwardFromStart();
-    } else {
-        hideAnimation->PlayForward();
-    }
+    bubble_motion::Hide(*this, hideAnimation, fromStart, std::move(callback));
 }
 
 }  // namespace julienne
