@@ -39,7 +39,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 /// Where a working tool may be dragged, in world units around the middle of the dish. Small enough that whatever it
 /// lets fall lands inside the smallest piece of tableware (the bowl, 3.4 units to its wall).
 constexpr float kBottleArea = 5;
-constexpr float kShakerArea = 4.2f;
+constexpr float kShakerArea = 3.6f;
 
 MaterialPtr Lit() { return Material::Create("lit"); }
 
@@ -58,11 +58,21 @@ PieceSize SizeOf(const std::string& name) {
 /// The radius of a piece's collider, about its model's size.
 float PieceRadius(PieceSize size) {
     switch (size) {
-        case PieceSize::Fine: return 0.2f;
-        case PieceSize::Medium: return 0.32f;
-        case PieceSize::Large: return 0.45f;
+        case PieceSize::Fine: return 0.3f;
+        case PieceSize::Medium: return 0.48f;
+        case PieceSize::Large: return 0.62f;
     }
-    return 0.2f;
+    return 0.3f;
+}
+
+/// Pieces are modelled at their true size and shown larger, so that they read on a dish seen from above.
+float PieceScale(PieceSize size) {
+    switch (size) {
+        case PieceSize::Fine: return 1.6f;
+        case PieceSize::Medium: return 1.5f;
+        case PieceSize::Large: return 1.4f;
+    }
+    return 1.5f;
 }
 
 /// One piece of a topping, lying as it rests, about its middle. Each can be told from the others by shape alone.
@@ -220,8 +230,11 @@ Model BottleModel(const DecorationDesign& design) {
     const Model cap = Lathe(Fillet({{0, 6.8f}, {0.8f, 6.8f}, {0.8f, 7.6f}, {0.25f, 9.4f}, {0, 9.6f}}, 0.1f), 16);
     const Model label = Cylinder(r + 0.05f, 2.2f, 0.05f, 20).Move(0, 3.2f, 0);
     // A drop of the sauce on the label says what is inside even where the bottle's colour does not.
-    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, r + 0.05f);
-    const Color capColor = slim ? Color::Hex(0xD7261E) : cream;
+    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, -r - 0.05f);
+    // Sauces of like colour tell themselves apart by the cap: barbecue's is black, chocolate's caramel.
+    Color capColor = slim ? Color::Hex(0xD7261E) : cream;
+    if (design.name == "Barbeque") capColor = Color::Hex(0x2E2A28);
+    if (design.name == "ChocoSyrup") capColor = Color::Hex(0xE8B36A);
     return bottle.Paint(body) + cap.Paint(capColor) + label.Paint(cream) + drop.Paint(body);
 }
 
@@ -238,13 +251,13 @@ Model ShakerModel(const DecorationDesign& design) {
     const float scale = SizeOf(design.name) == PieceSize::Fine ? 2.6f : 1.7f;
     for (int i = 0; i < 3; ++i) {
         const Color color = Color::Hex(colors[static_cast<std::size_t>(i) % colors.size()]);
-        // Standing up on the label's face, towards +z.
+        // Standing on the label, on the side that faces the player once the tool hangs outlet down.
         pieces = pieces + PieceModel(design.name, color)
                               .Scale(scale)
-                              .Rotate(-80, 0, 0)
-                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), 1.85f);
+                              .Rotate(80, 0, 0)
+                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), -1.85f);
     }
-    return jar.Paint(Lerp(contents, Color::White(), 0.55f)) + label.Paint(Color::Hex(0xFFF4E0)) + pieces +
+    return jar.Paint(Lerp(contents, Color::White(), 0.3f)) + label.Paint(Color::Hex(0xFFF4E0)) + pieces +
            lid.Paint(Color::Hex(0xD8DEE8)) + holes.Paint(Color::Hex(0x4A3428));
 }
 
@@ -438,7 +451,7 @@ MeshPtr PieceMesh(const DecorationDesign& design, std::size_t variant) {
     const std::vector<unsigned> colors = design.PieceColors();
     const Color color = Color::Hex(colors[variant % colors.size()]);
     return Cached(fmt::format("decoration/piece/{}/{}", design.name, variant % colors.size()),
-                  [&] { return PieceModel(design.name, color); });
+                  [&] { return PieceModel(design.name, color).Scale(PieceScale(SizeOf(design.name))); });
 }
 
 void BuildPiece(Node& root, const DecorationDesign& design, std::size_t variant) {
@@ -524,9 +537,14 @@ void BuildDecorationSample(Node& root, const DecorationDesign& design) {
                            .Paint(Color::White());
                    }),
             Lit());
+    // Something golden to decorate, so that white sauces and pale pieces show.
+    AddProp(root, "Food",
+            Cached("decoration/sample-food",
+                   [] { return Cylinder(4.8f, 0.5f, 0.2f, 32).Move(0, 0.6f, 0).Paint(Color::Hex(0xE8A443)); }),
+            Lit());
     if (design.IsSauce()) {
         // A zigzag rope, as a hand leaves it across the dish.
-        Node& line = root.AddChild("Sauce", {0, 0.75f, 0});
+        Node& line = root.AddChild("Sauce", {0, 1.2f, 0});
         auto& spline = line.Add<julienne::Spline>();
         for (int i = 0; i <= 16; ++i) {
             const float t = i / 16.0f;
@@ -545,7 +563,7 @@ void BuildDecorationSample(Node& root, const DecorationDesign& design) {
         const float radius = 4.2f * std::sqrt((i + 0.5f) / count);
         const float angle = i * 2.39996f;
         Node& piece = AddProp(root, "Piece", PieceMesh(design, static_cast<std::size_t>(i)), Lit(),
-                              {radius * std::cos(angle), 0.65f, radius * std::sin(angle)}, {0, i * 47.0f, 0});
+                              {radius * std::cos(angle), 1.05f, radius * std::sin(angle)}, {0, i * 47.0f, 0});
         if (design.tool == DecorationTool::PipingBag) piece.SetLocalScale({1.3f, 1.05f, 1.3f});
     }
 }
@@ -580,7 +598,7 @@ const std::vector<DecorationDesign>& DecorationDesigns() {
         {I::Anchovies, "Anchovies", D::Shaker, 0x7A5A44, {}},
         {I::Blueberry, "Blueberry", D::Shaker, 0x3B4FA0, {}},
         {I::Mints, "Mints", D::Shaker, 0x5ED48A, {}},
-        {I::PotatoChips, "PotatoChips", D::Shaker, 0xF2C14E, {}},
+        {I::PotatoChips, "PotatoChips", D::Shaker, 0xFFE38A, {}},
         {I::None, "Berry", D::Punnet, 0xE0294F, {}},
         {I::Cream, "WhippedCream", D::PipingBag, 0xFFFBF2, {}},
         {I::None, "Star", D::Shaker, 0xFFC531, {0xFFE07A}},
