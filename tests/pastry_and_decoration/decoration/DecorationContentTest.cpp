@@ -13,6 +13,7 @@
 #include "engine/core/Enum.h"
 #include "input/movers/Mover.h"
 #include "pastry_and_decoration/decoration/ShakerBlob.h"
+#include "restaurant/recipes/RecipeManager.h"
 
 namespace julienne {
 
@@ -95,6 +96,46 @@ TEST_F(DecorationContentTest, EveryDecorationValueOfEveryDishHasItsTool) {
     for (const content::DecorationDesign& design : content::DecorationDesigns()) names.insert(design.name);
     EXPECT_EQ(names.size(), content::DecorationDesigns().size());
     EXPECT_EQ(names.size(), 30u);
+}
+
+/// Every value that the shipped recipes' decoration stages draw from is served by the stage template of its dish.
+TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
+    const auto manager = Assets::Load<RecipeManager>("RecipeManager");
+    ASSERT_NE(manager, nullptr);
+    manager->OnInstanceCreated();
+    int stages = 0;
+    const auto check = [&]<class Stage, class T>(const IRecipeStage& recipeStage, const char* stageName) {
+        const auto* pools = dynamic_cast<const BaseDecorationRecipeStage<T>*>(&recipeStage);
+        if (!pools) return;
+        ++stages;
+        const Stage* stage = Template::Named(stageName).Peek<Stage>();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_GE(static_cast<int>(pools->randomDecorationTypes.size()), 3) << "too few for an offer";
+        EXPECT_FALSE(pools->randomPremiumDecorationTypes.empty());
+        for (const auto* pool : {&pools->randomDecorationTypes, &pools->randomPremiumDecorationTypes}) {
+            for (T value : *pool) {
+                EXPECT_TRUE(std::ranges::any_of(stage->decorationInfos,
+                                                [&](const auto& info) { return info.decorationType == value; }))
+                    << stageName << " has no template for " << EnumName(value);
+            }
+        }
+    };
+    for (const auto* sets : {&manager->data->recipeDaysSets, &manager->data->cycleRecipeDaysSets}) {
+        for (const auto& set : *sets) {
+            for (int i = 0; i < set->RecipesCount(); ++i) {
+                for (const auto& recipeStage : set->recipes[i]->Stages()) {
+                    if (!recipeStage) continue;
+                    check.operator()<HotDishDecorationLevelStage, HotDishDecorationType>(*recipeStage,
+                                                                                         "HotDishDecoration");
+                    check.operator()<SaladDecorationLevelStage, SaladDecorationType>(*recipeStage, "SaladDecoration");
+                    check.operator()<PieDecorationLevelStage, PieDecorationType>(*recipeStage, "PieDecoration");
+                    check.operator()<WaffleDecorationLevelStage, WaffleDecorationType>(*recipeStage,
+                                                                                       "WaffleDecoration");
+                }
+            }
+        }
+    }
+    EXPECT_GT(stages, 10);
 }
 
 /// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.
