@@ -82,6 +82,15 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     });
     auto& trigger = volume.Add<TriggerHandler>();
     volume.SetActive(false);
+    // While the dish is decorated: a sauce bottle's ray finds the food by this layer, and sprinkles that fall in
+    // join the food.
+    Node& decorationArea = model->AddChild("DecorationArea", volume.LocalPosition());
+    decorationArea.SetLayer("FoodDecoration");
+    decorationArea.Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize({2 * shape.radius, shape.rimY - shape.floorY + 2.4f, 2 * shape.radius});
+        box.SetTrigger(true);
+    });
+    decorationArea.SetActive(false);
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
@@ -122,6 +131,9 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.objectsAngularDrag = {2, 3};
         plate.changeDragDuration = 0.6f;
         plate.removeTranslateSettings = TranslateSettings{1};
+        plate.tablewareContainerStateInfo.emplace_back();
+        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
+        plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
     });
 }
 
