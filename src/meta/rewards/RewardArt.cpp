@@ -30,6 +30,15 @@ SpritePtr RewardArt::IconOf(const ShopItemBase& item) {
     return source ? source(item) : nullptr;
 }
 
+void RewardArt::SetPicture(Image* image, const ShopItemBase& item) {
+    if (!image) return;
+    const SpritePtr sprite = IconOf(item);
+    Color color = image->GetColor();
+    color.a = sprite ? 1.0f : 0.0f;
+    image->SetColor(color);
+    if (sprite) image->SetSprite(sprite);
+}
+
 Node* MakeRewardPreview(const ShopItemBase& item, const std::vector<PreviewSpot>& spots) {
     const ItemType type = item.CurrentItemType();
     if (type == ItemType::Coins || type == ItemType::Gems || spots.empty() || !item.PreviewTemplate()) return nullptr;

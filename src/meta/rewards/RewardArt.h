@@ -19,6 +19,8 @@ public:
     static IconSource& ItemIcon();
     /// The open icon's art, or null when there is none.
     static SpritePtr IconOf(const ShopItemBase& item);
+    /// Puts the item's art on the image, or makes the image clear when the item has none.
+    static void SetPicture(Image* image, const ShopItemBase& item);
 };
 
 /// A place for an item's 3D preview, chosen by the item's type; the first of a list serves types without their own.

@@ -43,7 +43,8 @@ void RewardCustomerScreen::OnDestroy() {
         RewardCustomerScreenButton* button = ref.Get();
         if (!button || button->IsOpened()) continue;
         const std::shared_ptr<ShopItemBase>& item = button->GetRewardCustomerReward().showItem;
-        if (!item) continue;
+        // A prize that another card has just given is not lost.
+        if (!item || item->IsOpen()) continue;
         std::vector<std::shared_ptr<ShopItemBase>> opened;
         if (!ShopManager::Instance().TryGetAll(item->CurrentItemType(), true, opened)) continue;
         BraskKitManager::TrackEvent("item_lose", static_cast<int>(opened.size()) - 1, button->IsRewarded() ? 1 : 2,
@@ -84,10 +85,8 @@ void RewardCustomerScreen::ShowStart() {
     }
     if (_epicPrize >= 0) {
         const ShopItemBase& epic = *_drawn[static_cast<size_t>(_epicPrize)].showItem;
-        if (SpritePtr sprite = RewardArt::IconOf(epic)) {
-            if (topPrizeIcon) topPrizeIcon->SetSprite(sprite);
-            if (moneyImage) moneyImage->SetSprite(sprite);
-        }
+        RewardArt::SetPicture(topPrizeIcon.Get(), epic);
+        RewardArt::SetPicture(moneyImage.Get(), epic);
         const bool coins = epic.CurrentItemType() == ItemType::Coins;
         SetActive(moneyImage.Get(), coins);
         SetActive(topPrizeIcon.Get(), !coins);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/items/ShopItemBase.h"
 #include "economy/rewards/RewardCustomerManager.h"
 #include "engine/core/Callback.h"
 #include "engine/reactive/Subscription.h"

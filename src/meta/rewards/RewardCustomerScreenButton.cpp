@@ -63,10 +63,8 @@ void RewardCustomerScreenButton::Initialize(const RewardCustomerReward& reward) 
     const ShopItemBase* item = reward.showItem.get();
     const auto* coins = dynamic_cast<const CoinsShopItem*>(item);
     if (item) {
-        if (SpritePtr sprite = RewardArt::IconOf(*item)) {
-            if (iconImage) iconImage->SetSprite(sprite);
-            if (skinImage) skinImage->SetSprite(sprite);
-        }
+        RewardArt::SetPicture(iconImage.Get(), *item);
+        RewardArt::SetPicture(skinImage.Get(), *item);
     }
     if (coins) {
         if (coinsCountLabel) coinsCountLabel->SetText("+" + std::to_string(coins->CoinsCount()));

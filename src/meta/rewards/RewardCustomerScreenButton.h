@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/items/OpenItemMethodType.h"
+#include "economy/items/ShopItemBase.h"
 #include "economy/rewards/RewardCustomerManager.h"
 #include "engine/core/Callback.h"
 #include "engine/reactive/Event.h"
