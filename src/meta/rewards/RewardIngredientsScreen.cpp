@@ -333,7 +333,9 @@ Vector3 RewardIngredientsScreen::PathPoint(const std::vector<Vector3>& path, flo
         case 1: return path[0];
         case 2: return Lerp(path[0], path[1], std::clamp(s, 0.0f, 1.0f));
         case 3: return Bezier::GetPoint(path[0], path[1], path[2], s);
-        default: return Bezier::GetPoint(path[0], path[1], path[2], path[3], s);
+        default:
+            // More points than a cubic takes: its ends and the points next to them, so that it still lands.
+            return Bezier::GetPoint(path[0], path[1], path[path.size() - 2], path.back(), s);
     }
 }
 

@@ -90,7 +90,8 @@ public:
     Routine IngredientsFlyRoutine(std::vector<Ref<Node>> pieces, Callback onLastFlightStart);
     Routine FlyRoutine(Ref<Node> piece, Vector3 end, FlyAnimation animation);
     static std::vector<Vector3> GetCurvePoints(Vector3 start, const std::vector<CurvePointData>& points, Vector3 end);
-    /// The point of a path at share `s`: cubic through its first four points, or a lower order for a shorter path.
+    /// The point of a path at share `s`: a cubic for four points, a lower order for fewer, and for more a cubic from
+    /// its ends and the points next to them.
     static Vector3 PathPoint(const std::vector<Vector3>& path, float s);
     void CheckAllButtonsClick() {}
 
