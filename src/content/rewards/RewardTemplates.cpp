@@ -204,18 +204,20 @@ void BuildRewardIngredientsScreen(Node& root) {
     screen.ingredientsFlyTarget = &fridge.GetNode();
 
     // One layout per number of offers: the boxes stand above their cards.
+    const auto offers = ui::Layer(body, "Offers");
     const float step = 330;
     for (int count = 1; count <= 3; ++count) {
-        const auto layout = ui::Layer(body, fmt::format("Layout{}", count));
+        const auto layout = ui::Layer(offers, fmt::format("Layout{}", count));
         RewardIngredientsScreenIngredientTransformInfo info;
         for (int i = 0; i < count; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * step;
-            const auto shelf = ui::Box(layout, fmt::format("Shelf{}", i), {300, 240}).At(x, 40);
+            // Above their cards, which stand on the video button: all keep to the thumb's end on a tall screen.
+            const auto shelf = ui::Box(layout, fmt::format("Shelf{}", i), {300, 240}).At(Align::kBottom, x, 1000);
             Node& spot = ui::ModelSpot(shelf, "Box", 14.5f);
             spot.SetLocalEulerAngles({-64, 0, 0});
             info.transformsInfos.emplace_back(&spot);
         }
-        const auto row = ui::Row(layout, "Cards", step - 300).At(0, -230);
+        const auto row = ui::Row(layout, "Cards", step - 300).At(Align::kBottom, 0, 730);
         info.horizontalLayoutGroup = &row.GetNode();
         screen.ingredientTransformInfos.push_back(info);
     }
@@ -242,7 +244,9 @@ void BuildRewardIngredientsScreen(Node& root) {
                                       .On(fridge)
                                       .Scale(0.35f, 0.0f, 1, Ease::OutBack)
                                       .Get();
-    screen.hideScreenAnimation = &Timeline(root).On(body).Fade(0.3f, 1, 0).Scale(0.3f, 1, 0.9f, Ease::InQuad).Get();
+    // Fading does not reach the boxes' models: they shrink away.
+    screen.hideScreenAnimation =
+        &Timeline(root).On(body).Fade(0.3f, 1, 0).On(offers).Scale(0.3f, 1, 0, Ease::InBack).Get();
 }
 
 /// The art of an item's open icon when the art folder has it; currency packs show their coin or gem.
