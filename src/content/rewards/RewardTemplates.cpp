@@ -41,13 +41,14 @@ Feedback Sound(const char* audio, HapticType haptic, float volume = 1) {
     return feedback;
 }
 
-/// Spots for the two kinds of skin, turned so that a knife shows its blade and a set its plates.
+/// Spots for the two kinds of skin: a knife shows the face of its blade, tilted a little so that the hand shows; a
+/// set is seen from above its plates.
 std::vector<PreviewSpot> SkinSpots(Node& parent, float knifeScale, float setScale) {
     std::vector<PreviewSpot> spots;
     Node& knife = ui::ModelSpot(parent, "PreviewKnife", knifeScale);
-    knife.SetLocalPosition(knife.LocalPosition() + Vector3{-0.7f * knifeScale / 18, 0, 0});
-    knife.SetLocalEulerAngles({-70, 0, 25});
-    spots.push_back({ItemType::Knife, &knife});
+    knife.SetLocalEulerAngles({-15, 0, 20});
+    // A knife runs from its handle's end at the origin along +x: its middle goes on the spot.
+    spots.push_back({ItemType::Knife, &knife.AddChild("Middle", {-6.5f, 0, 0})});
     Node& set = ui::ModelSpot(parent, "PreviewTableware", setScale);
     set.SetLocalEulerAngles({-38, 0, 0});
     spots.push_back({ItemType::TablewarePack, &set});
@@ -64,7 +65,7 @@ void BuildPrizeCard(Node& root) {
     // The prize, hidden until the card opens.
     const auto prize = ui::Box(body, "Prize", {300, 420}).At(0, 30);
     const auto rays = ui::Picture(prize, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFC531)).At(0, 0);
-    ui::Picture(prize, "ui/circle", {230, 230}).Tinted(Palette::kMint).At(0, 0);
+    ui::Picture(prize, "ui/circle", {230, 230}).Tinted(Color::Hex(0xFFDDB0)).At(0, 0);
     Timeline(rays).On(rays).Rotate(9, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     const auto money = ui::Box(prize, "Money", {300, 300}).At(0, 0);
     card.iconImage = &*ui::Icon(money, "icons/coins", 170).At(0, 20);
@@ -72,7 +73,7 @@ void BuildPrizeCard(Node& root) {
     card.moneyReward = &money.GetNode();
     const auto skin = ui::Box(prize, "Skin", {300, 300}).At(0, 0);
     card.skinImage = &*ui::Icon(skin, "", 200).At(0, 0);
-    card.previewSpots = SkinSpots(skin, 19, 8);
+    card.previewSpots = SkinSpots(skin, 21, 8);
     card.skinReward = &skin.GetNode();
 
     // The closed face.
@@ -114,10 +115,10 @@ void BuildRewardCustomerScreen(Node& root) {
     const auto glow = ui::Picture(top, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFD54A)).At(0, 0);
     Timeline(glow).On(glow).Rotate(12, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     ui::Picture(top, "ui/round_gold", {250, 250}).At(0, 0);
-    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Palette::kMint).At(0, 0);
+    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0xFFDDB0)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
-    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 15, 6.5f);
+    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);
     const auto tag = ui::Ribbon(top, "Top prize", 360, ui::Style::Gold).At(0, -150);
     tag.GetNode().SetLocalScale(0.6f);
     screen.showTopPrizeWinAnimation =
