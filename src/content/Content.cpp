@@ -13,6 +13,7 @@
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/result/ResultScreenTemplate.h"
+#include "content/rewards/RewardTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterResultScreen();
     RegisterDayResultScreen();
     RegisterDelivery();
+    RegisterRewardScreens();
     RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();

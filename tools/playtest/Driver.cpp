@@ -21,6 +21,7 @@
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileSystem.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
@@ -79,6 +80,14 @@ Driver::Driver(Options options)
           .dataFolder = _options.dataFolder, .screenSize = _options.screenSize, .seed = _options.seed})),
       _engine(std::make_unique<Engine>(*_platform)),
       _statistics(std::make_unique<Statistics>()) {
+    if (!_options.remoteConfig.empty()) {
+        std::ifstream file(_options.remoteConfig, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        // The kit reads it when it starts, as it would a downloaded configuration.
+        if (!file || !_platform->Files().WriteAndSync(_platform->DataFolder() + "/remote_config.json", text.str()))
+            Log::Error("playtest: cannot use the remote configuration {}", _options.remoteConfig);
+    }
     content::StartGame();
 }
 

@@ -27,6 +27,8 @@ public:
         std::string dataFolder;
         Vector2 screenSize{540, 960};
         int seed = 1;
+        /// A remote configuration file put in the data folder before the game starts; empty for none.
+        std::string remoteConfig;
     };
 
     static constexpr float kFrame = 1.0f / 60;

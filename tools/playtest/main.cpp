@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [SCRIPT]\n"
+    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [--remote FILE] [SCRIPT]\n"
     "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n";
 
 bool ParseSize(const std::string& text, julienne::Vector2& size) {
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--seed" && hasValue) {
             options.seed = std::atoi(argv[++i]);
+        } else if (argument == "--remote" && hasValue) {
+            options.remoteConfig = argv[++i];
         } else if (argument == "--help" || argument == "-h") {
             std::cout << kUsage;
             return EXIT_SUCCESS;

@@ -84,6 +84,8 @@ void RestaurantResults::CreateNextLevel() {
 
 void RestaurantResults::CreateHub() { _restaurant.CreateHub(); }
 
+void RestaurantResults::ShowOrderCustomer() { _restaurant.ShowOrderCustomer(); }
+
 bool RestaurantResults::ContentRoomNeedShow() {
     // The recipe just played decides, not the schedule's idea of the current one: they differ under a random day.
     const std::shared_ptr<IRecipe>& recipe = _restaurant.CurrentRecipe();

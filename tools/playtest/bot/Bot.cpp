@@ -26,6 +26,12 @@ constexpr const char* kOrderScreen = "CustomerScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+constexpr const char* kRewardCustomerScreen = "RewardCustomer";
+constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
+/// The way out of both reward screens, the reward customer's free card and the seller's coins offer.
+constexpr const char* kNoThanksButton = "NoThanks";
+constexpr const char* kPrizeCard = "Card";
+constexpr const char* kBuyButton = "Buy";
 /// Below this height a piece has fallen off the work surfaces, world units.
 constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
@@ -41,9 +47,11 @@ bool HasButton(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+/// The stage in play; null once the level has finished, though its last stage stays current.
 LevelStage* CurrentStage() {
     Level* level = CurrentLevel();
-    return level ? level->CurrentLevelStage().Value() : nullptr;
+    if (!level || level->CurrentState().Value() == Level::State::Finish) return nullptr;
+    return level->CurrentLevelStage().Value();
 }
 
 int LostPieces() {
@@ -94,6 +102,39 @@ void Bot::Shot(const std::string& name) {
     std::filesystem::create_directories(_options.shots, ignored);
     const std::string path = fmt::format("{}/{:03}-{}.png", _options.shots, ++_shotNumber, name);
     if (!_driver.Shot(path)) Log::Warning("bot: could not save {}", path);
+}
+
+bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
+    const auto here = [&] { return Text(StateReport()["screen"]) == screen; };
+    const auto ready = [&](const char* button) {
+        return [&, button] { return !here() || (HasButton(button) && StateReport()["inputBlocked"] == false); };
+    };
+    if (screen == kRewardCustomerScreen) {
+        if (!WaitFor(ready(kPrizeCard), kScreenWait) && !HasButton(kNoThanksButton)) {
+            problem = "the reward customer shows no card";
+            return false;
+        }
+        Shot("reward-cards");
+        if (here() && HasButton(kPrizeCard) && !_driver.Press(kPrizeCard, problem)) return false;
+        _driver.Wait(1.5f);
+        Shot("reward-opened");
+    } else {
+        _driver.Wait(1.0f);
+        Shot("ingredients-offers");
+        // Each coins offer that can be paid, one at a time.
+        for (int bought = 0; bought < 3 && here() && HasButton(kBuyButton); ++bought) {
+            if (!WaitFor(ready(kBuyButton), 5) || !here()) break;
+            if (!_driver.Press(kBuyButton, problem)) return false;
+            _driver.Wait(1.5f);
+            Shot("ingredients-bought");
+        }
+    }
+    if (!WaitFor(ready(kNoThanksButton), kScreenWait)) {
+        problem = fmt::format("the {} screen shows no way out", screen);
+        return false;
+    }
+    if (here() && !_driver.Press(kNoThanksButton, problem)) return false;
+    return WaitFor([&] { return !here(); }, kScreenWait) || (problem = screen + " stayed after its way out").empty();
 }
 
 bool Bot::Play(std::ostream& out, std::string& problem) {
@@ -195,6 +236,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
     std::string lastScreen;
+    std::string rewardProblem;
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
@@ -203,6 +245,10 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
+            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
+                if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
             if (!names.empty() && now != "GameScreen") {
@@ -212,6 +258,10 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             return false;
         },
         kStageWait);
+    if (!rewardProblem.empty()) {
+        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
+        return false;
+    }
     if (!back) {
         problem =
             fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());

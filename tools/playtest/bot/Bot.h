@@ -27,6 +27,9 @@ public:
 
 private:
     bool PlayLevel(int index, std::ostream& out, std::string& problem);
+    /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
+    /// way out. False when the screen's buttons do not come.
+    bool PlayRewardScreen(const std::string& screen, std::string& problem);
     /// Steps until `done` holds; false after `seconds` of game time.
     bool WaitFor(const std::function<bool()>& done, float seconds);
     void Shot(const std::string& name);
