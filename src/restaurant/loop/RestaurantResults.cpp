@@ -82,7 +82,7 @@ void RestaurantResults::CreateNextLevel() {
     _restaurant.ShowNewCustomer();
 }
 
-void RestaurantResults::CreateHub() { _restaurant.CreateHub(); }
+void RestaurantResults::CreateHub() { _restaurant.CreateHubOnOrderScreen(); }
 
 bool RestaurantResults::ContentRoomNeedShow() {
     // The recipe just played decides, not the schedule's idea of the current one: they differ under a random day.
