@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +101,43 @@ void BuildRoom(Node& root) {
                   return sky.Move(0, 0, 0.4f) + frame + bars + sill;
               }),
          {0, 44, kBackWallZ - 1});
+    Prop(root, "Picture",
+         Mesh("picture",
+              [] {
+                  const Model frame = RoundedBox({16, 13, 1.2f}, 0.6f).Paint(kDarkWood);
+                  const Model canvas =
+                      Block({13.4f, 10.4f, 0.4f}).Move(0, 0, -0.6f).Gradient(Color::Hex(0xBFE8FF), kCream);
+                  const Model hills = Ellipsoid({5, 2.6f, 0.3f}, 12).Move(-3, -4, -0.9f).Paint(kLeaf) +
+                                      Ellipsoid({6, 3.2f, 0.3f}, 12).Move(3, -4.4f, -0.85f).Paint(kDeepMint);
+                  const Model sun = Sphere(1.5f, 10).Scale(1, 1, 0.2f).Move(3.6f, 2.2f, -0.9f).Paint(kGold);
+                  return frame + canvas + hills + sun;
+              }),
+         {-37, 40, kBackWallZ - 1});
+    Node& shelf = Prop(root, "WallShelf",
+                       Mesh("wallshelf",
+                            [] {
+                                const Model board = RoundedBox({24, 1.4f, 5}, 0.5f).Paint(kWood);
+                                const Model brackets = Block({0.8f, 3, 3.6f}).Move(-9, -2, 0.4f) +
+                                                       Block({0.8f, 3, 3.6f}).Move(9, -2, 0.4f);
+                                return board + brackets.Paint(kDarkWood);
+                            }),
+                       {30, 34, kBackWallZ - 3});
+    const std::array<Color, 4> jars = {Color::Hex(0xFF7A45), Color::Hex(0xFFD35A), Color::Hex(0x8BC34A), kPink};
+    for (int i = 0; i < 4; ++i) {
+        const Color fill = jars[static_cast<size_t>(i)];
+        const float height = 4.2f + static_cast<float>(i % 2) * 1.4f;
+        Prop(shelf, "Jar",
+             Mesh("jar" + std::to_string(i),
+                  [fill, height] {
+                      const Model glass =
+                          Lathe(Fillet({{0, 0}, {1.6f, 0}, {1.7f, height * 0.8f}, {1.3f, height}, {0, height}}, 0.3f),
+                                16)
+                              .Paint(Lerp(fill, Color::White(), 0.2f));
+                      const Model lid = Cylinder(1.4f, 0.8f, 0.2f, 16).Move(0, height + 0.3f, 0).Paint(kTerracotta);
+                      return glass + lid;
+                  }),
+             {-8.5f + 5.6f * static_cast<float>(i), 0.7f, 0});
+    }
     Prop(root, "Clock",
          Mesh("clock",
               [] {
@@ -108,7 +147,7 @@ void BuildRoom(Node& root) {
                       Block({0.5f, 3, 0.3f}).Move(0, 1.3f, -0.7f) + Block({2.4f, 0.5f, 0.3f}).Move(1, 0, -0.7f);
                   return face + rim + hands.Paint(Color::Hex(0x4A3428));
               }),
-         {-30, 46, kBackWallZ - 1});
+         {30, 50, kBackWallZ - 1});
 }
 
 /// The place of a level-0 object: a ring of dashes on the floor with a plus in it.
@@ -326,11 +365,13 @@ void BuildTank(Levels& levels) {
                   Model weed;
                   for (int i = 0; i < 5; ++i) {
                       const float x = -8 + 4 * static_cast<float>(i);
-                      weed = weed + Ellipsoid({0.7f, 3.4f + static_cast<float>(i % 3), 0.4f}, 8)
-                                        .Bend(20)
-                                        .Move(x, 4.8f, 3.6f - static_cast<float>(i % 2));
+                      weed = weed +
+                             Ellipsoid({0.7f, 3.4f + static_cast<float>(i % 3), 0.4f}, 8).Bend(20).Move(x, 4.8f, -4.7f);
                   }
-                  return (frame + posts).Paint(kCharcoal) + body + sand + weed.Paint(kLeaf);
+                  // The water is not see-through: what lives in it sits against the front pane.
+                  const Model shine =
+                      Block({1.2f, 8, 0.2f}).Rotate(0, 0, -20).Move(-7, 7, -4.6f).Paint(Color::Hex(0xC8F0FF));
+                  return (frame + posts).Paint(kCharcoal) + body + sand + weed.Paint(kLeaf) + shine;
               }),
          {0, 10, 0});
     levels.replaced[0] = {&glass};
@@ -341,9 +382,10 @@ void BuildTank(Levels& levels) {
                   const Model tower =
                       Cylinder(1.6f, 6, 0.2f, 12).Move(0, 3, 0) + Cone(2, 0, 2.6f, 0.1f, 12).Move(0, 7.3f, 0);
                   const Model wall = RoundedBox({5, 3.6f, 2}, 0.3f).Move(2.6f, 1.8f, 0);
-                  return tower.Paint(Color::Hex(0xF2C9A0)) + wall.Paint(Color::Hex(0xE6B489));
+                  const Model door = RoundedBox({1.4f, 2, 0.3f}, 0.3f).Move(2.6f, 1, -1).Paint(Color::Hex(0x8B5A2B));
+                  return tower.Paint(Color::Hex(0xF2C9A0)) + wall.Paint(Color::Hex(0xE6B489)) + door;
               }),
-         {5, 12.4f, 1.5f});
+         {5, 12.4f, -4.6f});
     const std::array<Color, 3> fishColours = {Color::Hex(0xFF8A3D), kGold, kPink};
     for (int i = 0; i < 3; ++i) {
         const Color colour = fishColours[static_cast<size_t>(i)];
@@ -359,7 +401,7 @@ void BuildTank(Levels& levels) {
                                    const Model eye = Sphere(0.3f, 6).Move(-1.1f, 0.3f, -0.6f).Paint(kCharcoal);
                                    return body + tail + eye;
                                }),
-                          {-6.0f + 5.5f * static_cast<float>(i), 16.5f + static_cast<float>((i * 2) % 3) * 1.6f, -2});
+                          {-6.0f + 5.5f * static_cast<float>(i), 15.5f + static_cast<float>((i * 2) % 3) * 1.6f, -5});
         Timeline(fish)
             .On(fish)
             .Move(2.4f + 0.4f * static_cast<float>(i), fish.LocalPosition(),
@@ -494,13 +536,8 @@ void BuildTable(Levels& levels) {
              cloth = cloth + RoundedBox({17.6f, 3, 0.3f}, 0.15f).Move(0, 10.6f, -6.8f) +
                      RoundedBox({0.3f, 3, 13.6f}, 0.15f).Move(-8.8f, 10.6f, 0) +
                      RoundedBox({0.3f, 3, 13.6f}, 0.15f).Move(8.8f, 10.6f, 0);
-             return cloth.Paint([](const Model::Vertex& v) {
-                 const bool check = (static_cast<int>(std::floor(v.position.x / 2.2f)) +
-                                     static_cast<int>(std::floor((v.position.z + v.position.y) / 2.2f))) %
-                                        2 !=
-                                    0;
-                 return check ? kRed : Color::White();
-             });
+             const Model hem = RoundedBox({17.8f, 0.5f, 13.8f}, 0.2f).Move(0, 9.2f, 0);
+             return cloth.Paint(kRed) + hem.Paint(Color::White());
          }));
     for (float side : {-1.0f, 1.0f}) {
         Prop(dressed, "Chair",
