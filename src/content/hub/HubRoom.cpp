@@ -100,7 +100,7 @@ void BuildRoom(Node& root) {
                   const Model sill = RoundedBox({30, 1.6f, 4}, 0.6f).Move(0, -11.5f, -1.5f).Paint(kWood);
                   return sky.Move(0, 0, 0.4f) + frame + bars + sill;
               }),
-         {0, 44, kBackWallZ - 1});
+         {6, 44, kBackWallZ - 1});
     Prop(root, "Picture",
          Mesh("picture",
               [] {
@@ -121,7 +121,7 @@ void BuildRoom(Node& root) {
                                                        Block({0.8f, 3, 3.6f}).Move(9, -2, 0.4f);
                                 return board + brackets.Paint(kDarkWood);
                             }),
-                       {30, 34, kBackWallZ - 3});
+                       {35, 34, kBackWallZ - 3});
     const std::array<Color, 4> jars = {Color::Hex(0xFF7A45), Color::Hex(0xFFD35A), Color::Hex(0x8BC34A), kPink};
     for (int i = 0; i < 4; ++i) {
         const Color fill = jars[static_cast<size_t>(i)];
@@ -147,7 +147,7 @@ void BuildRoom(Node& root) {
                       Block({0.5f, 3, 0.3f}).Move(0, 1.3f, -0.7f) + Block({2.4f, 0.5f, 0.3f}).Move(1, 0, -0.7f);
                   return face + rim + hands.Paint(Color::Hex(0x4A3428));
               }),
-         {30, 50, kBackWallZ - 1});
+         {37, 52, kBackWallZ - 1});
 }
 
 /// The place of a level-0 object: a ring of dashes on the floor with a plus in it.
@@ -667,11 +667,11 @@ void BuildHubScene(Node& root) {
     const auto small = Price("hub_cost_small", 5, 25);
     const auto large = Price("hub_cost_large", 10, 40);
     hub.hubContents = {
-        &AddObject(root, "plant", 0, small, {-24, 0, 68}, 0, 7, BuildPlant),
-        &AddObject(root, "table", 0, small, {-15, 0, 32}, 0, 10, BuildTable),
-        &AddObject(root, "pet", 0, small, {19, 0, 30}, -20, 8, BuildPetCorner),
-        &AddObject(root, "stove", 1, large, {-20, 0, 106}, 0, 11, BuildStove),
-        &AddObject(root, "sofa", 2, large, {21, 0, 68}, -10, 12, BuildSofa),
+        &AddObject(root, "plant", 0, small, {-23, 0, 72}, 0, 7, BuildPlant),
+        &AddObject(root, "table", 0, small, {-10, 0, 30}, 0, 10, BuildTable),
+        &AddObject(root, "pet", 0, small, {16, 0, 27}, -20, 8, BuildPetCorner),
+        &AddObject(root, "stove", 1, large, {-14, 0, 106}, 0, 11, BuildStove),
+        &AddObject(root, "sofa", 2, large, {14, 0, 68}, -10, 12, BuildSofa),
         &AddObject(root, "tank", 3, large, {23, 0, 108}, 0, 11, BuildTank),
     };
     hub.cameraTransform = &root.AddChild("Camera", {0, 140, -100});
