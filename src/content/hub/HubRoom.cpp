@@ -217,8 +217,8 @@ HubContent& AddObject(Node& room, const std::string& key, int openLevel, std::sh
 
     ParticleSystem& puff = AddPuff(node, spotRadius * 0.6f);
     Feedback feedback;
-    feedback.audioInfos = {{AudioCategoryType::Effects, "SoundSuccess", 0.15f, 0.8f, false, {1, 1.1f}},
-                           {AudioCategoryType::Effects, "SoundPop2", 0, 1, false, {0.9f, 1.2f}}};
+    // One entry of the list plays, picked at random: a bright chime, a little higher or lower each time.
+    feedback.audioInfos = {{AudioCategoryType::Effects, "success", 0.1f, 0.8f, false, {0.95f, 1.15f}}};
     feedback.hapticInfos = {{HapticType::Medium, 0.1f}};
     for (int i = 0; i < 3; ++i) {
         Timeline timeline(node);
