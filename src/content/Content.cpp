@@ -7,6 +7,7 @@
 #include "content/decoration/DecorationTemplates.h"
 #include "content/delivery/DeliveryTemplates.h"
 #include "content/fridge/FridgeTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
     RegisterCuttingStage();
     RegisterFridge();
     RegisterRestaurantRoom();
+    RegisterHub();
 }
 
 void StartGame() {

@@ -185,6 +185,15 @@ void Driver::Quit() {
     _hasEnded = true;
 }
 
+void Driver::Restart() {
+    if (_hasEnded) return;
+    if (_finger) Up();
+    _engine->Quit();
+    _engine.reset();
+    _engine = std::make_unique<Engine>(*_platform);
+    content::StartGame();
+}
+
 bool Driver::Until(const std::string& condition, float seconds, std::string& problem) {
     const std::size_t equals = condition.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -309,6 +318,8 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         _engine->SetPaused(false);
     } else if (command == "quit" && words.size() == 1) {
         Quit();
+    } else if (command == "restart" && words.size() == 1) {
+        Restart();
     } else if (command == "kill" && words.size() == 1) {
         // Ends as a killed process would: nothing is saved on the way out.
         out.flush();

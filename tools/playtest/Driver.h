@@ -65,6 +65,8 @@ public:
 
     /// Quits the game as a closing window would, which saves what it keeps.
     void Quit();
+    /// Quits as `Quit` does and starts the game again on the same data folder, as a player reopening it.
+    void Restart();
 
 private:
     struct Statistics;

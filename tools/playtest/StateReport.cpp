@@ -9,6 +9,8 @@
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "meta/hub/HubContent.h"
+#include "meta/hub/HubScene.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
 #include "ui/popups/PopupManager.h"
@@ -105,6 +107,17 @@ nlohmann::json PopupNames() {
     return names;
 }
 
+/// The levels of the open hub's objects by key; null while no hub is open.
+nlohmann::json HubLevels() {
+    const HubScene* hub = Node::FindInScene<HubScene>();
+    if (!hub) return nullptr;
+    nlohmann::json levels = nlohmann::json::object();
+    for (const Ref<HubContent>& content : hub->HubContents()) {
+        if (content) levels[content->ItemKey()] = content->CurrentLevel();
+    }
+    return levels;
+}
+
 /// The restaurant's current level, once the main scene has one.
 Level* CurrentLevel() {
     GameManager* game = GameManager::InstanceIfExist();
@@ -134,6 +147,7 @@ nlohmann::json StateReport() {
             {"inputBlocked", !EventSystem::AcceptsInput()},
             {"objects", NodeCount()},
             {"pieces", none},
+            {"hub", HubLevels()},
             {"hash", fmt::format("{:016x}", SceneHash())}};
 }
 

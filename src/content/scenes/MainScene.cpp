@@ -3,6 +3,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraTranslateSettings.h"
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
@@ -36,6 +37,8 @@ void RegisterMainScene() {
             loop.playerController = &shell.playerController;
             loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
+            static const Template hub = Template::Named(kHubScene);
+            loop.hubScene = &hub;
             loop.contentRoomTransform = &room->AddChild("ContentRoomAnchor", {0, 0, -400});
             static const Template contentRoom = Template::Named(kContentRoom);
             loop.contentRoomTemplate = &contentRoom;

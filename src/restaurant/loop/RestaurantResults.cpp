@@ -82,7 +82,7 @@ void RestaurantResults::CreateNextLevel() {
     _restaurant.ShowNewCustomer();
 }
 
-void RestaurantResults::CreateHub() { _restaurant.CreateHub(); }
+void RestaurantResults::CreateHub() { _restaurant.CreateHubOnOrderScreen(); }
 
 void RestaurantResults::ShowOrderCustomer() { _restaurant.ShowOrderCustomer(); }
 

@@ -47,6 +47,20 @@ bool HasButton(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool IsHubOpen() {
+    const nlohmann::json popups = StateReport()["popups"];
+    return std::find(popups.begin(), popups.end(), "Hub") != popups.end();
+}
+
+/// The hub's buttons that spend gems on an object: "Build.KEY" and "Gems.KEY".
+std::vector<std::string> HubPurchases() {
+    std::vector<std::string> names;
+    for (const std::string& name : ButtonNames()) {
+        if (name.rfind("Build.", 0) == 0 || name.rfind("Gems.", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 /// The stage in play; null once the level has finished, though its last stage stays current.
 LevelStage* CurrentStage() {
     Level* level = CurrentLevel();
@@ -138,9 +152,40 @@ bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
 }
 
 bool Bot::Play(std::ostream& out, std::string& problem) {
+    // A hub left open is dealt with first, even when no level is asked for.
+    if (IsHubOpen() && !PlayHub(out, problem)) return false;
     for (int i = 0; i < _options.levels; ++i) {
         if (!PlayLevel(i, out, problem)) return false;
     }
+    return true;
+}
+
+bool Bot::PlayHub(std::ostream& out, std::string& problem) {
+    // Its buttons come once the popup has shown.
+    WaitFor([] { return HasButton("Close"); }, 3);
+    Shot("hub");
+    const nlohmann::json before = StateReport();
+    nlohmann::json bought = nlohmann::json::array();
+    for (std::vector<std::string> names = HubPurchases(); !names.empty(); names = HubPurchases()) {
+        std::string ignored;
+        if (!_driver.Press(names.front(), ignored)) break;
+        bought.push_back(names.front());
+        // The variants swap after each purchase.
+        _driver.Wait(1);
+    }
+    if (!bought.empty()) Shot("hub-bought");
+    const nlohmann::json after = StateReport();
+    if (!_driver.Press("Close", problem) || !WaitFor([] { return !IsHubOpen(); }, kScreenWait)) {
+        problem = "bot: the hub did not close";
+        return false;
+    }
+    const nlohmann::json line = {{"hub", after["hub"]},
+                                 {"bought", bought},
+                                 {"gems", before["gems"].is_number() && after["gems"].is_number()
+                                              ? nlohmann::json(after["gems"].get<int>() - before["gems"].get<int>())
+                                              : nlohmann::json(nullptr)}};
+    out << line.dump() << '\n';
+    out.flush();
     return true;
 }
 
@@ -148,6 +193,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const auto screen = [] { return Text(StateReport()["screen"]); };
+    if (IsHubOpen() && !PlayHub(out, problem)) return false;
     if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
@@ -237,6 +283,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const nlohmann::json finished = StateReport();
     std::string lastScreen;
     std::string rewardProblem;
+    bool hubFailed = false;
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
@@ -248,6 +295,11 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
                 return false;
+            }
+            // The hub opens over the order after a day when the settings ask for it.
+            if (IsHubOpen()) {
+                hubFailed = !PlayHub(out, problem);
+                return hubFailed;
             }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
@@ -262,6 +314,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
         return false;
     }
+    if (hubFailed) return false;
     if (!back) {
         problem =
             fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());

@@ -30,6 +30,9 @@ private:
     /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
     /// way out. False when the screen's buttons do not come.
     bool PlayRewardScreen(const std::string& screen, std::string& problem);
+    /// While the hub is open: builds and upgrades whatever the gems pay for, then closes it, with a line of what was
+    /// bought. False when it would not close.
+    bool PlayHub(std::ostream& out, std::string& problem);
     /// Steps until `done` holds; false after `seconds` of game time.
     bool WaitFor(const std::function<bool()>& done, float seconds);
     void Shot(const std::string& name);
