@@ -1,0 +1,34 @@
+#include "meta/shop/ShopScreenScene.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+
+namespace julienne {
+
+void ShopScreenScene::SetPen(const Template& model, bool /*immediately*/) {
+    Clear();
+    if (ParticleSystem* effect = openPenEffect.Get()) effect->Clear();
+    Node* anchor = objectTransform ? objectTransform.Get() : &GetNode();
+    Node* copy = Instantiate(model, anchor->Position(), anchor->Rotation(), anchor);
+    if (!copy) return;
+    // Seen only by the scene's own camera.
+    copy->SetLayerRecursively(GetNode().Layer());
+    currentObject = copy;
+}
+
+void ShopScreenScene::Clear() {
+    if (Node* shown = currentObject.Get()) shown->Destroy();
+    currentObject = nullptr;
+}
+
+void ShopScreenScene::OnUpdate() {
+    if (turnSpeed == 0 || !objectTransform) return;
+    // The anchor stands upright below a tilted parent; it only turns.
+    _turned = std::fmod(_turned + turnSpeed * Time::Delta(), 360.0f);
+    objectTransform->SetLocalEulerAngles({0, _turned, 0});
+}
+
+}  // namespace julienne
