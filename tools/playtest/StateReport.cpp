@@ -3,6 +3,9 @@
 #include <bit>
 #include <cmath>
 
+#include "cutting/board/CuttingBoard.h"
+#include "cutting/knife/Knife.h"
+#include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +58,14 @@ void HashSubtree(const Node& node, Hasher& hasher, int& count) {
     hasher.Add(rotation.w * sign);
     hasher.Add(node.LocalScale());
     for (const Node* child : node.Children()) HashSubtree(*child, hasher, count);
+}
+
+/// The node name of the knife on the current level's cutting board: the template of the equipped knife skin.
+nlohmann::json KnifeName(Level* level) {
+    const auto* stage = level ? level->GetNode().GetInChildren<CuttingBoardLevelStage>(true) : nullptr;
+    const CuttingBoard* board = stage ? stage->cuttingBoard.Get() : nullptr;
+    const Knife* knife = board ? board->CurrentKnife() : nullptr;
+    return knife ? nlohmann::json(knife->GetNode().Name()) : nlohmann::json(nullptr);
 }
 
 }  // namespace
@@ -134,6 +145,7 @@ nlohmann::json StateReport() {
             {"inputBlocked", !EventSystem::AcceptsInput()},
             {"objects", NodeCount()},
             {"pieces", none},
+            {"knife", KnifeName(level)},
             {"hash", fmt::format("{:016x}", SceneHash())}};
 }
 

@@ -21,6 +21,8 @@ struct CellEvents {
 Event<ShopScreenCell&>& ShopScreenCell::OnSelected() { return Service<CellEvents>().selected; }
 
 void ShopScreenCell::OnCreate() {
+    // A freshly made cell shows no bought look.
+    if (MTweenAnimation* open = skinOpenAnimation.Get()) open->SetBeginState();
     if (Button* button = selectButton.Get()) _click = button->onClick.Add(this, &ShopScreenCell::SelectButton_OnClick);
 }
 
@@ -35,6 +37,10 @@ void ShopScreenCell::Initialize(std::shared_ptr<ShopItemBase> item, ShopScreenTa
     if (MTweenAnimation* show = showAnimation.Get()) show->SetBeginState();
     if (MTweenAnimation* light = rouletteSelectAnimation.Get()) light->SetBeginState();
     if (_shopItem) {
+        // Named by its item, so that a test or a player script can tell the cells apart.
+        if (Button* button = selectButton.Get())
+            button->GetNode().SetName(
+                "Item_" + (_shopItem->AssetKey().empty() ? _shopItem->ContentKey() : _shopItem->AssetKey()));
         TexturePtr icon = ShopIcons::Icon(*_shopItem);
         if (Image* image = openIconImage.Get(); image && icon) image->SetTexture(icon);
         if (Image* image = closeIconImage.Get(); image && icon) image->SetTexture(icon);

@@ -25,10 +25,9 @@ void ShopScreenScene::Clear() {
 }
 
 void ShopScreenScene::OnUpdate() {
-    if (turnSpeed == 0 || !objectTransform) return;
-    // The anchor stands upright below a tilted parent; it only turns.
+    if (turnSpeed == 0 || !turnTransform) return;
     _turned = std::fmod(_turned + turnSpeed * Time::Delta(), 360.0f);
-    objectTransform->SetLocalEulerAngles({0, _turned, 0});
+    turnTransform->SetLocalEulerAngles({0, _turned, 0});
 }
 
 }  // namespace julienne

@@ -22,7 +22,8 @@ public:
     Ref<Node> currentObject;
     /// The model placed by the editor's button.
     Template objectTemplate;
-    /// Degrees a second about the anchor's up axis, so that the model shows every side.
+    /// Optional: what turns, at `turnSpeed` degrees a second about its up axis, so that the model shows every side.
+    Ref<Node> turnTransform;
     float turnSpeed = 40;
 
     julienne::ItemType ItemType() const { return itemType; }

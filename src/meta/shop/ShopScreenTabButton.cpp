@@ -31,6 +31,8 @@ void ShopScreenTabButton::Button_OnClick() {
 
 void ShopScreenTabButton::Initialize(julienne::ItemType type) {
     _itemType = type;
+    // Named by its type, so that a test or a player script can tell the tab buttons apart.
+    if (Button* area = button.Get()) area->GetNode().SetName("Tab" + EnumName(type));
     for (const ButtonInfo& info : buttonInfos) {
         if (info.itemType != type) continue;
         if (Text* text = label.Get()) text->SetText(info.labelText);
