@@ -26,6 +26,10 @@ constexpr const char* kOrderScreen = "CustomerScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+/// The order screen's way into the shop, and the shop's own buttons.
+constexpr const char* kShopButton = "Shop";
+constexpr const char* kShopBack = "Back";
+constexpr const char* kRouletteButton = "Roulette";
 /// Below this height a piece has fallen off the work surfaces, world units.
 constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
@@ -71,12 +75,14 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
                                                 : BotSkill::Skip;
         } else if (key == "shots" && !value.empty()) {
             options.shots = value;
+        } else if (key == "shop" && (value == "yes" || value == "no")) {
+            options.shop = value == "yes";
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR]";
+    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]";
     return hasLevels;
 }
 
@@ -96,6 +102,34 @@ void Bot::Shot(const std::string& name) {
     if (!_driver.Shot(path)) Log::Warning("bot: could not save {}", path);
 }
 
+bool Bot::VisitShop(int index, std::string& problem) {
+    if (!HasButton(kShopButton)) return true;
+    if (!_driver.Press(kShopButton, problem)) return false;
+    if (!WaitFor([] { return HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not open", index + 1);
+        return false;
+    }
+    // Once it has shown: spin the roulette while the coins reach, then leave.
+    WaitFor([] { return false; }, 1);
+    Shot(fmt::format("level{}-shop", index + 1));
+    for (int spins = 0; spins < 3 && HasButton(kRouletteButton); ++spins) {
+        if (!_driver.Press(kRouletteButton, problem)) return false;
+        WaitFor([] { return false; }, 0.3f);
+        if (!WaitFor([] { return StateReport()["inputBlocked"] == false; }, kScreenWait)) {
+            problem = fmt::format("bot level {}: the shop's roulette did not end", index + 1);
+            return false;
+        }
+        WaitFor([] { return false; }, 1);
+    }
+    Shot(fmt::format("level{}-shop-bought", index + 1));
+    if (!_driver.Press(kShopBack, problem)) return false;
+    if (!WaitFor([] { return HasButton(kOrderButton) && !HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not close", index + 1);
+        return false;
+    }
+    return true;
+}
+
 bool Bot::Play(std::ostream& out, std::string& problem) {
     for (int i = 0; i < _options.levels; ++i) {
         if (!PlayLevel(i, out, problem)) return false;
@@ -111,6 +145,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
+    if (_options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
@@ -203,6 +238,12 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
+            // A shop opened on the way is closed again; it takes its own way out.
+            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+                std::string ignored;
+                _driver.Press(kShopBack, ignored);
+                return false;
+            }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
             if (!names.empty() && now != "GameScreen") {
