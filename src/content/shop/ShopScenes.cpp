@@ -35,7 +35,7 @@ struct Framing {
 };
 
 /// A lit stage: a pedestal that turns with the model, a camera that sees only this stage, and its own light.
-void BuildStage(Node& root, ItemType type, const Framing& framing, Color background) {
+ShopScreenScene& BuildStage(Node& root, ItemType type, const Framing& framing, Color background) {
     const int layer = PreviewLayer();
     auto& scene = root.Add<ShopScreenScene>();
     scene.itemType = type;
@@ -70,6 +70,22 @@ void BuildStage(Node& root, ItemType type, const Framing& framing, Color backgro
     // Its own warm key from above left and a cool fill, for this camera only.
     eye.Add<Light>();
     root.SetLayerRecursively(layer);
+    return scene;
+}
+
+/// A heap of gold coins and a few gems: the coins tab shows no item model of its own.
+Model Treasure() {
+    Model heap;
+    const Color gold = Color::Hex(0xFFC531);
+    const Color rim = Color::Hex(0xE0A020);
+    const Vector3 coins[] = {{0, 0, 0},     {0.3f, 0.8f, 0.2f}, {-0.2f, 1.6f, -0.1f}, {0.1f, 2.4f, 0.3f},
+                             {3.2f, 0, 1},  {3.4f, 0.8f, 0.8f}, {-3, 0, 0.8f},        {-2.8f, 0.8f, 1.1f},
+                             {1.5f, 0, -3}, {-1.6f, 0, -2.6f}};
+    for (const Vector3& at : coins) {
+        heap = heap + Cylinder(1.6f, 0.7f, 0.25f, 32).Move(at).Paint(gold) +
+               Torus(1.45f, 0.12f, 32, 6).Move(at + Vector3{0, 0.7f, 0}).Paint(rim);
+    }
+    return heap;
 }
 
 }  // namespace
@@ -77,7 +93,16 @@ void BuildStage(Node& root, ItemType type, const Framing& framing, Color backgro
 void RegisterShopScenes() {
     Template::Register("Shop.Scene.Knife", [](Node& root) {
         // A knife lies along +x from its handle's end; stood up on a slant, its middle is on the axis.
-        BuildStage(root, ItemType::Knife, {21, 5, 30, 6, 4.2f, {-3.4f, -3.6f, 0}, {0, 0, 48}}, Color::Hex(0xCDEFE3));
+        BuildStage(root, ItemType::Knife, {24, 5, 30, 6, 4.6f, {-3.4f, -3.6f, 0}, {0, 0, 48}}, Color::Hex(0xCDEFE3));
+    });
+    Template::Register("Shop.Scene.Coins", [](Node& root) {
+        const ShopScreenScene& scene =
+            BuildStage(root, ItemType::Coins, {20, 6, 30, 0.4f, 2, {0, 0, 0}, {0, 0, 0}}, Color::Hex(0xFFF0C8));
+        struct Lit {
+            operator MaterialPtr() const { return Material::Create("lit"); }
+        };
+        AddProp(*scene.objectTransform, "Treasure", Cached("Shop.Treasure", [] { return Treasure(); }), Lit{})
+            .SetLayerRecursively(root.Layer());
     });
     Template::Register("Shop.Scene.TablewarePack", [](Node& root) {
         BuildStage(root, ItemType::TablewarePack, {38, 20, 30, 1.5f, 0, {0, 0, -2.5f}, {0, 0, 0}},

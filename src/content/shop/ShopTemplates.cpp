@@ -205,8 +205,8 @@ void BuildTab(Node& root) {
     const auto coins = ui::Box(bar, "Coins", {1000, 200});
     BuildCoinsForVideo(coins);
     const auto gems = ui::Box(bar, "Gems", {1000, 200});
-    ui::Icon(gems, "icons/gem", 110).At(230, 10);
-    ui::Label(gems, "Prize only", 44, 220).Tinted(Palette::kSoftInk).At(360, 10);
+    ui::Icon(gems, "icons/gem", 100).At(185, 10);
+    ui::Label(gems, "Premium", 48, 200).Tinted(Palette::kSoftInk).At(345, 10);
     for (const auto& [kind, group] :
          {std::pair{ButtonsGroupType::CoinsAndCoinsForAds, coinsAndVideo}, std::pair{ButtonsGroupType::Coins, coins},
           std::pair{ButtonsGroupType::Gems, gems}}) {
@@ -239,7 +239,8 @@ void BuildShopPopup(Node& root) {
     preview.previewImage = &*picture;
     preview.previewRect = picture.GetNode().Get<RectTransform>();
     preview.shopScreenSceneTemplates = {Template::Named("Shop.Scene.Knife"),
-                                        Template::Named("Shop.Scene.TablewarePack")};
+                                        Template::Named("Shop.Scene.TablewarePack"),
+                                        Template::Named("Shop.Scene.Coins")};
     popup.shopPreview = &preview;
 
     popup.tabButtonParent = ui::Row(panel, "TabButtons", 24).At(Align::kTop, 0, -720);

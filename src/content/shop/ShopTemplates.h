@@ -17,7 +17,7 @@ void RegisterShop();
 /// The shop button in a screen's lower left corner.
 void BuildShopButtonPanel(Node& screenRoot);
 
-/// The preview scenes "Shop.Scene.Knife" and "Shop.Scene.TablewarePack".
+/// The preview scenes "Shop.Scene.Knife", "Shop.Scene.TablewarePack" and "Shop.Scene.Coins".
 void RegisterShopScenes();
 
 /// Draws each item's picture from its preview model, once a run, and installs it as the cells' picture source.
