@@ -12,6 +12,8 @@
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "pastry_and_decoration/plating/Plate.h"
+#include "pastry_and_decoration/plating/PlatingLevelStage.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
 #include "ui/popups/PopupManager.h"
@@ -66,6 +68,16 @@ nlohmann::json KnifeName(Level* level) {
     const CuttingBoard* board = stage ? stage->cuttingBoard.Get() : nullptr;
     const Knife* knife = board ? board->CurrentKnife() : nullptr;
     return knife ? nlohmann::json(knife->GetNode().Name()) : nlohmann::json(nullptr);
+}
+
+/// The node names of the pieces that the current level's plating stages placed: the equipped tableware's templates.
+nlohmann::json TablewareNames(Level* level) {
+    nlohmann::json names = nlohmann::json::array();
+    if (!level) return names;
+    for (const PlatingLevelStage* stage : level->GetNode().GetAllInChildren<PlatingLevelStage>(true)) {
+        if (const Plate* plate = stage->PlacedPlate()) names.push_back(plate->GetNode().Name());
+    }
+    return names;
 }
 
 }  // namespace
@@ -146,6 +158,7 @@ nlohmann::json StateReport() {
             {"objects", NodeCount()},
             {"pieces", none},
             {"knife", KnifeName(level)},
+            {"tableware", TablewareNames(level)},
             {"hash", fmt::format("{:016x}", SceneHash())}};
 }
 

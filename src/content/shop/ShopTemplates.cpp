@@ -280,6 +280,8 @@ void RegisterShop() {
 }
 
 void BuildShopButtonPanel(Node& screenRoot) {
+    // No button where the run has no shop.
+    if (!Template::Named(kShopPopup)) return;
     const auto box = ui::Box(screenRoot, "ShopPanel", {200, 200}).At(Align::kBottomLeft, 150, 300);
     auto& panel = box.Add<ShopButtonPanel>();
     const auto button = ui::IconButton(box, "Shop", "icons/shop", ui::Style::Gold, 170);

@@ -14,7 +14,7 @@ inline constexpr const char* kShopPopup = "Popup.Shop";
 /// new levels take the equipped items.
 void RegisterShop();
 
-/// The shop button in a screen's lower left corner.
+/// The shop button in a screen's lower left corner, once the shop is registered.
 void BuildShopButtonPanel(Node& screenRoot);
 
 /// The preview scenes "Shop.Scene.Knife", "Shop.Scene.TablewarePack" and "Shop.Scene.Coins".
