@@ -1,12 +1,16 @@
 #include <map>
 #include <string>
 
+#include "content/modelling/Props.h"
 #include "content/shop/ShopTemplates.h"
+#include "content/skins/SkinModels.h"
 #include "content/ui/Ui.h"
 #include "economy/items/ShopItemBase.h"
+#include "economy/items/ShopItems.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
@@ -32,17 +36,32 @@ struct Pose {
     float fieldOfView;
 };
 
-/// Knives lie along +x from the handle's end; a tableware set spans about 32 units across.
+/// Knives lie along +x from the handle's end; a tableware set is pictured by its plate with the bowl on it.
 Pose PoseFor(ItemType type) {
-    if (type == ItemType::TablewarePack) return {{0, 36, -44}, {0, 0, 2.5f}, 38};
-    return {{5, 16, -20}, {5.5f, 0, 0}, 34};
+    if (type == ItemType::TablewarePack) return {{0, 10, -13}, {0, 0.9f, 0}, 46};
+    return {{4.5f, 13, -16}, {4.5f, 0, 0}, 36};
 }
 
 TexturePtr Draw(const ShopItemBase& item) {
     const int layer = Layers::Find("Preview") >= 0 ? Layers::Find("Preview") : Layers::kCount - 1;
     Node& studio = Node::Create("ShopIconStudio");
     studio.SetPosition(kStudio);
-    Node* model = Instantiate(item.PreviewTemplate(), &studio);
+    Node* model = nullptr;
+    const auto* pack = dynamic_cast<const TablewarePackShopItem*>(&item);
+    const std::string plateName = pack && pack->PlateShopItem() ? pack->PlateShopItem()->ItemTemplate().Name() : "";
+    if (plateName.starts_with("Plate")) {
+        // The whole set is wide and flat; its plate with the bowl on it reads at the size of a cell.
+        const std::string style = plateName.substr(5);
+        const MaterialPtr lit = Material::Create("lit");
+        model = &studio.AddChild("Set");
+        for (const char* piece : {"Plate", "Bowl"}) {
+            const std::string name = piece + style;
+            AddProp(*model, piece, Cached("tableware/" + name, [piece, style] { return TablewareModel(piece, style); }),
+                    lit, {0, std::string(piece) == "Bowl" ? 0.55f : 0.0f, 0});
+        }
+    } else {
+        model = Instantiate(item.PreviewTemplate(), &studio);
+    }
     if (!model) {
         studio.Destroy();
         return nullptr;
@@ -55,7 +74,7 @@ TexturePtr Draw(const ShopItemBase& item) {
     const RenderTargetPtr picture = RenderTarget::Create(kIconSize, kIconSize);
     Camera& camera = eye.Add<Camera>([&](Camera& lens) {
         lens.fieldOfView = pose.fieldOfView;
-        lens.farClip = 200;
+        lens.farClip = 100;
         lens.cullingMask = Layers::Bit(layer);
         lens.background = Color{0, 0, 0, 0};
         lens.target = picture;
@@ -65,6 +84,8 @@ TexturePtr Draw(const ShopItemBase& item) {
     // One picture, kept by the target after the studio has gone.
     camera.RenderToTarget();
     camera.SetEnabled(false);
+    // Out of sight at once: it is destroyed only at the frame's end, and the next picture must not hold it.
+    studio.SetActive(false);
     studio.Destroy();
     return picture;
 }

@@ -93,7 +93,7 @@ Model Treasure() {
 void RegisterShopScenes() {
     Template::Register("Shop.Scene.Knife", [](Node& root) {
         // A knife lies along +x from its handle's end; stood up on a slant, its middle is on the axis.
-        BuildStage(root, ItemType::Knife, {24, 5, 30, 6, 4.6f, {-3.4f, -3.6f, 0}, {0, 0, 48}}, Color::Hex(0xCDEFE3));
+        BuildStage(root, ItemType::Knife, {27, 5, 30, 6, 4.8f, {-3.4f, -3.6f, 0}, {0, 0, 48}}, Color::Hex(0xCDEFE3));
     });
     Template::Register("Shop.Scene.Coins", [](Node& root) {
         const ShopScreenScene& scene =
@@ -105,7 +105,7 @@ void RegisterShopScenes() {
             .SetLayerRecursively(root.Layer());
     });
     Template::Register("Shop.Scene.TablewarePack", [](Node& root) {
-        BuildStage(root, ItemType::TablewarePack, {38, 20, 30, 1.5f, 0, {0, 0, -2.5f}, {0, 0, 0}},
+        BuildStage(root, ItemType::TablewarePack, {34, 17, 30, 1.5f, 0, {0, 0, -2.5f}, {0, 0, 0}},
                    Color::Hex(0xD6ECF8));
     });
 }

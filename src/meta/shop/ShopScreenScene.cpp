@@ -11,6 +11,8 @@ namespace julienne {
 void ShopScreenScene::SetPen(const Template& model, bool /*immediately*/) {
     Clear();
     if (ParticleSystem* effect = openPenEffect.Get()) effect->Clear();
+    // An item without a model (a coins pack) leaves the scene as it is.
+    if (!model) return;
     Node* anchor = objectTransform ? objectTransform.Get() : &GetNode();
     Node* copy = Instantiate(model, anchor->Position(), anchor->Rotation(), anchor);
     if (!copy) return;
