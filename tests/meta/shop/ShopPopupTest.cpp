@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "content/shop/ShopTemplates.h"
+#include "content/ui/Ui.h"
 #include "economy/costs/CostValues.h"
 #include "economy/items/ShopItemBase.h"
 #include "economy/shop/ShopEquippedItems.h"
@@ -7,9 +9,11 @@
 #include "engine/canvas/PageView.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/serialization/Assets.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/tween/MTweenAnimation.h"
+#include "meta/shop/ShopButtonPanel.h"
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopPopup.h"
 #include "meta/shop/ShopScreenCell.h"
@@ -45,6 +49,32 @@ std::string Equipped(ItemType type) {
 }  // namespace
 
 using ShopPopupTest = ShopTest;
+
+TEST_F(ShopPopupTest, TheOrderScreensButtonShowsFromTheRequiredLevelOnAndOpensTheShop) {
+    // Built as a screen's template is, so that its hooks find it whole.
+    Template::Register("Test.Screen", [](Node& root) {
+        content::ui::Root(root);
+        content::BuildShopButtonPanel(root);
+    });
+    Node* screen = Instantiate(Template::Named("Test.Screen"), gui->GetPopupManager()->popupParent.Get());
+    ASSERT_NE(screen, nullptr);
+    Step();
+    ShopButtonPanel* panel = screen->GetInChildren<ShopButtonPanel>();
+    ASSERT_NE(panel, nullptr);
+    Wait(1);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(Tap("Shop"));
+
+    // Opening any item looks again.
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(1);
+    Item("knife_bread")->Open(OpenItemMethodType::Free);
+    Wait(1);
+    EXPECT_TRUE(panel->IsShown());
+    ASSERT_TRUE(Tap("Shop"));
+    Step(2);
+    EXPECT_NE(gui->GetPopupManager()->GetPopup(PopupType::Shop), nullptr);
+    EXPECT_EQ(gui->GetPopupManager()->ActivePopups().size(), 1u);
+}
 
 TEST_F(ShopPopupTest, OpeningReportsTheShopAndItsFirstTabAndTheShownTabChangesNothingWhenChosenAgain) {
     ShopPopup* popup = Open();
