@@ -18,6 +18,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
+#include "content/shop/ShopTemplates.h"
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/BlenderTemplates.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
+    RegisterShop();
     RegisterLevels();
     RegisterFryingPan();
     RegisterPlatingStages();

@@ -204,6 +204,12 @@ bool Driver::Until(const std::string& condition, float seconds, std::string& pro
     const std::string wanted = condition.substr(equals + 1);
     const auto value = [&] {
         const nlohmann::json state = State();
+        // "button=NAME" holds once a button of that name is visible.
+        if (key == "button") {
+            const nlohmann::json& buttons = state["buttons"];
+            const bool shown = std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
+            return shown ? wanted : std::string("<not shown>");
+        }
         if (!state.contains(key)) return std::string("<absent>");
         const nlohmann::json& field = state[key];
         return field.is_string() ? field.get<std::string>() : field.dump();

@@ -41,7 +41,7 @@ Shell AddShell(Node& scene) {
     auto& popupManager = popups.Add<PopupManager>([&](PopupManager& manager) {
         manager.popupParent = &popups;
         manager.popupTemplates = {Template::Named(kSettingsPopup), Template::Named("Popup.SurpriseBox"),
-                                  Template::Named("Popup.Hub")};
+                                  Template::Named("Popup.Hub"), Template::Named("Popup.Shop")};
     });
     // The screens of other areas register their templates under these names; until then the names stand empty.
     screenManager.screens = {Template::Named(kGameScreen),

@@ -32,6 +32,10 @@ constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
 constexpr const char* kNoThanksButton = "NoThanks";
 constexpr const char* kPrizeCard = "Card";
 constexpr const char* kBuyButton = "Buy";
+/// The order screen's way into the shop, and the shop's own buttons.
+constexpr const char* kShopButton = "Shop";
+constexpr const char* kShopBack = "Back";
+constexpr const char* kRouletteButton = "Roulette";
 /// Below this height a piece has fallen off the work surfaces, world units.
 constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
@@ -93,12 +97,14 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
                                                 : BotSkill::Skip;
         } else if (key == "shots" && !value.empty()) {
             options.shots = value;
+        } else if (key == "shop" && (value == "yes" || value == "no")) {
+            options.shop = value == "yes";
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR]";
+    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]";
     return hasLevels;
 }
 
@@ -151,6 +157,34 @@ bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
     return WaitFor([&] { return !here(); }, kScreenWait) || (problem = screen + " stayed after its way out").empty();
 }
 
+bool Bot::VisitShop(int index, std::string& problem) {
+    if (!HasButton(kShopButton)) return true;
+    if (!_driver.Press(kShopButton, problem)) return false;
+    if (!WaitFor([] { return HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not open", index + 1);
+        return false;
+    }
+    // Once it has shown: spin the roulette while the coins reach, then leave.
+    WaitFor([] { return false; }, 1);
+    Shot(fmt::format("level{}-shop", index + 1));
+    for (int spins = 0; spins < 3 && HasButton(kRouletteButton); ++spins) {
+        if (!_driver.Press(kRouletteButton, problem)) return false;
+        WaitFor([] { return false; }, 0.3f);
+        if (!WaitFor([] { return StateReport()["inputBlocked"] == false; }, kScreenWait)) {
+            problem = fmt::format("bot level {}: the shop's roulette did not end", index + 1);
+            return false;
+        }
+        WaitFor([] { return false; }, 1);
+    }
+    Shot(fmt::format("level{}-shop-bought", index + 1));
+    if (!_driver.Press(kShopBack, problem)) return false;
+    if (!WaitFor([] { return HasButton(kOrderButton) && !HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not close", index + 1);
+        return false;
+    }
+    return true;
+}
+
 bool Bot::Play(std::ostream& out, std::string& problem) {
     // A hub left open is dealt with first, even when no level is asked for.
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
@@ -198,6 +232,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
+    if (_options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
@@ -300,6 +335,12 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (IsHubOpen()) {
                 hubFailed = !PlayHub(out, problem);
                 return hubFailed;
+            }
+            // A shop opened on the way is closed again; it takes its own way out.
+            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+                std::string ignored;
+                _driver.Press(kShopBack, ignored);
+                return false;
             }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();

@@ -16,9 +16,11 @@ public:
         BotSkill skill = BotSkill::Perfect;
         /// Empty for no pictures.
         std::string shots;
+        /// Before each order: open the shop, spin its roulette while the coins reach, and close it.
+        bool shop = false;
     };
 
-    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR]` from the command's words after the first.
+    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]` from the command's words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 
     Bot(Driver& driver, Options options) : _driver(driver), _options(std::move(options)) {}
@@ -33,6 +35,7 @@ private:
     /// While the hub is open: builds and upgrades whatever the gems pay for, then closes it, with a line of what was
     /// bought. False when it would not close.
     bool PlayHub(std::ostream& out, std::string& problem);
+    bool VisitShop(int index, std::string& problem);
     /// Steps until `done` holds; false after `seconds` of game time.
     bool WaitFor(const std::function<bool()>& done, float seconds);
     void Shot(const std::string& name);
