@@ -325,7 +325,7 @@ void BuildUmbrellaPiece(Node& root, const UmbrellaDesign& design) {
         piece.spawnTransformData.rotation = Quaternion::Euler({90, 0, 0});
         piece.spawnTransformData.scale = Vector3::One() * 0.85f;
         piece.targetRotation = {0, 0, -16};
-        piece.targetScale = Vector3::One();
+        piece.targetScale = Vector3::One() * 0.85f;
         piece.decorationFeedback = [] {
             Feedback feedback;
             feedback.audioInfos = {
@@ -414,8 +414,8 @@ void BuildGlassStage(Node& root) {
     // tips.
     Node& spout = holder.AddChild("JugSpot", {-0.6f, kGlassFloor + kDrinkGlassHeight + 13, 0});
     glass.unloadContainerTransform = &spout;
-    Node& camera = AddView(root, "Camera", {0, 13, -25}, kGlassHome + Vector3{0, 4.5f, 0});
-    Node& loading = AddView(root, "LoadingCamera", {2, 20, -48}, kGlassHome + Vector3{-4, 11, 0});
+    Node& camera = AddView(root, "Camera", {0, 16, -33}, kGlassHome + Vector3{0, 5, 0});
+    Node& loading = AddView(root, "LoadingCamera", {3, 24, -58}, kGlassHome + Vector3{-5, 12, 0});
     Node& middle = root.AddChild("TripMiddle", {0, 16, -6});
     root.Add<GlassLevelStage>([&](GlassLevelStage& stage) {
         stage.width = kDrinkStageWidth;
@@ -444,7 +444,8 @@ void BuildDrinkDecorationStage(Node& root) {
         stage.decorationsParent = &decorations;
         stage.plateParent = &plate;
         stage.plateTemplate = Template::Named("DrinkDecoration.Plate");
-        stage.plateHideDelay = 0.5f;
+        // Gone before the umbrella lands, when the level moves on.
+        stage.plateHideDelay = 0.15f;
         for (int i = 0; i < 3; ++i) {
             stage.decorationInfos.push_back({static_cast<DrinkDecorationType>(i + 1),
                                              Template::Named(std::string("DrinkDecoration.") + kUmbrellas[i].name)});
