@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
+#include "level/stage/LevelStage.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
@@ -257,7 +258,8 @@ bool Driver::ChooseLevel(int levelNumber, std::string& problem) {
         return false;
     }
     Level* level = restaurant->CurrentLevelValue();
-    if (level && level->CurrentLevelStage().Value()) {
+    const LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    if (stage && !stage->IsFinished()) {
         problem = "level: a level is in play; choose the next one on the order screen";
         return false;
     }
