@@ -55,7 +55,9 @@ void DrinkMachineGlass::AddFill(float additionalFill, const Liquid& liquid) {
         controller->SetTransparency(transparency);
     }
 
-    if (controller->FillAmount() >= controller->CylinderHeight()) {
+    // A pour is added up frame by frame, so a recipe that fills the glass exactly ends a hair short in floats.
+    const float tolerance = 1e-4f * std::abs(controller->CylinderHeight());
+    if (controller->FillAmount() >= controller->CylinderHeight() - tolerance) {
         onGlassIsFull.Raise();
         onGlassIsFull.RemoveAll();
     }

@@ -163,5 +163,19 @@ TEST_F(DrinkStageTest, TheNextButtonWhilePouringStopsEveryTapAndTheIce) {
     EXPECT_FALSE(stream->IsEmitting());
 }
 
+TEST_F(DrinkStageTest, ADrinkThatIsTheLastStageFinishesAtOnceAndTheGlassStays) {
+    Build({content::kDrinkStage}, {Taps(1)});
+    drink = StageAt<DrinkLevelStage>(0);
+    level->StartLevel();
+    ASSERT_TRUE(WaitStarted(drink));
+    // One press pours the whole glass: its sum of frames, a hair short in floats, still counts as full.
+    Pour(DrinkMachinePartType::Left);
+    ASSERT_TRUE(WaitUntil([&] { return drink->IsFinished(); }, 3));
+    const Vector3 at = Glass().GetNode().Position();
+    Wait(1);
+    EXPECT_LT(Distance(Glass().GetNode().Position(), at), 1e-3f);
+    EXPECT_EQ(level->CurrentState().Value(), Level::State::Finish);
+}
+
 }  // namespace
 }  // namespace julienne

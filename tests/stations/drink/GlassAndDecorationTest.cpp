@@ -135,6 +135,17 @@ TEST_F(GlassAndDecorationTest, TheSkipBeforeAnyChoiceHidesThePlateAndTheStageTak
     EXPECT_EQ(decoration->SelectedDecoration(), nullptr);
 }
 
+TEST_F(GlassAndDecorationTest, AGlassBeforeAStageWithoutAContainerStillFinishes) {
+    Build({content::kGlassStage, "DrinkTestAfter"},
+          {std::make_shared<GlassRecipeStage>(), std::make_shared<TestRecipeStage>(LevelStageType::Clean)});
+    glass = StageAt<GlassLevelStage>(0);
+    after = StageAt<TestStage>(1);
+    level->StartLevel();
+    ASSERT_TRUE(WaitStarted(glass));
+    ASSERT_TRUE(WaitUntil([&] { return glass->IsFinished(); }, glass->levelStageDuration + 1));
+    EXPECT_TRUE(WaitStarted(after));
+}
+
 TEST_F(GlassAndDecorationTest, AnEmptyRandomPoolFallsBackToTheFixedList) {
     auto stage = Umbrellas();
     stage->decorationTypes = {DrinkDecorationType::Umbrella3};
