@@ -122,7 +122,7 @@ LiquidController& AddGlassParts(Node& root, TablewareContainer& container, Ref<M
     auto& trigger = detect.Add<TriggerHandler>();
     detect.SetActive(false);
     // Inside, off the middle, so an umbrella leans against the rim.
-    decorationPoint = &root.AddChild("DecorationPoint", {0.9f, kGlassFloor + 2.5f, 0.4f});
+    decorationPoint = &root.AddChild("DecorationPoint", {-0.7f, kGlassFloor + 2.5f, 0.4f});
     container.defaultTransform = &anchor;
     container.unloadTransform = &anchor;
     container.objectParentTransform = &food;
@@ -324,7 +324,7 @@ void BuildUmbrellaPiece(Node& root, const UmbrellaDesign& design) {
         piece.spawnTransformData.position = {0, 1.8f, -3.6f};
         piece.spawnTransformData.rotation = Quaternion::Euler({90, 0, 0});
         piece.spawnTransformData.scale = Vector3::One() * 0.85f;
-        piece.targetRotation = {0, 0, -16};
+        piece.targetRotation = {0, 0, 12};
         piece.targetScale = Vector3::One() * 0.85f;
         piece.decorationFeedback = [] {
             Feedback feedback;
@@ -433,7 +433,7 @@ void BuildGlassStage(Node& root) {
 void BuildDrinkDecorationStage(Node& root) {
     // Built at the origin: the glass stands on the station one width to the left.
     const Vector3 glass = kGlassHome + Vector3{-kDrinkStageWidth, 0, 0};
-    Node& camera = AddView(root, "Camera", glass + Vector3{0, 36, -40}, glass + Vector3{0, 3, -6});
+    Node& camera = AddView(root, "Camera", glass + Vector3{0, 33, -44}, glass + Vector3{0, 6.5f, -5});
     Node& decorations = root.AddChild("Decorations", glass + Vector3{0, 0, -9});
     Node& plate = root.AddChild("PlateSpot", glass + Vector3{0, 0.05f, -9.5f});
     root.Add<DrinkDecorationLevelStage>([&](DrinkDecorationLevelStage& stage) {
