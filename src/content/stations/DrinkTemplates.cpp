@@ -391,7 +391,7 @@ void BuildDrinkStage(Node& root) {
         stage.loadingCameraTransform = &camera;
         // A drink that opens a level has no fade: the camera flies in from the counter, which is far, so quickly.
         auto settings = CameraMove();
-        settings->velocity = 1800;
+        settings->velocity = 3000;
         settings->velocityCurve = Curve::EaseInOut();
         stage.cameraTranslateSettings = settings;
         stage.tablewareContainer = &glass;
