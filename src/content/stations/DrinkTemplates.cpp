@@ -175,7 +175,8 @@ Model ButtonCap() {
 Model IceCube() { return RoundedBox({1.3f, 1.3f, 1.3f}, 0.3f).Paint(Color::Hex(0xEAF7FF)); }
 
 void BuildIceCube(Node& root) {
-    AddProp(root, "Model", Cached([] { return IceCube(); }), Material::Create("glass", Color(0.9f, 0.97f, 1, 0.7f)));
+    // Solid, so that the cubes show through the drink they lie in.
+    AddProp(root, "Model", Cached([] { return IceCube(); }), Lit());
     root.Add<BoxCollider>([](BoxCollider& b) { b.SetSize({1.25f, 1.25f, 1.25f}); });
     root.Add<Rigidbody>([](Rigidbody& b) {
         b.SetMass(0.3f);
