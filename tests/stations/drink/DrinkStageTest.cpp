@@ -163,6 +163,48 @@ TEST_F(DrinkStageTest, TheNextButtonWhilePouringStopsEveryTapAndTheIce) {
     EXPECT_FALSE(stream->IsEmitting());
 }
 
+TEST_F(DrinkStageTest, SlidingOntoEmptySpaceKeepsTheTapButOntoAnotherButtonLetsItGo) {
+    Start();
+    DrinkMachinePart& left = Tap(DrinkMachinePartType::Left);
+    DrinkMachinePart& right = Tap(DrinkMachinePartType::Right);
+    int released = 0;
+    drink->DrinkMachine()->onWringOutPartEvent.Add(drink, [&](DrinkMachinePart&) { ++released; });
+    Down(ButtonOf(left));
+    ASSERT_TRUE(WaitUntil([&] { return left.IsFilling(); }, 3));
+    // Over the counter, where no button is: still pouring.
+    DragTo(Glass().GetNode().Position() + Vector3{0, 1, -6});
+    Step(5);
+    EXPECT_TRUE(left.IsFilling());
+    EXPECT_EQ(drink->DrinkMachine()->PressedPart(), &left);
+    // Over the other tap's button: the first one stops, and the other does not start.
+    DragTo(ButtonOf(right));
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(left.IsFilling());
+    EXPECT_EQ(drink->DrinkMachine()->PressedPart(), nullptr);
+    Up();
+    Wait(1.5f);
+    EXPECT_FALSE(right.IsFilling());
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(DrinkStageTest, ASecondFingerOnAnotherTapLetsTheFirstGo) {
+    Start();
+    DrinkMachinePart& left = Tap(DrinkMachinePartType::Left);
+    DrinkMachinePart& right = Tap(DrinkMachinePartType::Right);
+    Down(ButtonOf(left));
+    ASSERT_TRUE(WaitUntil([&] { return left.IsFilling(); }, 3));
+    // Without a release of its own the first tap would pour on into the air beside the glass.
+    pointer = camera.eye->WorldToScreenPoint(ButtonOf(right));
+    Input::Move(0, {pointer.x, pointer.y});
+    Step();
+    player->PointerDown(pointer);
+    EXPECT_FALSE(left.IsFilling());
+    EXPECT_FALSE(left.drinkMachineSpawner->IsSpawning());
+    ASSERT_TRUE(WaitUntil([&] { return right.IsFilling(); }, 3));
+    EXPECT_FALSE(left.IsFilling());
+    Up();
+}
+
 TEST_F(DrinkStageTest, ADrinkThatIsTheLastStageFinishesAtOnceAndTheGlassStays) {
     Build({content::kDrinkStage}, {Taps(1)});
     drink = StageAt<DrinkLevelStage>(0);
