@@ -81,6 +81,7 @@ void DrinkMachine::Release() {
     _pressedPart = nullptr;
     if (!part) return;
     if (julienne::DrinkMachineButton* button = part->DrinkMachineButton()) button->WringOut();
+    // The button's listeners run first and may have ended the level, and the tap with it.
     if (part) onWringOutPartEvent.Raise(*part);
 }
 
