@@ -22,6 +22,7 @@
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/BlenderTemplates.h"
+#include "content/stations/DrinkTemplates.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,7 @@ void RegisterAll() {
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterDrinks();
     RegisterDecorations();
     RegisterDecorationDisplays();
     RegisterDecorationStages();

@@ -20,11 +20,16 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileSystem.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "level/Level.h"
+#include "level/stage/LevelStage.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
+#include "restaurant/loop/Restaurant.h"
 
 namespace julienne::playtest {
 
@@ -269,6 +274,27 @@ void Driver::Monkey(int events) {
     }
 }
 
+bool Driver::ChooseLevel(int levelNumber, std::string& problem) {
+    StatisticsManager* profile = StatisticsManager::Instance();
+    Restaurant* restaurant = Node::FindInScene<Restaurant>();
+    if (!profile || !restaurant) {
+        problem = "level: the restaurant is not open yet; wait for screen=CustomerScreen";
+        return false;
+    }
+    Level* level = restaurant->CurrentLevelValue();
+    const LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    if (stage && !stage->IsFinished()) {
+        problem = "level: a level is in play; choose the next one on the order screen";
+        return false;
+    }
+    // A new customer orders the chosen level's recipe, and the level is built for it.
+    profile->CurrentLevelNumber().Set(levelNumber);
+    restaurant->ShowOrderCustomer();
+    restaurant->CreateLevel();
+    Step();
+    return true;
+}
+
 bool Driver::Execute(const std::string& line, std::ostream& out, std::string& problem) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') return true;
@@ -333,6 +359,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         std::_Exit(0);
     } else if (command == "sheet" && words.size() == 3) {
         return SaveSheet(words[1], words[2], problem);
+    } else if (command == "level" && words.size() == 2 && !words[1].empty() &&
+               words[1].find_first_not_of("0123456789") == std::string::npos) {
+        return ChooseLevel(std::atoi(words[1].c_str()), problem);
     } else if (command == "bot") {
         Bot::Options options;
         if (!Bot::Parse(words, options, problem)) return false;

@@ -61,6 +61,8 @@ public:
     void Tap(Vector2 fraction);
     /// Taps the middle of a visible button, by its node's name.
     bool Press(const std::string& name, std::string& problem);
+    /// On the order screen: a new customer orders the recipe of level `levelNumber` (from 0), built at once.
+    bool ChooseLevel(int levelNumber, std::string& problem);
     std::vector<std::string> VisibleButtons() const;
 
     /// Quits the game as a closing window would, which saves what it keeps.

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [--remote FILE] [SCRIPT]\n"
-    "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n";
+    "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n"
+    "`level N` on the order screen has the next customer order level N's recipe (from 0).\n";
 
 bool ParseSize(const std::string& text, julienne::Vector2& size) {
     int width = 0, height = 0;

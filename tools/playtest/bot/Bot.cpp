@@ -305,6 +305,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             problem = fmt::format("bot: stage {} did not finish", name);
             return false;
         }
+        // The last stage stays the level's current one through the result screens.
+        if (held && CurrentStage() == held.Get() && !held->NextStage()) break;
         if (CurrentStage() == held.Get()) {
             if (!WaitFor([&] { return CurrentStage() != held.Get(); }, kStageWait)) {
                 problem = fmt::format("bot: the level stayed at finished stage {}", name);

@@ -6,12 +6,16 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterBlenderPlayer();
+void RegisterDrinkPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterBlenderPlayer();
+        RegisterDrinkPlayers();
         return true;
     }();
     (void)registered;
