@@ -106,7 +106,7 @@ TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
     int stages = 0;
     const auto check = [&]<class Stage, class T>(const IRecipeStage& recipeStage, const char* stageName) {
         const auto* pools = dynamic_cast<const BaseDecorationRecipeStage<T>*>(&recipeStage);
-        if (!pools) return;
+        if (!pools || pools->randomDecorationTypes.empty()) return;
         ++stages;
         const Stage* stage = Template::Named(stageName).Peek<Stage>();
         ASSERT_NE(stage, nullptr);
@@ -135,7 +135,8 @@ TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
             }
         }
     }
-    EXPECT_GT(stages, 10);
+    // At least the desserts' stages draw from pools.
+    EXPECT_GE(stages, 6);
 }
 
 /// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.

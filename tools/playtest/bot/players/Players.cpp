@@ -6,12 +6,15 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDecorationToolPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        // Last, so that its players of the decoration stages win over any registered before.
+        RegisterDecorationToolPlayers();
         return true;
     }();
     (void)registered;
