@@ -230,7 +230,7 @@ Model BottleModel(const DecorationDesign& design) {
     const Model cap = Lathe(Fillet({{0, 6.8f}, {0.8f, 6.8f}, {0.8f, 7.6f}, {0.25f, 9.4f}, {0, 9.6f}}, 0.1f), 16);
     const Model label = Cylinder(r + 0.05f, 2.2f, 0.05f, 20).Move(0, 3.2f, 0);
     // A drop of the sauce on the label says what is inside even where the bottle's colour does not.
-    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, -r - 0.05f);
+    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, r + 0.05f);
     // Sauces of like colour tell themselves apart by the cap: barbecue's is black, chocolate's caramel.
     Color capColor = slim ? Color::Hex(0xD7261E) : cream;
     if (design.name == "Barbeque") capColor = Color::Hex(0x2E2A28);
@@ -254,8 +254,8 @@ Model ShakerModel(const DecorationDesign& design) {
         // Standing on the label, on the side that faces the player once the tool hangs outlet down.
         pieces = pieces + PieceModel(design.name, color)
                               .Scale(scale)
-                              .Rotate(80, 0, 0)
-                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), -1.85f);
+                              .Rotate(-80, 0, 0)
+                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), 1.85f);
     }
     return jar.Paint(Lerp(contents, Color::White(), 0.3f)) + label.Paint(Color::Hex(0xFFF4E0)) + pieces +
            lid.Paint(Color::Hex(0xD8DEE8)) + holes.Paint(Color::Hex(0x4A3428));
@@ -311,9 +311,10 @@ float ToolHeight(DecorationTool tool) {
     return 6.3f;
 }
 
-/// The tool outlet down in a hand; the hand holds its middle from behind.
+/// The tool outlet down in a hand; the hand holds its middle from behind, seen from the player's side of the row
+/// (-z), where the tool's label faces.
 void HoldInHand(Node& tool, float height) {
-    Node& place = tool.AddChild("HandPlace", {0, height * 0.45f, -1.9f}, {0, 0, 0});
+    Node& place = tool.AddChild("HandPlace", {0, height * 0.45f, 1.9f}, {0, 180, 0});
     place.Add<HandPlace>().CreateHand(Template::Named(kDefaultHand));
 }
 
@@ -334,10 +335,10 @@ Node& AddToolBody(Node& root, const DecorationDesign& design) {
     return model;
 }
 
-/// The plate pose: upright, standing on its slot.
+/// The plate pose: upright, standing on its slot, its label still towards the player.
 TransformData PlatePose(const DecorationDesign& design) {
     TransformData pose;
-    pose.rotation = Quaternion::Euler({180, 0, 0});
+    pose.rotation = Quaternion::Euler({0, 0, 180});
     pose.position = {0, ToolHeight(design.tool), 0};
     pose.scale = Vector3::One() * (design.tool == DecorationTool::Bottle ? 0.6f : 0.7f);
     return pose;
