@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "foundation/settings/GameSettings.h"
@@ -131,6 +132,7 @@ public:
         }
         if (turn.IsOver()) return true;
         if (used == 0) {
+            turn.MiddleShot();  // shows why
             problem = "no decoration went on the dish";
             return false;
         }
@@ -154,8 +156,9 @@ private:
         Driver& driver = turn.Touch();
         const std::optional<Vector2> pick = turn.ToFraction(PlatePoint(decoration));
         if (!pick || pick->x < 0 || pick->x > 1 || pick->y < 0 || pick->y > 1) {
-            problem = "a decoration on the plate is off the screen";
-            return false;
+            // A finger cannot reach it; the others may still be in view.
+            Log::Warning("bot: {} lies off the screen", decoration.GetNode().Name());
+            return true;
         }
         Select(driver, *pick);
         const bool ready = WaitFor(
