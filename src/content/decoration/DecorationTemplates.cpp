@@ -7,6 +7,7 @@
 
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineTubeRenderer.h"
+#include "foundation/audio/PeriodicFeedback.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
 #include "input/movers/Mover.h"
@@ -363,6 +365,41 @@ void AddSqueeze(Node& root, Node& model, DecorationTool tool, BaseFoodDecoration
     };
 }
 
+/// The repeating sound and tap of a tool at work: a squirt for a bottle, a rattle for a shaker, a soft plop for
+/// a bag or a punnet, each a little varied in pitch.
+void AddWorkFeedback(DecorationTool tool, BaseFoodDecorationContainer& container) {
+    auto feedback = std::make_shared<PeriodicFeedback>();
+    PeriodicFeedback::AudioInfo sound;
+    sound.volume = 0.45f;
+    switch (tool) {
+        case DecorationTool::Bottle:
+            sound.audioName = "pour";
+            sound.pitch = {1.4f, 1.7f};
+            sound.intermediateDelay = 0.3f;
+            break;
+        case DecorationTool::Shaker:
+            sound.audioName = "knock";
+            sound.pitch = {1.7f, 2.1f};
+            sound.volume = 0.3f;
+            sound.intermediateDelay = 0.12f;
+            break;
+        case DecorationTool::PipingBag:
+        case DecorationTool::Punnet:
+            sound.audioName = "pop";
+            sound.pitch = {0.8f, 1.0f};
+            sound.intermediateDelay = 0.25f;
+            break;
+    }
+    feedback->audioInfos = {sound};
+    feedback->hapticInfos = {{HapticType::Light, 0, 0.2f}};
+    container.componentsSpawnFeedback = [feedback](bool start) {
+        if (start)
+            feedback->Start();
+        else
+            feedback->Stop();
+    };
+}
+
 void BuildSauce(Node& root, const DecorationDesign& design) {
     Node& line = root.AddChild("SauceLine");
     auto& spline = line.Add<julienne::Spline>();
@@ -396,6 +433,7 @@ void BuildBottle(Node& root, const DecorationDesign& design) {
         if (design.name == "Oil" || design.name == "Tabasco") b.dropsCount = {20, 70};
     });
     AddSqueeze(root, model, design.tool, bottle);
+    AddWorkFeedback(design.tool, bottle);
 }
 
 void BuildShaker(Node& root, const DecorationDesign& design) {
@@ -445,6 +483,7 @@ void BuildShakerTool(Node& root, const DecorationDesign& design) {
         s.spawnTransformData = PlatePose(design);
     });
     AddSqueeze(root, model, design.tool, shaker);
+    AddWorkFeedback(design.tool, shaker);
 }
 
 /// One piece: it falls, stops where it first touches, and joins the food it lands in.

@@ -192,6 +192,9 @@ TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     ASSERT_NE(tool.mover, nullptr);
     const RestrictiveArea& area = tool.mover->restrictiveArea;
     EXPECT_GT(area.areaWidth, 0) << "a mover without an area holds the tool still";
+    // The tool answers the squeeze: a pose and a repeating sound.
+    EXPECT_TRUE(tool.squeezeAnimation);
+    EXPECT_TRUE(tool.componentsSpawnFeedback);
     tool.mover->SetEnable(false);  // the test leads the tool itself, as far as the mover would let a finger
 
     // A square spiral out to the corners of the area, squeezing all the while.
