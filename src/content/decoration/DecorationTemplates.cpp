@@ -479,7 +479,7 @@ void BuildShakerTool(Node& root, const DecorationDesign& design) {
                 s.componentsSpawnDelay = 0.25f;
                 break;
         }
-        s.decorationCreationPositionOffset = {0, 6, 0};
+        s.decorationCreationPositionOffset = {0, 7.5f, 0};
         s.spawnTransformData = PlatePose(design);
     });
     AddSqueeze(root, model, design.tool, shaker);

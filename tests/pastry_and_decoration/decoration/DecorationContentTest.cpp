@@ -151,17 +151,20 @@ protected:
 
     /// The tableware the case's decoration goes on.
     std::string Piece() const {
-        static const char* pieces[] = {"Plate", "Bowl", "PiePlate", "WafflePlate"};
-        return pieces[GetParam() % 4];
+        static const char* pieces[] = {"Plate", "Bowl", "PiePlate", "WafflePlate", "Bowl"};
+        return pieces[GetParam() % 5];
     }
+    /// Every fifth case uses a bowl grown to take a whole board of salad: its rim rises close to the tools.
+    float PieceScale() const { return GetParam() % 5 == 4 ? 1.8f : 1.0f; }
 };
 
 TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     const content::DecorationDesign& design = content::DecorationDesigns()[GetParam()];
-    SCOPED_TRACE(design.name + " on " + Piece());
+    SCOPED_TRACE(fmt::format("{} on {} at scale {}", design.name, Piece(), PieceScale()));
     const std::string piece = Piece() + "Classic";
-    Template::Register("RealDish", [piece](Node& root) {
+    Template::Register("RealDish", [piece, scale = PieceScale()](Node& root) {
         Node* dish = Instantiate(Template::Named(piece), &root);
+        dish->SetLocalScale(scale);
         Node& view = root.AddChild("view", {0, 40, -30});
         root.Add<TestStage>([&](TestStage& stage) {
             stage.defaultCameraTransform = &view;
@@ -225,7 +228,7 @@ TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     const auto onTheDish = [&](const Node& node) {
         const Vector3 at = node.Position();
         const float off = std::hypot(at.x - middle.x, at.z - middle.z);
-        return at.y > floor && off < 5.2f;
+        return at.y > floor && off < 5.2f * PieceScale();
     };
     if (auto* sauce = dynamic_cast<FoodDecorationWithSauce*>(decoration)) {
         const int made = sauce->Bottle()->CurrentDropsCount();
