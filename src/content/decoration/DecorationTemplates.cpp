@@ -342,7 +342,7 @@ TransformData PlatePose(const DecorationDesign& design) {
     TransformData pose;
     pose.rotation = Quaternion::Euler({0, 0, 180});
     pose.position = {0, ToolHeight(design.tool), 0};
-    pose.scale = Vector3::One() * (design.tool == DecorationTool::Bottle ? 0.6f : 0.7f);
+    pose.scale = Vector3::One() * (design.tool == DecorationTool::Bottle ? 0.8f : 0.85f);
     return pose;
 }
 
