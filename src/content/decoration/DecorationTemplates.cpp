@@ -125,14 +125,10 @@ Model PieceModel(const std::string& name, Color color) {
                Cylinder(0.11f, 0.1f, 0.03f, 10).Paint(Color::Hex(0xE0432E));
     }
     if (name == "Bacon") {
-        // A crisp bit with stripes of fat.
-        return RoundedBox({0.55f, 0.12f, 0.3f}, 0.05f, 1)
-            .Deform([](Vector3 p) {
-                return Vector3{p.x, p.y + 0.06f * std::sin(p.x * 11), p.z};
-            })
-            .Paint([=](const Model::Vertex& v) {
-                return std::sin(v.position.z * 30) > 0.3f ? Color::Hex(0xF3D2B5) : color;
-            });
+        // A crisp bit: meat with a band of fat along it, curled a little.
+        const auto wave = [](Vector3 p) { return Vector3{p.x, p.y + 0.06f * std::sin(p.x * 11), p.z}; };
+        return RoundedBox({0.55f, 0.12f, 0.2f}, 0.05f, 1).Move(0, 0, -0.06f).Deform(wave).Paint(color) +
+               RoundedBox({0.53f, 0.11f, 0.12f}, 0.05f, 1).Move(0, 0, 0.1f).Deform(wave).Paint(Color::Hex(0xF3D2B5));
     }
     if (name == "CandyCorn") {
         // White tip, orange middle, yellow base; lying on its side.
