@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
@@ -139,8 +141,8 @@ TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
     EXPECT_GE(stages, 6);
 }
 
-/// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.
-class DecorationOnTablewareTest : public DecorationTest, public ::testing::WithParamInterface<std::size_t> {
+/// A hot-dish decoration stage over a real piece of tableware, with the authored tools.
+class RealDishTest : public DecorationTest {
 protected:
     void SetUp() override {
         DecorationTest::SetUp();
@@ -149,6 +151,72 @@ protected:
         content::RegisterDecorations();
     }
 
+    /// Plays into the decoration stage with `piece` (a tableware template) as the dish, grown by `scale`.
+    HotDishDecorationLevelStage& PlayOn(const std::string& piece, float scale) {
+        Template::Register("RealDish", [piece, scale](Node& root) {
+            Node* dish = Instantiate(Template::Named(piece), &root);
+            dish->SetLocalScale(scale);
+            Node& view = root.AddChild("view", {0, 40, -30});
+            root.Add<TestStage>([&](TestStage& stage) {
+                stage.defaultCameraTransform = &view;
+                stage.loadingCameraTransform = &view;
+                stage.type = LevelStageType::PlateStage;
+                stage.tablewareContainer = dish->Get<TablewareContainer>();
+            });
+        });
+        Template::Register("RealDishLevel", [this](Node& root) {
+            root.Add<Level>([this](Level& level) {
+                level.stagesTemplate = {Template::Named("RealDish"), Template::Named("DecorationStage")};
+                level.ratingController = controller;
+            });
+        });
+        levelName = "RealDishLevel";
+        return Play();
+    }
+
+    /// Makes the named decoration under the stage and starts it; null, with a failure, when it does not get ready.
+    BaseFoodDecorationWithContainer* Start(HotDishDecorationLevelStage& stage, const std::string& name) {
+        auto* decoration =
+            Instantiate<BaseFoodDecorationWithContainer>(Template::Named("Decoration." + name), &stage.GetNode());
+        if (!decoration) {
+            ADD_FAILURE() << "no decoration " << name;
+            return nullptr;
+        }
+        decoration->Initialize(level, &stage, true, FoodDecorationValueType::Default);
+        bool ready = false;
+        decoration->StartDecoration([&] { ready = true; });
+        if (!WaitUntil([&] { return ready; }, 2)) {
+            ADD_FAILURE() << name << " never got ready";
+            return nullptr;
+        }
+        return decoration;
+    }
+
+    /// Squeezes all the while the tool is led in a square spiral out to the corners of the area its mover allows,
+    /// as far as a finger could take it; `onFrame` runs after each frame.
+    void Sweep(BaseFoodDecorationContainer& tool, int frames, const std::function<void()>& onFrame = {}) {
+        const RestrictiveArea& area = tool.mover->restrictiveArea;
+        tool.mover->SetEnable(false);  // the test leads the tool itself
+        Node& held = tool.GetNode();
+        tool.PointerDown({});
+        for (int i = 0; i < frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            const float reach = std::min(1.0f, 1.6f * t) * 0.5f;
+            const float angle = t * 6 * 2 * std::numbers::pi_v<float>;
+            const Vector3 wanted{reach * area.areaWidth * 1.4f * std::cos(angle), 0,
+                                 reach * area.areaDepth * 1.4f * std::sin(angle)};
+            held.SetLocalPosition(area.ClampPosition(wanted));
+            tool.Drag({});
+            Step();
+            if (onFrame) onFrame();
+        }
+        tool.PointerUp({});
+    }
+};
+
+/// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.
+class DecorationOnTablewareTest : public RealDishTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
     /// The tableware the case's decoration goes on.
     std::string Piece() const {
         static const char* pieces[] = {"Plate", "Bowl", "PiePlate", "WafflePlate", "Bowl"};
@@ -161,60 +229,18 @@ protected:
 TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     const content::DecorationDesign& design = content::DecorationDesigns()[GetParam()];
     SCOPED_TRACE(fmt::format("{} on {} at scale {}", design.name, Piece(), PieceScale()));
-    const std::string piece = Piece() + "Classic";
-    Template::Register("RealDish", [piece, scale = PieceScale()](Node& root) {
-        Node* dish = Instantiate(Template::Named(piece), &root);
-        dish->SetLocalScale(scale);
-        Node& view = root.AddChild("view", {0, 40, -30});
-        root.Add<TestStage>([&](TestStage& stage) {
-            stage.defaultCameraTransform = &view;
-            stage.loadingCameraTransform = &view;
-            stage.type = LevelStageType::PlateStage;
-            stage.tablewareContainer = dish->Get<TablewareContainer>();
-        });
-    });
-    Template::Register("RealDishLevel", [this](Node& root) {
-        root.Add<Level>([this](Level& level) {
-            level.stagesTemplate = {Template::Named("RealDish"), Template::Named("DecorationStage")};
-            level.ratingController = controller;
-        });
-    });
-    levelName = "RealDishLevel";
-    HotDishDecorationLevelStage& stage = Play();
+    HotDishDecorationLevelStage& stage = PlayOn(Piece() + "Classic", PieceScale());
     TablewareContainer* dish = stage.tablewareContainer;
     ASSERT_NE(dish, nullptr);
-
-    auto* decoration =
-        Instantiate<BaseFoodDecorationWithContainer>(Template::Named("Decoration." + design.name), &stage.GetNode());
+    BaseFoodDecorationWithContainer* decoration = Start(stage, design.name);
     ASSERT_NE(decoration, nullptr);
-    decoration->Initialize(level, &stage, true, FoodDecorationValueType::Default);
-    bool ready = false;
-    decoration->StartDecoration([&] { ready = true; });
-    ASSERT_TRUE(WaitUntil([&] { return ready; }, 2));
     BaseFoodDecorationContainer& tool = *decoration->Container();
     ASSERT_NE(tool.mover, nullptr);
-    const RestrictiveArea& area = tool.mover->restrictiveArea;
-    EXPECT_GT(area.areaWidth, 0) << "a mover without an area holds the tool still";
+    EXPECT_GT(tool.mover->restrictiveArea.areaWidth, 0) << "a mover without an area holds the tool still";
     // The tool answers the squeeze: a pose and a repeating sound.
     EXPECT_TRUE(tool.squeezeAnimation);
     EXPECT_TRUE(tool.componentsSpawnFeedback);
-    tool.mover->SetEnable(false);  // the test leads the tool itself, as far as the mover would let a finger
-
-    // A square spiral out to the corners of the area, squeezing all the while.
-    Node& held = tool.GetNode();
-    tool.PointerDown({});
-    const int frames = 360;
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i) / frames;
-        const float reach = std::min(1.0f, 1.6f * t) * 0.5f;
-        const float angle = t * 6 * 2 * std::numbers::pi_v<float>;
-        const Vector3 wanted{reach * area.areaWidth * 1.4f * std::cos(angle), 0,
-                             reach * area.areaDepth * 1.4f * std::sin(angle)};
-        held.SetLocalPosition(area.ClampPosition(wanted));
-        tool.Drag({});
-        Step();
-    }
-    tool.PointerUp({});
+    Sweep(tool, 360);
     EXPECT_TRUE(decoration->IsUsed());
     Wait(3);  // longer than a drop off the food lives
 
@@ -265,5 +291,36 @@ INSTANTIATE_TEST_SUITE_P(EveryDesign, DecorationOnTablewareTest,
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return content::DecorationDesigns()[info.param].name;
                          });
+
+}  // namespace julienne
+
+namespace julienne {
+
+/// Four tools emptied on one plate, two bottles and two shakers of fine pieces: then a frame without drawing, measured
+/// over two seconds, stays within 8 ms at the 99th percentile.
+TEST_F(RealDishTest, FourEmptiedToolsKeepAFrameWithinBudget) {
+    HotDishDecorationLevelStage& stage = PlayOn("PlateClassic", 1);
+    for (const char* name : {"Ketchup", "Mayo", "Salt", "Sprinkles"}) {
+        BaseFoodDecorationWithContainer* decoration = Start(stage, name);
+        ASSERT_NE(decoration, nullptr);
+        Sweep(*decoration->Container(), 700);
+        decoration->StopDecoration({});
+        Wait(1);
+    }
+    EXPECT_GE(Node::FindAllInScene<SauceComponent>().size() + Node::FindAllInScene<ShakerParticle>().size(), 400u);
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 120; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    const double p99 = milliseconds[milliseconds.size() * 99 / 100];
+    RecordProperty("stepMsP99", fmt::format("{:.3f}", p99));
+    std::printf("four emptied tools: frame p50 %.3f ms, p99 %.3f ms\n", milliseconds[milliseconds.size() / 2], p99);
+    EXPECT_LE(p99, 8.0);
+    log.TakeErrors();
+}
 
 }  // namespace julienne
