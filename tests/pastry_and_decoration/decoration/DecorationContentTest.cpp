@@ -299,6 +299,9 @@ namespace julienne {
 /// Four tools emptied on one plate, two bottles and two shakers of fine pieces: then a frame without drawing, measured
 /// over two seconds, stays within 8 ms at the 99th percentile.
 TEST_F(RealDishTest, FourEmptiedToolsKeepAFrameWithinBudget) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a time budget means nothing under the sanitizers";
+#endif
     HotDishDecorationLevelStage& stage = PlayOn("PlateClassic", 1);
     for (const char* name : {"Ketchup", "Mayo", "Salt", "Sprinkles"}) {
         BaseFoodDecorationWithContainer* decoration = Start(stage, name);
