@@ -83,11 +83,13 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     auto& trigger = volume.Add<TriggerHandler>();
     volume.SetActive(false);
     // While the dish is decorated: a sauce bottle's ray finds the food by this layer, and sprinkles that fall in
-    // join the food.
-    Node& decorationArea = model->AddChild("DecorationArea", volume.LocalPosition());
+    // join the food. It ends a little above the rim, below where the tools work: a piece made inside a trigger is
+    // not told that it entered.
+    const float areaTop = shape.rimY + 0.4f;
+    Node& decorationArea = model->AddChild("DecorationArea", {0, (shape.floorY + areaTop) / 2, 0});
     decorationArea.SetLayer("FoodDecoration");
     decorationArea.Add<BoxCollider>([&](BoxCollider& box) {
-        box.SetSize({2 * shape.radius, shape.rimY - shape.floorY + 2.4f, 2 * shape.radius});
+        box.SetSize({2 * shape.radius, areaTop - shape.floorY, 2 * shape.radius});
         box.SetTrigger(true);
     });
     decorationArea.SetActive(false);

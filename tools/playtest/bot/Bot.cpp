@@ -99,13 +99,24 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             options.shots = value;
         } else if (key == "shop" && (value == "yes" || value == "no")) {
             options.shop = value == "yes";
+        } else if (key == "only" && !value.empty()) {
+            for (std::size_t from = 0; from <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                if (comma > from) options.only.push_back(value.substr(from, comma - from));
+                from = comma + 1;
+            }
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]";
+    if (!hasLevels)
+        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
+}
+
+bool Bot::Plays(const std::string& stageType) const {
+    return _options.only.empty() || std::ranges::find(_options.only, stageType) != _options.only.end();
 }
 
 bool Bot::WaitFor(const std::function<bool()>& done, float seconds) {
@@ -262,7 +273,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         if (!held || CurrentStage() != held.Get()) continue;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
-            _options.skill == BotSkill::Skip ? nullptr : PlayerRegistry::Make(stage->StageType());
+            _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
         if (player) {

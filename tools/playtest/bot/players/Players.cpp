@@ -8,6 +8,7 @@ void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
+void RegisterDecorationToolPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
@@ -16,6 +17,8 @@ void RegisterStationPlayers() {
         RegisterFridgePlayer();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
+        // Last, so that its players of the decoration stages win over any registered before.
+        RegisterDecorationToolPlayers();
         return true;
     }();
     (void)registered;
