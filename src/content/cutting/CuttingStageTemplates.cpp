@@ -87,7 +87,8 @@ void BuildCuttingBoardStage(Node& root) {
         s.waitDuration = 0.8f;
     });
 
-    Node& camera = root.AddChild("Camera", {0, 26, -18}, {55, 0, 0});
+    // Far enough back that the board, the food on it and the knife beside it all fit a portrait screen.
+    Node& camera = root.AddChild("Camera", {0, 35, -24.3f}, {55, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 28, -16}, {60, 0, 0});
     Node& knifeCut = boardNode.AddChild("KnifeCutPose", {0, 0, -3.6f}, {0, -90, 0});
     Node& over = root.AddChild("OverBoard", {0, 8, 4});

@@ -86,8 +86,11 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
     // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim.
+    // A bowl takes the cutting board, which tips towards it off its far edge.
     Node& receive =
-        root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
+        piece == "Bowl"
+            ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 4.5f, -2.2f}, {40, 0, 0})
+            : root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -134,29 +137,31 @@ void AddCounter(Node& root) {
     struct Counter {
         operator MaterialPtr() const { return Material::Create("lit"); }
     } lit;
-    AddProp(root, "Counter",
-            Cached("plating/counter",
-                   [] {
-                       // Deep enough to fill the lower screen whichever way the camera looks down at it.
-                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, 20);
-                   }),
-            lit);
+    AddProp(
+        root, "Counter",
+        Cached("plating/counter",
+               [] {
+                   // Deep enough to fill the lower screen whichever way the camera looks down at it.
+                   return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, -20);
+               }),
+        lit);
     AddProp(
         root, "Splashback",
         Cached("plating/splashback",
                [] {
-                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, -12.4f);
+                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, 12.4f);
                }),
         lit);
 }
 
-/// A look down at the spot from the front, as the portrait screen frames a dish.
+/// A look down at the spot from the front, as the portrait screen frames a dish. Like every station in the row, the
+/// player stands on the -z side and the wall is at +z.
 void AddViews(Node& root, LevelStage& stage) {
     stage.width = kStageWidth;
     // Built while the stage stands at the origin, so world and local poses agree here.
-    Node& view = root.AddChild("CameraView", {0, 30, 24});
+    Node& view = root.AddChild("CameraView", {0, 30, -24});
     view.LookAt({0, 1, 0});
-    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, 24});
+    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, -24});
     loading.LookAt({kStageWidth / 4, 1, 0});
     stage.defaultCameraTransform = &view;
     stage.loadingCameraTransform = &loading;
@@ -166,14 +171,18 @@ void AddViews(Node& root, LevelStage& stage) {
     stage.cameraTranslateSettings = settings;
 }
 
+/// A salad bowl big enough to take what a cutting board holds.
+constexpr float kSaladBowlScale = 1.8f;
+
 template <class Stage>
-void RegisterPlating(const char* name, Ref<Node> Stage::*spot) {
-    Template::Register(name, [spot](Node& root) {
+void RegisterPlating(const char* name, Ref<Node> Stage::*spot, float pieceScale = 1) {
+    Template::Register(name, [spot, pieceScale](Node& root) {
         AddCounter(root);
         Node& place = root.AddChild("TablewareSpot", {0, 0, 0});
         Node& middle = root.AddChild("AdditionalTranslateTransform", {-kStageWidth / 2, 14, 0});
         root.Add<Stage>([&](Stage& stage) {
             stage.*spot = &place;
+            stage.pieceScale = pieceScale;
             stage.additionalTranslateTransform = &middle;
             stage.useBezier = true;
             stage.translateSettings = TranslateSettings{1.4f};
@@ -196,7 +205,7 @@ void RegisterPlatingStages() {
                          [](Node& box) -> UILevelStage& { return box.Add<UICleanLevelStage>(); });
     RegisterPlating<PlateLevelStage>("PlateStage", &PlateLevelStage::plateTransform);
     RegisterPlating<PiePlateLevelStage>("PiePlate", &PiePlateLevelStage::piePlateTransform);
-    RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform);
+    RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform, kSaladBowlScale);
     RegisterPlating<WafflePlateLevelStage>("WafflePlate", &WafflePlateLevelStage::wafflePlateTransform);
     Template::Register("Clean", [](Node& root) {
         AddCounter(root);

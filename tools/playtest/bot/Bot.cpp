@@ -23,6 +23,8 @@ namespace {
 
 /// The order screen, where a level begins and ends.
 constexpr const char* kOrderScreen = "CustomerScreen";
+/// The screen over the stations while a level is played.
+constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
@@ -114,7 +116,12 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
-    if (!WaitFor([] { return CurrentStage() != nullptr; }, kScreenWait)) {
+    // The level object lives on between orders: until the new one starts, the last one's finished stage is current.
+    const auto started = [] {
+        LevelStage* current = CurrentStage();
+        return current && current->CurrentState().Value() != LevelBehaviourState::Finished;
+    };
+    if (!WaitFor(started, kScreenWait)) {
         problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
         return false;
     }
@@ -124,8 +131,14 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     nlohmann::json stages = nlohmann::json::array();
     int skipped = 0;
 
-    // Each stage in turn, until the level leaves the game screen.
-    for (LevelStage* stage; (stage = CurrentStage()) != nullptr;) {
+    // Each stage in turn, until the level leaves the game screen. The last stage stays the level's current one
+    // when it finishes, under the result screen.
+    const auto levelOver = [&] {
+        LevelStage* current = CurrentStage();
+        return !current ||
+               (current->CurrentState().Value() == LevelBehaviourState::Finished && screen() != kGameScreen);
+    };
+    for (LevelStage* stage; !levelOver() && (stage = CurrentStage()) != nullptr;) {
         const std::string name = EnumName(stage->StageType());
         const Ref<LevelStage> held = stage;
         if (!WaitFor(
@@ -184,7 +197,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             return false;
         }
         if (CurrentStage() == held.Get()) {
-            if (!WaitFor([&] { return CurrentStage() != held.Get(); }, kStageWait)) {
+            if (!WaitFor([&] { return CurrentStage() != held.Get() || levelOver(); }, kStageWait)) {
                 problem = fmt::format("bot: the level stayed at finished stage {}", name);
                 return false;
             }
@@ -205,7 +218,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
-            if (!names.empty() && now != "GameScreen") {
+            if (!names.empty() && now != kGameScreen) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
