@@ -6,12 +6,14 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDecorationPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDecorationPlayers();
         return true;
     }();
     (void)registered;
