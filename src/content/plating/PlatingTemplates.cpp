@@ -85,12 +85,11 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
-    // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim.
-    // A bowl takes the cutting board, which tips towards it off its far edge.
-    Node& receive =
-        piece == "Bowl"
-            ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 4.5f, -2.2f}, {40, 0, 0})
-            : root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
+    // Where a giver goes to pour into this piece. A bowl takes the cutting board, which tips towards it off its far
+    // edge; a plate takes a pan or another piece, which turn themselves over once they are upright above its middle.
+    Node& receive = piece == "Bowl"
+                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 4.5f, -2.2f}, {40, 0, 0})
+                        : root.AddChild("UnloadContainerTransform", {0, shape.rimY + 6, 0});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -134,6 +133,10 @@ constexpr float kStageWidth = 24;
 
 /// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
 void AddCounter(Node& root) {
+    // Food that misses the piece lies on the counter rather than falling out of the world.
+    root.AddChild("CounterCollider", {0, -2, -20}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth, 4, 64});
+    });
     struct Counter {
         operator MaterialPtr() const { return Material::Create("lit"); }
     } lit;
@@ -161,8 +164,9 @@ void AddViews(Node& root, LevelStage& stage) {
     // Built while the stage stands at the origin, so world and local poses agree here.
     Node& view = root.AddChild("CameraView", {0, 30, -24});
     view.LookAt({0, 1, 0});
-    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, -24});
-    loading.LookAt({kStageWidth / 4, 1, 0});
+    // A little higher while a giver pours, so that it shows above the piece.
+    Node& loading = root.AddChild("LoadingCameraView", {0, 36, -27});
+    loading.LookAt({0, 4, 0});
     stage.defaultCameraTransform = &view;
     stage.loadingCameraTransform = &loading;
     auto settings = std::make_shared<CameraTranslateSettings>();

@@ -233,6 +233,22 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
     Pan* pan = panController->CurrentPan();
     Ref<Pan> panRef = pan;
     Node* spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
+    // The food rides in the pan on its way, held still: walls moved this fast would fling it out. It falls free
+    // again once the pan is over the receiver.
+    std::vector<Ref<Rigidbody>> riding;
+    for (const Ref<Rigidbody>& body : pan->CookedObjects()) {
+        if (body && !body->IsKinematic()) {
+            body->SetKinematic(true);
+            riding.push_back(body);
+        }
+    }
+    auto release = [riding] {
+        for (const Ref<Rigidbody>& body : riding) {
+            if (!body) continue;
+            body->SetKinematic(false);
+            body->WakeUp();
+        }
+    };
     auto removePan = [panRef] {
         if (!panRef) return;
         panRef->TranslateTo(panRef->GetNode().Position() + panRef->RemoveOffset(), TransformType::Unload,
@@ -241,7 +257,8 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
     if (useBezier) {
         std::vector<Node*> path{panTransform.Get(), additionalTranslateTransform.Get(), spot};
         std::erase(path, nullptr);
-        pan->TranslateTo(path, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan] {
+        pan->TranslateTo(path, TransformType::Unload, translateSettings, [&next, pan, onFinish, removePan, release] {
+            release();
             next.PutObjectsFromTablewareContainer(*pan, [onFinish, removePan] {
                 onFinish();
                 removePan();
@@ -249,7 +266,8 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
         });
         return;
     }
-    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan] {
+    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan, release] {
+        release();
         next.PutObjectsFromTablewareContainer(*pan, [this, pan, onFinish, removePan] {
             _finishDelay = Timer::After(this, std::max(finishStageDelay, 0.0f), [pan, onFinish, removePan] {
                 onFinish();
