@@ -58,10 +58,12 @@ void BuildCuttingBoardStage(Node& root) {
     auto* board = boardNode.Get<CuttingBoard>();
     TriggerHandler& detect = AddTrigger(boardNode, "Detect", {0, 2.5f, 0}, {16, 5, 10}, false);
     TriggerHandler& extra = AddTrigger(boardNode, "Extra", {0, 2.5f, 0}, {18, 5, 12}, false);
-    // Over the next container the board tips off its far edge; the camera looks on from behind and above.
-    Node& unload = boardNode.AddChild("Unload", {0, 0, 4.5f});
-    Node& unloadCamera = boardNode.AddChild("UnloadCamera", {0, 24, -14}, {55, 0, 0});
-    Node& cleanKnife = boardNode.AddChild("CleanKnifePose", {0, 0.2f, -4.2f}, {0, -90, 0});
+    // Over the next container the board tips towards the player, its near edge over the container; the knife starts
+    // at the far edge and is drawn towards the player, scraping the pieces down into it. The camera looks on from the
+    // player's side, above.
+    Node& unload = boardNode.AddChild("Unload", {0, 0, -4.5f});
+    Node& unloadCamera = boardNode.AddChild("UnloadCamera", {0, 30, -22}, {55, 0, 0});
+    Node& cleanKnife = boardNode.AddChild("CleanKnifePose", {0, 0.2f, 4.2f}, {0, -90, 0});
     board->detectObjectsTriggerHandler = &detect;
     board->triggerHandler = &extra;
     board->unloadTransform = &unload;

@@ -85,10 +85,10 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
-    // Where a giver goes to pour into this piece. A bowl takes the cutting board, which tips towards it off its far
-    // edge; a plate takes a pan or another piece, which turn themselves over once they are upright above its middle.
+    // Where a giver goes to pour into this piece. A bowl takes the cutting board, whose near edge dips over it; a
+    // plate takes a pan or another piece, which turn themselves over once they are upright above its middle.
     Node& receive = piece == "Bowl"
-                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 4.5f, -2.2f}, {40, 0, 0})
+                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 3.5f, 1.2f}, {-40, 0, 0})
                         : root.AddChild("UnloadContainerTransform", {0, shape.rimY + 6, 0});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.

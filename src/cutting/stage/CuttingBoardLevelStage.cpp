@@ -1,6 +1,8 @@
 #include "cutting/stage/CuttingBoardLevelStage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "camera/CameraController.h"
 #include "cutting/CuttablesController.h"
@@ -29,6 +31,13 @@ namespace julienne {
 namespace {
 
 using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
+
+/// Seconds between looks at whether the board has been emptied.
+constexpr float kOffBoardCheckSeconds = 0.5f;
+/// The board's top, in its own units, and how far past it a piece counts as off it.
+constexpr float kBoardHalfWidth = 8;
+constexpr float kBoardHalfDepth = 5;
+constexpr float kOffBoardMargin = 1.5f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -333,7 +342,31 @@ void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool cu
                 if (!_cleanFinished) AdvanceIfCurrent();
             }));
         }
+        // A piece that slid off while the board tipped, before the receiver watched, never reports leaving; the
+        // hand-over would wait for it for ever. Once every piece is off the board for a moment, the level goes on.
+        auto offFor = std::make_shared<int>(0);
+        _timers.Add(Timer::Every(this, kOffBoardCheckSeconds, [this, offFor] {
+            if (_cleanFinished || _currentStageState.Value() != State::CleanBoard) return;
+            *offFor = AllPiecesOffBoard() ? *offFor + 1 : 0;
+            if (*offFor >= 2) {
+                _cleanFinished = true;
+                AdvanceIfCurrent();
+            }
+        }));
     });
+}
+
+bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
+    if (!cuttingBoard) return true;
+    const Node& board = cuttingBoard->GetNode();
+    for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
+        if (!body) continue;
+        const Vector3 local = board.InverseTransformPoint(body->GetNode().Position());
+        const bool off = local.y < -kOffBoardMargin || std::abs(local.x) > kBoardHalfWidth + kOffBoardMargin ||
+                         std::abs(local.z) > kBoardHalfDepth + kOffBoardMargin;
+        if (!off) return false;
+    }
+    return true;
 }
 
 void CuttingBoardLevelStage::AdvanceIfCurrent() {

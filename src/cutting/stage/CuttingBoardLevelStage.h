@@ -96,6 +96,8 @@ private:
     void GiveReward();
     void PourIntoNext(ITablewareContainer& next, bool curved);
     void AdvanceIfCurrent();
+    /// Whether every piece handed over lies off the board's top.
+    bool AllPiecesOffBoard() const;
     Knife* CurrentKnife() const;
 
     std::map<int, UniqueIngredientInfo> _uniqueIngredientsInfoMap;

@@ -1,6 +1,6 @@
 #include "playtest/bot/Bot.h"
 
-#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "meta/result/DefaultResultScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
 #include "restaurant/recipes/IRecipe.h"
@@ -106,8 +107,6 @@ bool Bot::Play(std::ostream& out, std::string& problem) {
 }
 
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
     const auto screen = [] { return Text(StateReport()["screen"]); };
     if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
@@ -116,6 +115,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
+    const nlohmann::json ordered = StateReport();
     // The level object lives on between orders: until the new one starts, the last one's finished stage is current.
     const auto started = [] {
         LevelStage* current = CurrentStage();
@@ -207,6 +207,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     // The result screens, to the next order.
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
+    CustomerReactionType reaction = CustomerReactionType::None;
     std::string lastScreen;
     const bool back = WaitFor(
         [&] {
@@ -214,6 +215,11 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (now != lastScreen) {
                 lastScreen = now;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            }
+            for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
+                if (result->GetNode().ActiveInHierarchy() &&
+                    result->CurrentCustomerReactionType() != CustomerReactionType::None)
+                    reaction = result->CurrentCustomerReactionType();
             }
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
             // Go on through whatever the result screens offer, the first button each time.
@@ -237,14 +243,18 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         {"dish", recipe ? nlohmann::json(EnumName(recipe->ResultType())) : nlohmann::json(nullptr)},
         {"stages", stages},
         {"result", finished["levelResult"]},
-        // The customer's reaction is not read from the game yet.
-        {"reaction", nullptr},
+        {"reaction",
+         reaction == CustomerReactionType::None ? nlohmann::json(nullptr) : nlohmann::json(EnumName(reaction))},
         {"coins", after["coins"].is_number() && before["coins"].is_number()
                       ? nlohmann::json(after["coins"].get<int>() - before["coins"].get<int>())
                       : nlohmann::json(nullptr)},
         {"skipped", skipped},
         {"lostPieces", lostPieces},
-        {"seconds", std::chrono::duration<double>(Clock::now() - start).count()}};
+        // Game time from taking the order to the dish served.
+        {"seconds",
+         finished["time"].is_number() && ordered["time"].is_number()
+             ? nlohmann::json(std::round((finished["time"].get<double>() - ordered["time"].get<double>()) * 10) / 10)
+             : nlohmann::json(nullptr)}};
     out << line.dump() << '\n';
     out.flush();
     return true;

@@ -27,7 +27,7 @@ constexpr float kFollowGain = 0.35f;
 /// How fast the knife crosses the food while it chops, world units a second: a perfect player cuts thin slices, a
 /// sloppy one hurries and cuts thick ones.
 constexpr float kPerfectPassSpeed = 2.2f;
-constexpr float kSloppyPassSpeed = 6;
+constexpr float kSloppyPassSpeed = 3.5f;
 /// How far before and past the food a pass starts and ends, world units.
 constexpr float kPassMargin = 0.8f;
 /// Passes a perfect player makes at most before it finishes anyway.
@@ -82,7 +82,7 @@ bool Blade(const Knife& knife, Vector3& base, Vector3& tip) {
 /// Chops by holding the knife down and drawing it slowly across the food, so that every beat of the blade cuts a
 /// slice; then, with the board over the next container, sweeps the pieces off with the scraper drawn towards the
 /// player. The knife follows the finger with some lag, so the finger is moved by what the knife still lacks on the
-/// screen. A perfect player cuts until the progress is full; a sloppy one hurries, misses every other pass and stops
+/// screen. A perfect player cuts until the progress is full; a sloppy one hurries, misses every third pass and stops
 /// as soon as it may.
 class CuttingBoardPlayer final : public StagePlayer {
 public:
@@ -166,7 +166,7 @@ private:
         float x = (tipRight ? std::min(low.x - 0.6f, middle - bladeLength / 2)
                             : std::max(high.x + 0.6f, middle + bladeLength / 2)) -
                   baseOffset;
-        if (sloppy && pass % 2 == 1) x = centre.x + 9;
+        if (sloppy && pass % 3 == 1) x = centre.x + 9;
         const bool away = pass % 2 == 0;
         const float zFrom = away ? low.z - kPassMargin : high.z + kPassMargin;
         const float zTo = away ? high.z + kPassMargin : low.z - kPassMargin;
