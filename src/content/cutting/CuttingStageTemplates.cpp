@@ -70,7 +70,8 @@ void BuildCuttingBoardStage(Node& root) {
     board->unloadCameraTransform = &unloadCamera;
     board->objectParentTransform = &boardNode;
     board->defaultTransform = &boardNode;
-    board->removeOffset = {0, 0, 30};
+    // Straight up off the container, so that it pushes nothing out of it.
+    board->removeOffset = {0, 30, 0};
     board->removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseInOut()};
     // After a fridge the board itself is the scales: picks land inside its detect volume, just above the wood, and
     // the board's own trigger tells the ribbon what lies on it. No platform is drawn; it would hide the board.

@@ -40,8 +40,9 @@ PieceShape ShapeOf(const std::string& piece) {
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
-    Node& floor = parent.AddChild("Floor", {0, shape.floorY - 0.25f, 0});
-    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 0.5f, 2 * shape.radius}); });
+    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it.
+    Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
+    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 2, 2 * shape.radius}); });
     // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter.
     const float height = shape.rimY - shape.floorY + 0.8f;
     constexpr int kSides = 16;
@@ -88,8 +89,8 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     // Where a giver goes to pour into this piece. A bowl takes the cutting board, whose near edge dips over it; a
     // plate takes a pan or another piece, which turn themselves over once they are upright above its middle.
     Node& receive = piece == "Bowl"
-                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 3.5f, 1.2f}, {-40, 0, 0})
-                        : root.AddChild("UnloadContainerTransform", {0, shape.rimY + 6, 0});
+                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0})
+                        : root.AddChild("UnloadContainerTransform", {0, shape.rimY + 6, -4});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -134,8 +135,11 @@ constexpr float kStageWidth = 24;
 /// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
 void AddCounter(Node& root) {
     // Food that misses the piece lies on the counter rather than falling out of the world.
-    root.AddChild("CounterCollider", {0, -2, -20}).Add<BoxCollider>([](BoxCollider& box) {
+    root.AddChild("CounterCollider", {0, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
         box.SetSize({kStageWidth, 4, 64});
+    });
+    root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth, 44, 1});
     });
     struct Counter {
         operator MaterialPtr() const { return Material::Create("lit"); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "camera/CameraController.h"
+#include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/board/ObjectsSpawner.h"
@@ -308,7 +309,25 @@ void CuttingBoardLevelStage::StartClearStage() {
     Block(*this);
 
     // The next stage is looked up again on arrival: a handle, not a pointer kept across the move.
-    auto arrived = [this, curved = useBezier] {
+    // The food rides on the board held still, as the board's moving top would throw it off; it is let go over the
+    // receiver.
+    std::vector<Ref<Rigidbody>> riding;
+    for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+        Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
+        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position())) continue;
+        body->SetKinematic(true);
+        cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
+        riding.emplace_back(body);
+    }
+    auto arrived = [this, curved = useBezier, riding] {
+        for (const Ref<Rigidbody>& body : riding) {
+            if (!body) continue;
+            // It keeps no speed from the ride.
+            body->SetKinematic(false);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+            body->WakeUp();
+        }
         Unblock(*this);
         ILevelStage* receiver = NextStage();
         if (ITablewareContainer* into = receiver ? receiver->TablewareContainer() : nullptr)
@@ -356,15 +375,17 @@ void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool cu
     });
 }
 
+bool CuttingBoardLevelStage::IsOnBoard(Vector3 position) const {
+    if (!cuttingBoard) return false;
+    const Vector3 local = cuttingBoard->GetNode().InverseTransformPoint(position);
+    return local.y >= -kOffBoardMargin && std::abs(local.x) <= kBoardHalfWidth + kOffBoardMargin &&
+           std::abs(local.z) <= kBoardHalfDepth + kOffBoardMargin;
+}
+
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
-    const Node& board = cuttingBoard->GetNode();
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
-        if (!body) continue;
-        const Vector3 local = board.InverseTransformPoint(body->GetNode().Position());
-        const bool off = local.y < -kOffBoardMargin || std::abs(local.x) > kBoardHalfWidth + kOffBoardMargin ||
-                         std::abs(local.z) > kBoardHalfDepth + kOffBoardMargin;
-        if (!off) return false;
+        if (body && IsOnBoard(body->GetNode().Position())) return false;
     }
     return true;
 }

@@ -245,7 +245,10 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
     auto release = [riding] {
         for (const Ref<Rigidbody>& body : riding) {
             if (!body) continue;
+            // It keeps no speed from the ride.
             body->SetKinematic(false);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
             body->WakeUp();
         }
     };

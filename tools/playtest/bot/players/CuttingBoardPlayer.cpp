@@ -33,7 +33,7 @@ constexpr float kPassMargin = 0.8f;
 /// Passes a perfect player makes at most before it finishes anyway.
 constexpr int kMaxPasses = 14;
 /// Seconds of one stroke of the scraper towards the player, and of the way back.
-constexpr float kSweepSeconds = 0.7f;
+constexpr float kSweepSeconds = 1.1f;
 constexpr float kReturnSeconds = 0.35f;
 /// Game seconds before the player gives the stage up.
 constexpr float kGiveUpSeconds = 90;
