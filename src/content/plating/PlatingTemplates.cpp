@@ -86,11 +86,11 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
-    // Where a giver goes to pour into this piece. A bowl takes the cutting board, whose near edge dips over it; a
-    // plate takes a pan or another piece, which turn themselves over once they are upright above its middle.
-    Node& receive = piece == "Bowl"
-                        ? root.AddChild("UnloadContainerTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0})
-                        : root.AddChild("UnloadContainerTransform", {0, shape.rimY + 6, -4});
+    // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim (the food rides in it
+    // held still). A bowl also takes the cutting board, whose near edge dips over it and which is swept empty.
+    Node& receive =
+        root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
+    if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {

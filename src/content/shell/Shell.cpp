@@ -3,6 +3,7 @@
 #include "camera/CameraController.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/ui/Ui.h"
+#include "economy/Economy.h"
 #include "economy/items/ShopItemBase.h"
 #include "economy/shop/ShopEquippedItems.h"
 #include "economy/shop/ShopManager.h"
@@ -67,6 +68,8 @@ Shell AddShell(Node& scene) {
     // The stations dress themselves in what the player has equipped: the knife, the pan, the tableware.
     services.collectCustomization = [] {
         std::vector<std::shared_ptr<ShopItemBase>> items;
+        // A bare shell without the economy, as some tests build, dresses nothing.
+        if (!IsEconomyRegistered()) return items;
         ShopManager* shop = &ShopManager::Instance();
         const ShopEquippedItems equipped = ShopEquippedItems::LoadData();
         for (const ItemType type : kAllItemTypes) {

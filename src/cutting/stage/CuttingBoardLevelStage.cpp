@@ -291,7 +291,9 @@ void CuttingBoardLevelStage::StartClearStage() {
     ITablewareContainer* container = next->TablewareContainer();
     if (!container || !container->UnloadContainerTransform() || !cuttingBoard) return;
 
-    Node& target = *container->UnloadContainerTransform();
+    // A receiver may keep a pose of its own for a board, which tips only part of the way and is swept empty.
+    Node* boardPose = container->CurrentTransform().Find(kBoardUnloadPoseName);
+    Node& target = boardPose ? *boardPose : *container->UnloadContainerTransform();
     if (Node* unload = cuttingBoard->UnloadTransform(); unload && cuttingBoard->UnloadCameraTransform()) {
         const Node& camera = *cuttingBoard->UnloadCameraTransform();
         const Quaternion inverse = unload->LocalRotation().Inverse();
@@ -364,6 +366,8 @@ void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool cu
         // A piece that slid off while the board tipped, before the receiver watched, never reports leaving; the
         // hand-over would wait for it for ever. Once every piece is off the board for a moment, the level goes on.
         auto offFor = std::make_shared<int>(0);
+        // An empty board has nothing to wait for but the player.
+        if (cuttingBoard->CookedObjects().empty()) return;
         _timers.Add(Timer::Every(this, kOffBoardCheckSeconds, [this, offFor] {
             if (_cleanFinished || _currentStageState.Value() != State::CleanBoard) return;
             *offFor = AllPiecesOffBoard() ? *offFor + 1 : 0;

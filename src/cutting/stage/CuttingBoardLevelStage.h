@@ -29,6 +29,8 @@ class ObjectsSpawner;
 class CuttingBoardLevelStage : public LevelStage {
 public:
     NESTED_NAMED_ENUM(CuttingBoardLevelStageState, None = 0, SpawnObjects = 1, Cut = 2, CleanBoard = 3);
+    /// The name of a receiver's child that gives the board's pose over it, in place of its unload container pose.
+    static constexpr const char* kBoardUnloadPoseName = "BoardUnloadTransform";
     struct UniqueIngredientInfo {
         float cutCoeff = 1;
     };
