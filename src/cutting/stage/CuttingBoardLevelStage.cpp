@@ -38,7 +38,7 @@ constexpr float kOffBoardCheckSeconds = 0.5f;
 /// The board's top, in its own units, and how far past it a piece counts as off it.
 constexpr float kBoardHalfWidth = 8;
 constexpr float kBoardHalfDepth = 5;
-constexpr float kOffBoardMargin = 1.5f;
+constexpr float kOffBoardMargin = 2.5f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -322,8 +322,11 @@ void CuttingBoardLevelStage::StartClearStage() {
         riding.emplace_back(body);
     }
     auto arrived = [this, curved = useBezier, riding] {
+        Level* level = CachedLevel();
         for (const Ref<Rigidbody>& body : riding) {
             if (!body) continue;
+            // Off the board again, which leaves without them.
+            if (level) body->GetNode().SetParent(&level->GetNode(), true);
             // It keeps no speed from the ride.
             body->SetKinematic(false);
             body->SetVelocity({});

@@ -1,5 +1,9 @@
 #include "stations/frying_pan/FryingPanLevelStage.h"
 
+#include "cutting/CuttablesController.h"
+
+#include "cutting/Cuttable.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -235,12 +239,19 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
     Node* spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
     // The food rides in the pan on its way, held still: walls moved this fast would fling it out. It falls free
     // again once the pan is over the receiver.
+    // Food that landed in the pan after it was handed over is not among its cooked objects, but rides all the same.
     std::vector<Ref<Rigidbody>> riding;
-    for (const Ref<Rigidbody>& body : pan->CookedObjects()) {
-        if (body && !body->IsKinematic()) {
-            body->SetKinematic(true);
-            riding.push_back(body);
-        }
+    const Vector3 middle = pan->GetNode().Position();
+    Node* carrier = pan->ObjectParentTransform() ? pan->ObjectParentTransform() : &pan->GetNode();
+    for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+        Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
+        if (!body || body->IsKinematic()) continue;
+        const Vector3 offset = cuttable->GetNode().Position() - middle;
+        // Tossed pieces still in the air above it count.
+        if (Vector2{offset.x, offset.z}.Magnitude() > pan->panRadius + 2 || offset.y < -1 || offset.y > 25) continue;
+        body->SetKinematic(true);
+        cuttable->GetNode().SetParent(carrier, true);
+        riding.emplace_back(body);
     }
     auto release = [riding] {
         for (const Ref<Rigidbody>& body : riding) {
