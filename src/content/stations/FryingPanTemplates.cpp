@@ -248,8 +248,6 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.objectParentTransform = &food;
         p.unloadContainerTransform = &spot;
         p.detectObjectsTriggerHandler = &detect;
-        // The receiver's pose turns the pan over; its own turn is only a shake that frees what sticks.
-        p.unloadTiltDegrees = 25;
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
         p.panStatesInfos = {PanStateInfo{PanState::Grill, {&lid}}};
