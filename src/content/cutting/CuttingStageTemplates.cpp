@@ -76,7 +76,7 @@ void BuildCuttingBoardStage(Node& root) {
     // After a fridge the board itself is the scales: picks land inside its detect volume, just above the wood, and
     // the board's own trigger tells the ribbon what lies on it. No platform is drawn; it would hide the board.
     boardNode.Add<KitchenScalesContainer>([](KitchenScalesContainer& scales) {
-        scales.ingredientsTargetAreaBounds = {{0, 3.5f, 0}, {6, 1, 3.5f}};
+        scales.ingredientsTargetAreaBounds = {{0, 3.5f, 0}, {3.5f, 1, 3}};
     });
 
     // Food drops from a box above the board; its mesh only gives the box.

@@ -39,6 +39,8 @@ constexpr float kOffBoardCheckSeconds = 0.5f;
 constexpr float kBoardHalfWidth = 8;
 constexpr float kBoardHalfDepth = 5;
 constexpr float kOffBoardMargin = 2.5f;
+/// How far past the board's edge the middle of a piece still counts as on the board for the sweep.
+constexpr float kOnRimMargin = 0.3f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -316,7 +318,7 @@ void CuttingBoardLevelStage::StartClearStage() {
     std::vector<Ref<Rigidbody>> riding;
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
-        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position())) continue;
+        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position(), kOffBoardMargin)) continue;
         body->SetKinematic(true);
         cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
         riding.emplace_back(body);
@@ -382,17 +384,18 @@ void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool cu
     });
 }
 
-bool CuttingBoardLevelStage::IsOnBoard(Vector3 position) const {
+bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
     if (!cuttingBoard) return false;
     const Vector3 local = cuttingBoard->GetNode().InverseTransformPoint(position);
-    return local.y >= -kOffBoardMargin && std::abs(local.x) <= kBoardHalfWidth + kOffBoardMargin &&
-           std::abs(local.z) <= kBoardHalfDepth + kOffBoardMargin;
+    return local.y >= -kOffBoardMargin && std::abs(local.x) <= kBoardHalfWidth + margin &&
+           std::abs(local.z) <= kBoardHalfDepth + margin;
 }
 
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
+    // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
-        if (body && IsOnBoard(body->GetNode().Position())) return false;
+        if (body && IsOnBoard(body->GetNode().Position(), kOnRimMargin)) return false;
     }
     return true;
 }

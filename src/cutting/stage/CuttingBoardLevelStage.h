@@ -98,8 +98,8 @@ private:
     void GiveReward();
     void PourIntoNext(ITablewareContainer& next, bool curved);
     void AdvanceIfCurrent();
-    /// Whether a world point lies on the board's top or just above it.
-    bool IsOnBoard(Vector3 position) const;
+    /// Whether a world point lies over the board's top, or within `margin` units past its edges, and not below it.
+    bool IsOnBoard(Vector3 position, float margin) const;
     /// Whether every piece handed over lies off the board's top.
     bool AllPiecesOffBoard() const;
     Knife* CurrentKnife() const;

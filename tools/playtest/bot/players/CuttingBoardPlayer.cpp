@@ -34,7 +34,7 @@ constexpr float kPassMargin = 0.8f;
 constexpr int kMaxPasses = 14;
 /// Seconds of one stroke of the scraper towards the player, and of the way back.
 constexpr float kSweepSeconds = 1.1f;
-constexpr float kReturnSeconds = 0.35f;
+constexpr float kReturnSeconds = 0.5f;
 /// Game seconds before the player gives the stage up.
 constexpr float kGiveUpSeconds = 90;
 constexpr const char* kFinishButton = "Finish";
@@ -191,25 +191,29 @@ private:
         return frames + 2;
     }
 
-    /// One stroke of the scraper from the far side of the board towards the player, then back lifted.
+    /// One stroke of the scraper from the far side of the board towards the player, then back lifted. The strokes
+    /// move across the board in turn, so that the blade, which covers half of it, reaches every piece.
     static int Sweep(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int sweep) {
         Driver& driver = turn.Touch();
-        Node& board = stage.CuttingBoard()->GetNode();
-        const std::optional<Vector2> far = turn.ToFraction(board.TransformPoint({0, 0, 4}));
-        const std::optional<Vector2> near = turn.ToFraction(board.TransformPoint({0, 0, -4}));
-        if (!far || !near) return Idle(driver);
-        // The scraper pushes only while drawn towards the player, down the screen; up the screen it lifts.
-        const bool farIsUp = far->y < near->y;
-        const Vector2 top = farIsUp ? *far : *near;
-        const Vector2 bottom = farIsUp ? *near : *far;
-        const float side = static_cast<float>((sweep % 3) - 1) * 0.12f;
-        const Vector2 from = OnScreen({top.x + side, top.y});
-        const Vector2 to = OnScreen({bottom.x + side, bottom.y + 0.08f});
-        driver.Down(OnScreen({to.x, to.y}));
-        driver.MoveTo(from, kReturnSeconds);
-        driver.MoveTo(to, kSweepSeconds);
+        const Node& board = stage.CuttingBoard()->GetNode();
+        static constexpr float kLanes[] = {-4.5f, -7, -4.5f, -1};
+        const float lane = kLanes[sweep % 4];
+        const Vector3 far = board.TransformPoint({lane, 0.2f, 4.5f});
+        const Vector3 near = board.TransformPoint({lane, 0.2f, -5.5f});
+        const std::optional<Vector2> start = turn.ToFraction(knife.GetNode().Position());
+        if (!start) return Idle(driver);
+        // The scraper pushes only while drawn towards the player; drawn away from the player it lifts.
+        Vector2 finger = *start;
+        driver.Down(finger);
+        const int back = static_cast<int>(kReturnSeconds / Driver::kFrame);
+        const int stroke = static_cast<int>(kSweepSeconds / Driver::kFrame);
+        for (int i = 0; i < back && !turn.IsOver(); ++i) Steer(turn, knife, far, finger);
+        for (int i = 0; i <= stroke && !turn.IsOver(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(stroke);
+            Steer(turn, knife, LerpUnclamped(far, near, t), finger);
+        }
         driver.Up();
-        return static_cast<int>((kSweepSeconds + kReturnSeconds) / Driver::kFrame) + 2;
+        return back + stroke + 3;
     }
 };
 
