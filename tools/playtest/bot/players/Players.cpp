@@ -6,6 +6,7 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDecorationPlayers();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
 void RegisterDecorationToolPlayers();
@@ -15,6 +16,7 @@ void RegisterStationPlayers() {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDecorationPlayers();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
         // Last, so that its players of the decoration stages win over any registered before.
