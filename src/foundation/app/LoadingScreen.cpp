@@ -18,7 +18,7 @@ struct LoadingState {
 };
 
 /// Time on the clock given to the preparations in each frame while the kit starts.
-constexpr std::chrono::microseconds kPreparationBudget{5000};
+constexpr std::chrono::microseconds kPreparationBudget{3000};
 
 }  // namespace
 
