@@ -8,6 +8,7 @@
 #include "content/delivery/DeliveryTemplates.h"
 #include "content/fridge/FridgeTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/pastry/PastryTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterPastry();
     RegisterDecorations();
     RegisterDecorationDisplays();
     RegisterDecorationStages();

@@ -21,6 +21,7 @@
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
+#include "playtest/LevelJump.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
@@ -283,6 +284,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         Step();
     } else if (command == "press" && words.size() == 2) {
         return Press(words[1], problem);
+    } else if (command == "level" && words.size() == 2 && !words[1].empty() &&
+               words[1].find_first_not_of("0123456789") == std::string::npos) {
+        return JumpToLevel(std::atoi(words[1].c_str()), problem);
     } else if (command == "monkey" && words.size() == 2) {
         Monkey(std::max(0, std::atoi(words[1].c_str())));
     } else if (command == "shot" && words.size() == 2) {

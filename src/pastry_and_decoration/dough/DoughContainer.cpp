@@ -13,6 +13,7 @@
 #include "foundation/tween/Timeline.h"
 #include "foundation/util/Bezier.h"
 #include "level/Level.h"
+#include "pastry_and_decoration/dough/DishLanding.h"
 #include "pastry_and_decoration/grid/GridGenerator.h"
 
 namespace julienne {
@@ -137,6 +138,8 @@ Routine DoughContainer::FlyRoutine(Ref<TablewareContainer> target, Callback onFi
         const Vector3 slope = Bezier::GetFirstDerivative(s, s + lift, e + lift, e, 1);
         body->SetVelocity(GetNode().TransformPoint(slope) - GetNode().Position());
     }
+    // A pie without a body of its own settles from the receiving point onto the tableware.
+    (void)StartRoutine(LandDish(flying));
     Call(onFinishCallback);
 }
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Curve.h"
 #include "engine/reactive/Subscription.h"
+#include "foundation/audio/AudioObject.h"
 #include "foundation/audio/Feedback.h"
 #include "foundation/audio/VolumeFade.h"
 #include "level/tableware/TablewareContainer.h"

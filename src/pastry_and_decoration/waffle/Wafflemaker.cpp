@@ -16,6 +16,7 @@
 #include "foundation/util/Bezier.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "pastry_and_decoration/dough/DishLanding.h"
 #include "pastry_and_decoration/grid/GridGenerator.h"
 #include "pastry_and_decoration/waffle/Waffle.h"
 
@@ -152,6 +153,8 @@ Routine Wafflemaker::FlyRoutine(Ref<TablewareContainer> target, Callback onFinis
     Log::Error("Delete it");
     Node* parent = target->ObjectParentTransform() ? target->ObjectParentTransform() : &target->GetNode();
     waffle->GetNode().SetParent(parent, true);
+    // It settles from the receiving point onto the tableware.
+    (void)StartRoutine(LandDish(&waffle->GetNode()));
     Call(onFinishCallback);
 }
 

@@ -8,6 +8,7 @@
 #include "input/PlayerController.h"
 #include "level/Level.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/hands/Hand.h"
 #include "level/hands/HandPlace.h"
 #include "level/rating/LevelStageRating.h"
 #include "pastry_and_decoration/dough/DoughBag.h"
@@ -63,7 +64,10 @@ void WafflemakerLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> re
 void WafflemakerLevelStage::Customize(const Customization& items) {
     for (const auto& item : items) {
         if (const auto* knife = dynamic_cast<const KnifeShopItem*>(item.get())) {
-            if (handPlace) handPlace->CreateHand(knife->HandTemplate());
+            if (!handPlace) return;
+            // The equipped knife's hand replaces the template's own.
+            for (Hand* old : handPlace->GetNode().GetAllInChildren<Hand>(true)) old->GetNode().Destroy();
+            handPlace->CreateHand(knife->HandTemplate());
             return;
         }
     }

@@ -6,12 +6,18 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDoughPlayer();
+void RegisterOvenPlayer();
+void RegisterWafflemakerPlayer();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDoughPlayer();
+        RegisterOvenPlayer();
+        RegisterWafflemakerPlayer();
         return true;
     }();
     (void)registered;
