@@ -172,8 +172,8 @@ void BuildDoughStage(Node& root) {
     Node& work = plane.AddChild("BagWork", {0, 0, -0.5f});
     DoughBag& bag = pastry::AddDoughBag(plane, {15, 0, 3}, work, area, kPanRadius - 1.1f, false, kDough);
 
-    Node& camera = root.AddChild("Camera", {0, 26, -17});
-    camera.LookAt({0, 1, 1.6f});
+    Node& camera = root.AddChild("Camera", {0, 31, -12});
+    camera.LookAt({0, 0, 1.4f});
     Node& loading = root.AddChild("LoadingCamera", {3, 31, -21});
     loading.LookAt({0, 2, 0});
     Node& middle = root.AddChild("TripMiddle", {12, 12, -4});

@@ -76,9 +76,10 @@ Model DoorFrame() {
     const Outline outer = RoundedRectangle({w, h}, 0.8f);
     Outline window = RoundedRectangle({w - 4, h - 3.2f}, 0.8f);
     Model frame = Extrude(outer, 0.8f, 0.2f, {window}).Rotate(-90, 0, 0);
-    Model handle = Rod({w / 2 - 1.1f, -h / 2 + 1.8f, -1.2f}, {w / 2 - 1.1f, h / 2 - 1.8f, -1.2f}, 0.35f, 10);
-    handle += Rod({w / 2 - 1.1f, h / 2 - 1.8f, -1.2f}, {w / 2 - 1.1f, h / 2 - 1.8f, -0.3f}, 0.3f, 8);
-    handle += Rod({w / 2 - 1.1f, -h / 2 + 1.8f, -1.2f}, {w / 2 - 1.1f, -h / 2 + 1.8f, -0.3f}, 0.3f, 8);
+    const float x = -w / 2 + 1.1f;
+    Model handle = Rod({x, -h / 2 + 1.8f, -1.2f}, {x, h / 2 - 1.8f, -1.2f}, 0.35f, 10);
+    handle += Rod({x, h / 2 - 1.8f, -1.2f}, {x, h / 2 - 1.8f, -0.3f}, 0.3f, 8);
+    handle += Rod({x, -h / 2 + 1.8f, -1.2f}, {x, -h / 2 + 1.8f, -0.3f}, 0.3f, 8);
     return frame.Paint(Color::Hex(0xFFF4E0)) + handle.Paint(Color::Hex(0xE0A565));
 }
 
@@ -150,10 +151,10 @@ Baker& AddOven(Node& root, IngameRoundProgressBar*& dial) {
     }
     dial = &AddDial(oven, {0, kChamberTop + 3.6f, kFront - 0.4f});
 
-    // The door turns about its left edge; closed it covers the chamber.
+    // The door turns about its right edge, away from the side the pan comes from; closed it covers the chamber.
     const float doorWidth = kChamberWidth + 0.6f;
-    Node& hinge = oven.AddChild("DoorHinge", {-doorWidth / 2, (kChamberTop + kChamberBottom) / 2, kFront - 0.45f});
-    Node& door = hinge.AddChild("Door", {doorWidth / 2, 0, 0});
+    Node& hinge = oven.AddChild("DoorHinge", {doorWidth / 2, (kChamberTop + kChamberBottom) / 2, kFront - 0.45f});
+    Node& door = hinge.AddChild("Door", {-doorWidth / 2, 0, 0});
     AddProp(door, "Frame", Cached([] { return DoorFrame(); }), Material::Create("lit"));
     AddProp(door, "Window",
             Cached("oven/window",
@@ -163,8 +164,8 @@ Baker& AddOven(Node& root, IngameRoundProgressBar*& dial) {
                            .Paint(Color::White());
                    }),
             Material::Create("glass", Color(1, 0.97f, 0.9f, 0.12f)), {0, 0, -0.4f});
-    MTweenAnimation& open = Timeline(oven).On(hinge).Rotate(0.55f, {0, 0, 0}, {0, 105, 0}, Ease::OutBack).Get();
-    MTweenAnimation& close = Timeline(oven).On(hinge).Rotate(0.45f, {0, 105, 0}, {0, 0, 0}, Ease::InQuad).Get();
+    MTweenAnimation& open = Timeline(oven).On(hinge).Rotate(0.55f, {0, 0, 0}, {0, -105, 0}, Ease::OutBack).Get();
+    MTweenAnimation& close = Timeline(oven).On(hinge).Rotate(0.45f, {0, -105, 0}, {0, 0, 0}, Ease::InQuad).Get();
 
     Node& inside = oven.AddChild("BakeSpot", {0, kChamberBottom + 0.2f, 0.5f});
     Node& outside = oven.AddChild("UnloadContainerTransform", kPanOutside + kPanUnloadOffset);

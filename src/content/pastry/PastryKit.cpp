@@ -207,7 +207,8 @@ DoughBag& AddDoughBag(Node& parent, Vector3 rest, Node& workingPlace, Node& area
     AddProp(look, "Nozzle", Cached("pastry/nozzle", [] { return Nozzle(); }), Material::Create("lit"));
     Node& nozzle = root.AddChild("Nozzle point", {0, -0.05f, 0});
     ParticleSystem& stream = AddStream(root, dough);
-    Node& grip = root.AddChild("HandPlace", {0, 4.2f, -1.4f});
+    Node& grip = root.AddChild("HandPlace", {0, 4.4f, -1.1f});
+    grip.SetLocalScale(0.72f);
     // The equipped knife's hand takes the place of this one.
     grip.Add<HandPlace>().CreateHand(Template::Named(kDefaultHand));
     root.Add<Mover>([&](Mover& mover) {

@@ -164,12 +164,12 @@ void BuildWafflemakerStage(Node& root) {
     Node& work = plane.AddChild("BagWork", {0, 0, -0.5f});
     DoughBag& bag = pastry::AddDoughBag(plane, {15, 0, 3}, work, area, 4.4f, true, kBatter);
 
-    Node& camera = root.AddChild("Camera", {0, 28, -18});
-    camera.LookAt({0, 3.5f, 1.5f});
+    Node& camera = root.AddChild("Camera", {0, 33, -13});
+    camera.LookAt({0, 3, 1.2f});
     Node& loading = root.AddChild("LoadingCamera", {4, 31, -20});
     loading.LookAt({0, 4, 0});
-    Node& bake = root.AddChild("BakeCamera", {0, 17, -24});
-    bake.LookAt({0, 5, 0});
+    Node& bake = root.AddChild("BakeCamera", {0, 27, -39});
+    bake.LookAt({0, 4, 1});
     Node& middle = root.AddChild("TripMiddle", {12, 14, -4});
     root.Add<WafflemakerLevelStage>([&](WafflemakerLevelStage& stage) {
         stage.width = 44;
