@@ -5,6 +5,7 @@
 #include "content/pastry/PastryKit.h"
 #include "content/pastry/PastryTemplates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,10 @@ DoughContainer& AddPan(Node& root) {
     GridGenerator& surface = pastry::AddDoughSurface(pie, kSurfaceSize, true, camera);
     surface.GetNode().SetLocalPosition({0, 0.32f, 0});
     auto& browning = pie.Add<GrillablePie>();
+    // The baked pie's top, for the toppings: a low round slab just over the dough.
+    auto& top = pie.AddChild("Surface", {0, 1.3f, 0}).Add<ConvexCollider>([](ConvexCollider& hull) {
+        hull.SetMesh(Cached("pastry/pietop", [] { return Cylinder(kPanRadius - 0.4f, 0.3f, 0.05f, 12); }));
+    });
     // The dough rises a little as it bakes: a timeline of one second that the bake stretches.
     MTweenAnimation& rise =
         Timeline(pie).On(surface.GetNode()).Scale(1, {1, 1, 1}, {1, 1.35f, 1}, Ease::InOutSine).Get();
@@ -123,6 +128,7 @@ DoughContainer& AddPan(Node& root) {
         container.bakePieAnimation = &rise;
         container.pie = &pie;
         container.pieGrillable = &browning;
+        container.pieSurface = &top;
         container.defaultTransform = &anchor;
         container.unloadTransform = &unload;
         container.objectParentTransform = &food;

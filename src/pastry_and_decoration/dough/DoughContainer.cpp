@@ -21,6 +21,7 @@ namespace julienne {
 void DoughContainer::OnCreate() {
     TablewareContainer::OnCreate();
     if (bakePieAnimation) bakePieAnimation->SetBeginState();
+    if (pieSurface) pieSurface->SetEnabled(false);
     SetState(TablewareContainerState::Free);
 }
 
@@ -133,6 +134,7 @@ Routine DoughContainer::FlyRoutine(Ref<TablewareContainer> target, Callback onFi
     }
     Node* parent = target->ObjectParentTransform() ? target->ObjectParentTransform() : &target->GetNode();
     flying->SetParent(parent, true);
+    if (pieSurface) pieSurface->SetEnabled(true);
     Log::Error("Delete it");
     if (auto* body = flying->Get<Rigidbody>()) {
         const Vector3 slope = Bezier::GetFirstDerivative(s, s + lift, e + lift, e, 1);

@@ -7,6 +7,7 @@
 namespace julienne {
 
 class Camera;
+class Collider;
 class DoughLevelProgressChecker;
 class GridGenerator;
 class Grillable;
@@ -35,6 +36,9 @@ public:
     /// Unused by the pan.
     float doughRemoveDuration = 1.5f;
     Ref<Grillable> pieGrillable;
+    /// The top of the finished pie, for what is put on it later; off while the pie is made, so that food poured into
+    /// the pan reaches its floor. May be null.
+    Ref<Collider> pieSurface;
 
     DoughLevelProgressChecker* GetDoughLevelProgressChecker() const { return doughLevelProgressChecker.Get(); }
     Grillable* PieGrillable() const { return pieGrillable.Get(); }

@@ -176,6 +176,7 @@ TEST_F(PastryStageTest, APiePipedAndTakenOutInThePerfectWindowFliesOntoTheTrayWi
     ASSERT_TRUE(pie);
     EXPECT_TRUE(WaitUntil([&] { return pie->Parent() && pie->Parent()->Name() == "Food"; }, 6))
         << "the pie lies on the tray";
+    EXPECT_TRUE(dough->DoughContainer()->pieSurface->Enabled()) << "and takes toppings on its top";
     log.TakeErrors();
 }
 
