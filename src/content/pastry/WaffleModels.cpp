@@ -80,18 +80,30 @@ Outline WaffleOutline(WaffleType type) {
                                  {0, -4.1f},
                                  {2.6f, -3.1f}},
                                 0.7f, 4);
-        case WaffleType::Flower: return ClosedSpline(Star(6, 4.4f, 2.9f), 6);
+        case WaffleType::Flower: {
+            // Six round petals.
+            Outline petals;
+            for (int i = 0; i < 96; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / 96;
+                const float r = 3.55f + 0.85f * std::cos(6 * a);
+                petals.push_back({r * std::cos(a), r * std::sin(a)});
+            }
+            return petals;
+        }
         case WaffleType::Heart: return Heart(8.8f);
-        case WaffleType::Leaf:
-            return ClosedSpline({{0, 4.6f},
-                                 {2.4f, 2.4f},
-                                 {3.0f, -0.4f},
-                                 {1.8f, -3.0f},
-                                 {0, -4.4f},
-                                 {-1.8f, -3.0f},
-                                 {-3.0f, -0.4f},
-                                 {-2.4f, 2.4f}},
-                                6);
+        case WaffleType::Leaf: {
+            // Pointed at both ends and turned a little, as a leaf lies.
+            Outline leaf;
+            const float turn = 0.45f;
+            for (int i = 0; i < 96; ++i) {
+                const float t = 6.2831853f * static_cast<float>(i) / 96;
+                const float side = std::sin(t) >= 0 ? 1.0f : -1.0f;
+                const Vector2 p{3.5f * side * std::pow(std::abs(std::sin(t)), 1.7f), 4.3f * std::cos(t)};
+                leaf.push_back(
+                    {p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)});
+            }
+            return leaf;
+        }
         default: return Circle(4.3f, 48);
     }
 }
