@@ -121,6 +121,8 @@ DoughContainer& AddPan(Node& root) {
     Node& anchor = pan.AddChild("DefaultTransform");
     Node& unload = pan.AddChild("UnloadTransform", kPanUnloadOffset);
     Node& receive = pan.AddChild("UnloadContainerTransform", {-0.4f * kPanRadius - 2.5f, kPanRim + 7, 0}, {0, 0, -140});
+    // A cutting board tips only part of the way, its near edge over the middle, and is swept empty.
+    pan.AddChild("BoardUnloadTransform", {0, kPanRim + 2.8f, 1.8f}, {-40, 0, 0});
     return pan.Add<DoughContainer>([&](DoughContainer& container) {
         container.doughLevelProgressChecker = &coverage;
         container.gridGenerator = &surface;

@@ -6,11 +6,12 @@ namespace julienne {
 
 class Node;
 
-/// Seconds a dish that has flown to a spot above its tableware takes to settle onto it.
-inline constexpr float kDishLandingSeconds = 0.3f;
+/// Seconds a dish takes to settle from where its flight ended onto its tableware.
+inline constexpr float kDishLandingSeconds = 0.35f;
 
-/// Lowers a dish without a body of its own from where its flight ended onto the first surface below it, as if it
-/// fell: a pie or a waffle is lifted to its tableware's receiving point, which may stand above the tableware.
+/// Brings a dish without a body of its own from where its flight ended down onto the first surface under its new
+/// parent's middle, as if it dropped into place: a pie or a waffle flies to its tableware's receiving point, which may
+/// stand above or beside the tableware's middle.
 Routine LandDish(Ref<Node> dish);
 
 }  // namespace julienne
