@@ -103,6 +103,8 @@ Wafflemaker& AddIron(Node& root) {
     Node& anchor = iron.AddChild("DefaultTransform");
     Node& unload = iron.AddChild("UnloadTransform", {0, kBaseHeight + 1, 0});
     Node& receive = iron.AddChild("UnloadContainerTransform", {-0.4f * 4.5f - 2.5f, kBaseHeight + 8, 0}, {0, 0, -140});
+    // A cutting board tips only part of the way, its near edge over the form, and is swept empty.
+    iron.AddChild("BoardUnloadTransform", {0, kBaseHeight + kFormFloor + 4, 1.8f}, {-40, 0, 0});
 
     iron.Add<WafflemakerController>([](WafflemakerController& controller) {
         controller.wafflemakerCloseFeedback.audioInfos = {
