@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +37,8 @@ Routine LandDish(Ref<Node> dish) {
     const Vector3 middle = dish->Parent() ? dish->Parent()->Position() : start;
     const std::optional<Vector3> surface = SurfaceUnder(*dish, {middle.x, start.y, middle.z});
     const Vector3 end{middle.x, surface ? surface->y : middle.y, middle.z};
+    const Quaternion startTurn = dish->Rotation();
+    const Quaternion endTurn = dish->Parent() ? dish->Parent()->Rotation() : startTurn;
     float timer = 0;
     while (true) {
         timer += Time::Delta();
@@ -45,9 +48,11 @@ Routine LandDish(Ref<Node> dish) {
         // Across at once, down as if falling.
         const Vector3 across = LerpUnclamped(start, end, 1 - (1 - t) * (1 - t));
         dish->SetPosition({across.x, LerpUnclamped(start.y, end.y, t * t), across.z});
+        dish->SetRotation(Slerp(startTurn, endTurn, t));
         co_await NextFrame{};
     }
     dish->SetPosition(end);
+    dish->SetRotation(endTurn);
 }
 
 }  // namespace julienne

@@ -10,8 +10,9 @@ class Node;
 inline constexpr float kDishLandingSeconds = 0.35f;
 
 /// Brings a dish without a body of its own from where its flight ended down onto the first surface under its new
-/// parent's middle, as if it dropped into place: a pie or a waffle flies to its tableware's receiving point, which may
-/// stand above or beside the tableware's middle.
+/// parent's middle, level with that parent, as if it dropped into place: a pie or a waffle flies to its tableware's
+/// receiving point, which may stand above or beside the tableware's middle. Run it on a component that stays put for
+/// the landing, such as the receiving tableware.
 Routine LandDish(Ref<Node> dish);
 
 }  // namespace julienne

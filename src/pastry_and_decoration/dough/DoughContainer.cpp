@@ -140,8 +140,8 @@ Routine DoughContainer::FlyRoutine(Ref<TablewareContainer> target, Callback onFi
         const Vector3 slope = Bezier::GetFirstDerivative(s, s + lift, e + lift, e, 1);
         body->SetVelocity(GetNode().TransformPoint(slope) - GetNode().Position());
     }
-    // A pie without a body of its own settles from the receiving point onto the tableware.
-    (void)StartRoutine(LandDish(flying));
+    // A pie without a body of its own settles onto the tableware, which stays put while the pan leaves.
+    (void)target->StartRoutine(LandDish(flying));
     Call(onFinishCallback);
 }
 

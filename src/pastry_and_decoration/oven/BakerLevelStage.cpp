@@ -247,9 +247,13 @@ void BakerLevelStage::HandOver(ILevelStage* next, Callback onFinish) {
     // No next stage, or nothing to carry the pan to: the level goes on all the same.
     if (!container) return onFinish();
     next->TranslateCamera(false, {});
-    Node* spot =
+    Node* receiving =
         container->UnloadContainerTransform() ? container->UnloadContainerTransform() : &container->CurrentTransform();
     const Ref<julienne::TablewareContainer> pan = _pan;
+    // The pan goes to the receiving point but stays level: the pie is lifted out of it, not poured.
+    if (!_panTarget) _panTarget = &GetNode().AddChild("PanTarget");
+    _panTarget->SetPose(receiving->Position(), pan->GetNode().Rotation());
+    Node* spot = _panTarget.Get();
     const auto handOver = [container, pan, onFinish] {
         if (!pan) return onFinish();
         container->PutObjectsFromTablewareContainer(*pan, [pan, onFinish] {

@@ -154,7 +154,7 @@ Routine Wafflemaker::FlyRoutine(Ref<TablewareContainer> target, Callback onFinis
     Node* parent = target->ObjectParentTransform() ? target->ObjectParentTransform() : &target->GetNode();
     waffle->GetNode().SetParent(parent, true);
     // It settles from the receiving point onto the tableware.
-    (void)StartRoutine(LandDish(&waffle->GetNode()));
+    (void)target->StartRoutine(LandDish(&waffle->GetNode()));
     Call(onFinishCallback);
 }
 
