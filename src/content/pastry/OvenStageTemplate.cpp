@@ -211,7 +211,7 @@ void BuildBakerStage(Node& root) {
     IngameRoundProgressBar* dial = nullptr;
     Baker& oven = AddOven(root, dial);
     // The hand rests on the right knob, by the dial it watches.
-    Node& place = root.AddChild("HandPlace", {7.2f, 10.6f, -7.6f}, {0, -20, 0});
+    Node& place = root.AddChild("HandPlace", {5.4f, 11.2f, -6.9f}, {0, 0, 0});
     auto& hand = place.Add<HandPlace>();
 
     Node& camera = root.AddChild("Camera", {0, 21, -38});
