@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/physics/TriggerHandler.h"
@@ -82,6 +83,14 @@ ParticleSystem& AddSteam(Node& parent) {
 Wafflemaker& AddIron(Node& root) {
     Node& iron = root.AddChild("Wafflemaker", {0, 0, 0});
     AddProp(iron, "Base", Cached([] { return Base(); }), Material::Create("lit"));
+    // The food poured onto the iron stays on it: a solid base and, unseen, a low wall round its top.
+    pastry::AddBox(iron, "BaseCollider", {0, kBaseHeight / 2, 0}, {15, kBaseHeight, 14});
+    for (const auto& [position, size] : {std::pair{Vector3{7.3f, kBaseHeight + 1.5f, 0}, Vector3{0.6f, 3, 14}},
+                                         std::pair{Vector3{-7.3f, kBaseHeight + 1.5f, 0}, Vector3{0.6f, 3, 14}},
+                                         std::pair{Vector3{0, kBaseHeight + 1.5f, 6.8f}, Vector3{15, 3, 0.6f}},
+                                         std::pair{Vector3{0, kBaseHeight + 1.5f, -6.8f}, Vector3{15, 3, 0.6f}}}) {
+        pastry::AddBox(iron, "Wall", position, size).SetLayer(Layers::kIgnoreRaycast);
+    }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
     Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
     AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
