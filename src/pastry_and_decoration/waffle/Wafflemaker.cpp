@@ -1,6 +1,7 @@
 #include "pastry_and_decoration/waffle/Wafflemaker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -104,9 +105,15 @@ void Wafflemaker::PrepareWaffle() {
     if (!waffle) return;
     if (auto* renderer = waffle->Get<MeshRenderer>()) renderer->SetEnabled(true);
     if (smashEffect) smashEffect->Play();
-    // The food that lies in the iron is baked into the waffle and leaves with it.
+    // The food that lies on the waffle is baked into it and leaves with it; what fell beside it stays in the iron.
+    const auto* renderer = waffle->Get<MeshRenderer>();
+    const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
     for (const Ref<Rigidbody>& body : CookedObjects()) {
         if (!body || body->GetNode().Get<julienne::Waffle>()) continue;
+        const Vector3 at = body->GetNode().Position();
+        if (renderer &&
+            (std::abs(at.x - area.center.x) > area.Extents().x || std::abs(at.z - area.center.z) > area.Extents().z))
+            continue;
         body->SetKinematic(true);
         body->GetNode().SetParent(&waffle->GetNode(), true);
     }
