@@ -7,6 +7,7 @@
 #include "content/decoration/DecorationTemplates.h"
 #include "content/delivery/DeliveryTemplates.h"
 #include "content/fridge/FridgeTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
 #include "content/pastry/PastryTemplates.h"
 #include "content/plating/PlatingTemplates.h"
@@ -14,12 +15,15 @@
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/result/ResultScreenTemplate.h"
+#include "content/rewards/RewardTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
+#include "content/shop/ShopTemplates.h"
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/BlenderTemplates.h"
+#include "content/stations/DrinkTemplates.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
 #include "engine/scene/Scene.h"
@@ -37,17 +41,20 @@ void RegisterAll() {
     RegisterResultScreen();
     RegisterDayResultScreen();
     RegisterDelivery();
+    RegisterRewardScreens();
     RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
+    RegisterShop();
     RegisterLevels();
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
     RegisterPastry();
+    RegisterDrinks();
     RegisterDecorations();
     RegisterDecorationDisplays();
     RegisterDecorationStages();
@@ -57,6 +64,7 @@ void RegisterAll() {
     RegisterCuttingStage();
     RegisterFridge();
     RegisterRestaurantRoom();
+    RegisterHub();
 }
 
 void StartGame() {

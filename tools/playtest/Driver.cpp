@@ -20,11 +20,16 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "playtest/LevelJump.h"
+#include "engine/storage/FileSystem.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "level/Level.h"
+#include "level/stage/LevelStage.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
+#include "restaurant/loop/Restaurant.h"
 
 namespace julienne::playtest {
 
@@ -80,6 +85,14 @@ Driver::Driver(Options options)
           .dataFolder = _options.dataFolder, .screenSize = _options.screenSize, .seed = _options.seed})),
       _engine(std::make_unique<Engine>(*_platform)),
       _statistics(std::make_unique<Statistics>()) {
+    if (!_options.remoteConfig.empty()) {
+        std::ifstream file(_options.remoteConfig, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        // The kit reads it when it starts, as it would a downloaded configuration.
+        if (!file || !_platform->Files().WriteAndSync(_platform->DataFolder() + "/remote_config.json", text.str()))
+            Log::Error("playtest: cannot use the remote configuration {}", _options.remoteConfig);
+    }
     content::StartGame();
 }
 
@@ -177,6 +190,15 @@ void Driver::Quit() {
     _hasEnded = true;
 }
 
+void Driver::Restart() {
+    if (_hasEnded) return;
+    if (_finger) Up();
+    _engine->Quit();
+    _engine.reset();
+    _engine = std::make_unique<Engine>(*_platform);
+    content::StartGame();
+}
+
 bool Driver::Until(const std::string& condition, float seconds, std::string& problem) {
     const std::size_t equals = condition.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -187,6 +209,12 @@ bool Driver::Until(const std::string& condition, float seconds, std::string& pro
     const std::string wanted = condition.substr(equals + 1);
     const auto value = [&] {
         const nlohmann::json state = State();
+        // "button=NAME" holds once a button of that name is visible.
+        if (key == "button") {
+            const nlohmann::json& buttons = state["buttons"];
+            const bool shown = std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
+            return shown ? wanted : std::string("<not shown>");
+        }
         if (!state.contains(key)) return std::string("<absent>");
         const nlohmann::json& field = state[key];
         return field.is_string() ? field.get<std::string>() : field.dump();
@@ -246,6 +274,27 @@ void Driver::Monkey(int events) {
     }
 }
 
+bool Driver::ChooseLevel(int levelNumber, std::string& problem) {
+    StatisticsManager* profile = StatisticsManager::Instance();
+    Restaurant* restaurant = Node::FindInScene<Restaurant>();
+    if (!profile || !restaurant) {
+        problem = "level: the restaurant is not open yet; wait for screen=CustomerScreen";
+        return false;
+    }
+    Level* level = restaurant->CurrentLevelValue();
+    const LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    if (stage && !stage->IsFinished()) {
+        problem = "level: a level is in play; choose the next one on the order screen";
+        return false;
+    }
+    // A new customer orders the chosen level's recipe, and the level is built for it.
+    profile->CurrentLevelNumber().Set(levelNumber);
+    restaurant->ShowOrderCustomer();
+    restaurant->CreateLevel();
+    Step();
+    return true;
+}
+
 bool Driver::Execute(const std::string& line, std::ostream& out, std::string& problem) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') return true;
@@ -284,9 +333,6 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         Step();
     } else if (command == "press" && words.size() == 2) {
         return Press(words[1], problem);
-    } else if (command == "level" && words.size() == 2 && !words[1].empty() &&
-               words[1].find_first_not_of("0123456789") == std::string::npos) {
-        return JumpToLevel(std::atoi(words[1].c_str()), problem);
     } else if (command == "monkey" && words.size() == 2) {
         Monkey(std::max(0, std::atoi(words[1].c_str())));
     } else if (command == "shot" && words.size() == 2) {
@@ -304,6 +350,8 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         _engine->SetPaused(false);
     } else if (command == "quit" && words.size() == 1) {
         Quit();
+    } else if (command == "restart" && words.size() == 1) {
+        Restart();
     } else if (command == "kill" && words.size() == 1) {
         // Ends as a killed process would: nothing is saved on the way out.
         out.flush();
@@ -311,6 +359,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         std::_Exit(0);
     } else if (command == "sheet" && words.size() == 3) {
         return SaveSheet(words[1], words[2], problem);
+    } else if (command == "level" && words.size() == 2 && !words[1].empty() &&
+               words[1].find_first_not_of("0123456789") == std::string::npos) {
+        return ChooseLevel(std::atoi(words[1].c_str()), problem);
     } else if (command == "bot") {
         Bot::Options options;
         if (!Bot::Parse(words, options, problem)) return false;

@@ -1,7 +1,9 @@
 #include "content/scenes/MainScene.h"
 
 #include "camera/CameraController.h"
+#include "camera/CameraTranslateSettings.h"
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
@@ -35,11 +37,24 @@ void RegisterMainScene() {
             loop.playerController = &shell.playerController;
             loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
+            static const Template hub = Template::Named(kHubScene);
+            loop.hubScene = &hub;
             loop.contentRoomTransform = &room->AddChild("ContentRoomAnchor", {0, 0, -400});
             static const Template contentRoom = Template::Named(kContentRoom);
             loop.contentRoomTemplate = &contentRoom;
+            // The room stands far from the kitchen: without speeds of their own, the camera's moves between them
+            // would crawl at the default pace and show the space between for minutes.
+            auto roomMoves = std::make_shared<CameraTranslateSettings>();
+            roomMoves->velocity = 900;
+            roomMoves->velocityCurve = Curve::EaseInOut();
+            roomMoves->angularVelocity = 120;
+            loop.newCustomerCameraTranslateSettings = roomMoves;
+            loop.rewardCustomerIngredientsCameraTranslateSettings = roomMoves;
+            if (loop.customerController && !loop.customerController->resultCameraTranslateSettings)
+                loop.customerController->resultCameraTranslateSettings = roomMoves;
             loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 70, -90});
-            loop.rewardCustomerIngredientsTransform->LookAt({0, 30, 14});
+            // The room stands away from the origin: look at its counter, not at a point of the kitchen's.
+            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 30, 14}));
             loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});
         });
         // Last, so that its start finds everything above it made.

@@ -8,6 +8,7 @@
 #include "content/modelling/Props.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "level/hands/Hand.h"
 
 namespace julienne::content {
 
@@ -359,7 +360,11 @@ void RegisterSkinModels() {
         const std::string knife = KnifeStyles()[i];
         const std::string hand = HandStyles()[i];
         Template::Register("Hand" + hand, [hand, glossy](Node& root) {
-            AddProp(root, "Model", Cached("hand/" + hand, [hand] { return HandModel(hand); }), glossy);
+            // The hand that stages place on their hand spot: one pose, which holds the model.
+            auto& holder = root.Add<Hand>();
+            Node& pose = root.AddChild("Default");
+            AddProp(pose, "Model", Cached("hand/" + hand, [hand] { return HandModel(hand); }), glossy);
+            holder.AddPose(Hand::PoseType::Default, pose);
         });
         Template::Register("KnifePreview" + knife, [knife, hand, glossy](Node& root) {
             AddProp(root, "Knife", Cached("knife/" + knife, [knife] { return KnifeModel(knife); }), glossy);

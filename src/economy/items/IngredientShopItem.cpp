@@ -2,7 +2,10 @@
 
 #include "economy/shop/ShopManager.h"
 #include "engine/core/Service.h"
+#include "engine/reactive/Timer.h"
 #include "engine/serialization/Json.h"
+#include "restaurant/random/FridgeIngredients.h"
+#include "stations/fridge/FridgeContainer.h"
 
 namespace julienne {
 
@@ -12,13 +15,66 @@ struct UnlockedEvent {
     Event<IngredientType> event;
 };
 
+struct BoxTemplateSource {
+    std::function<Template(FridgeContainerType)> source;
+};
+
 }  // namespace
 
 Event<IngredientType>& IngredientShopItem::OnIngredientUnlocked() { return Service<UnlockedEvent>().event; }
 
+std::function<Template(FridgeContainerType)>& IngredientShopItem::BoxTemplates() {
+    return Service<BoxTemplateSource>().source;
+}
+
 void IngredientShopItem::Fields(Archive& archive) {
     ConcreteShopItemBase::Fields(archive);
-    archive("ingredientType", ingredientType)("containersTypes", containersTypes);
+    archive("ingredientType", ingredientType)("containersTypes", containersTypes)("referenceDatas", referenceDatas);
+}
+
+std::vector<FridgeContainerReferenceData> IngredientShopItem::ReferenceDatas() const {
+    if (!referenceDatas.empty() || !BoxTemplates()) return referenceDatas;
+    // The item's own box kinds, else every box of the fridge's tables that holds its ingredient.
+    std::vector<FridgeContainerReferenceData> made;
+    const auto add = [&](FridgeContainerType type, int count) {
+        if (const Template box = BoxTemplates()(type)) made.push_back({type, ingredientType, count, box});
+    };
+    const FridgeContainerTemplates& tables = FridgeContainerTemplates::Instance();
+    for (int kind : containersTypes) {
+        const auto type = static_cast<FridgeContainerType>(kind);
+        const FridgeContainerTemplate* entry = tables.Find(type);
+        add(type, entry ? entry->count : 0);
+    }
+    if (made.empty()) {
+        for (const FridgeContainerTemplate& entry : tables.containers) {
+            if (entry.ingredientType == ingredientType) add(entry.type, entry.count);
+        }
+    }
+    return made;
+}
+
+void IngredientShopItem::LoadAndSpawnFridgeContainer(FridgeContainerType type,
+                                                     std::function<void(FridgeContainer*)> onCompleted) {
+    const std::vector<FridgeContainerReferenceData> references = ReferenceDatas();
+    const auto reference = std::find_if(references.begin(), references.end(),
+                                        [type](const auto& entry) { return entry.fridgeContainerType == type; });
+    if (reference == references.end()) return;
+    const Template box = reference->assetReference;
+    // Items are assets that live for the run; the box arrives a frame later, as from a load.
+    Timer::NextFrame(kUnowned, [spawnedAssets = _spawnedAssets, box, onCompleted] {
+        std::erase_if(*spawnedAssets, [](const Ref<Node>& spawned) { return !spawned; });
+        Node* instance = Instantiate(box);
+        if (instance) spawnedAssets->emplace_back(instance);
+        if (onCompleted) onCompleted(instance ? instance->Get<FridgeContainer>() : nullptr);
+    });
+}
+
+std::vector<Node*> IngredientShopItem::SpawnedContainers() const {
+    std::vector<Node*> live;
+    for (const Ref<Node>& spawned : *_spawnedAssets) {
+        if (spawned && !spawned->IsDoomed()) live.push_back(spawned.Get());
+    }
+    return live;
 }
 
 void IngredientShopItem::OpenInternal(OpenItemMethodType openMethodType, Ref<Node> transform) {

@@ -1,13 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "economy/items/ShopItemBase.h"
 #include "restaurant/recipes/IngredientType.h"
+#include "restaurant/recipes/stages/FridgeContainerType.h"
 
 namespace julienne {
 
 class Cuttable;
+class FridgeContainer;
+
+/// A fridge box that an ingredient item can make: its kind, what it holds and its template.
+struct FridgeContainerReferenceData {
+    FridgeContainerType fridgeContainerType = FridgeContainerType::None;
+    IngredientType ingredientType = IngredientType::None;
+    int ingredientsCount = 0;
+    Template assetReference;
+
+    void Fields(Archive& archive) {
+        archive("fridgeContainerType", fridgeContainerType)("ingredientType", ingredientType)(
+            "ingredientsCount", ingredientsCount)("assetReference", assetReference);
+    }
+};
 
 /// An ingredient the player can unlock: its kind, its sliceable template and the fridge box kinds that hold it.
 /// Whether it is open by default may be changed remotely; an ingredient once opened stays open.
@@ -26,16 +42,33 @@ public:
     IngredientType GetIngredientType() const { return ingredientType; }
     /// Numbers of fridge box kinds, read by the fridge layout generator.
     const std::vector<int>& ContainersTypes() const { return containersTypes; }
+    /// The authored boxes, or else one for each box kind that the content knows for this ingredient.
+    std::vector<FridgeContainerReferenceData> ReferenceDatas() const;
+
+    /// Makes the box of that kind on a later frame, as a load would, and hands over its `FridgeContainer` (null when
+    /// the instance has none). Without a box of that kind nothing happens and nothing is called. The box belongs to
+    /// the caller; the item only keeps track of the boxes that still live.
+    void LoadAndSpawnFridgeContainer(FridgeContainerType type, std::function<void(FridgeContainer*)> onCompleted);
+    /// The live boxes made through this item.
+    std::vector<Node*> SpawnedContainers() const;
+
+    /// Where the content says how a box kind is made, for items that list none; empty gives no box.
+    static std::function<Template(FridgeContainerType)>& BoxTemplates();
 
     void Fields(Archive& archive) override;
 
     IngredientType ingredientType = IngredientType::None;
     std::vector<int> containersTypes;
+    std::vector<FridgeContainerReferenceData> referenceDatas;
 
 protected:
     void OpenInternal(OpenItemMethodType openMethodType, Ref<Node> transform) override;
     bool DeserializeInternal(std::string_view jsonData) override;
     std::string SerializeInternal() const override;
+
+private:
+    /// Shared with pending spawns, which may come after a test has dropped the item.
+    std::shared_ptr<std::vector<Ref<Node>>> _spawnedAssets = std::make_shared<std::vector<Ref<Node>>>();
 };
 
 /// The remote form of the ingredient items: one item envelope (see `ContentItemBase::Serialize`) per string.

@@ -9,6 +9,10 @@ void RegisterFridgePlayer();
 void RegisterDoughPlayer();
 void RegisterOvenPlayer();
 void RegisterWafflemakerPlayer();
+void RegisterDecorationPlayers();
+void RegisterBlenderPlayer();
+void RegisterDrinkPlayers();
+void RegisterDecorationToolPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
@@ -18,6 +22,11 @@ void RegisterStationPlayers() {
         RegisterDoughPlayer();
         RegisterOvenPlayer();
         RegisterWafflemakerPlayer();
+        RegisterDecorationPlayers();
+        RegisterBlenderPlayer();
+        RegisterDrinkPlayers();
+        // Last, so that its players of the decoration stages win over any registered before.
+        RegisterDecorationToolPlayers();
         return true;
     }();
     (void)registered;
