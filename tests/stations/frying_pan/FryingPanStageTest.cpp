@@ -133,10 +133,7 @@ TEST_F(FryingPanStageTest, FranticTapsAndASecondFingerNeitherHangTheStageNorGive
     EXPECT_FALSE(pan->PanController()->GetNode().Get<PanControllerStrategy5>()->IsInteracted());
 }
 
-// Known fault, open: with the joystick swung about and after a burnt game's error shake, some pieces still leave
-// the pan (one to six of ten, varying from run to run), mostly while it is carried to the next container. Enable
-// this once the pan holds its food in every game.
-TEST_F(FryingPanStageTest, DISABLED_NoPieceLeavesThePanInABurntOrFranticGame) {
+TEST_F(FryingPanStageTest, NoPieceLeavesThePanInABurntOrFranticGame) {
     Level& built = Build(HeatStage());
     built.StartLevel();
     ASSERT_TRUE(WaitUntil([&] { return pan->CurrentState().Value() == BState::Started; }, 3));
