@@ -8,6 +8,7 @@
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
@@ -19,6 +20,7 @@
 #include "foundation/physics/TriggerHandler.h"
 #include "foundation/scene/AnimationEventController.h"
 #include "foundation/tween/Timeline.h"
+#include "level/bars/IngameProgressBars.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
@@ -262,6 +264,111 @@ Pan& AddPan(Node& parent, Vector3 position) {
     return pan;
 }
 
+/// Keeps the segments a multi-window bar makes in the order they are made, each a little in front of the one before,
+/// so that the later ones show over the earlier ones.
+class StackedSegment : public Component {
+public:
+    void OnStart() override {
+        const Vector3 p = GetNode().LocalPosition();
+        GetNode().SetLocalPosition({p.x, p.y, -0.03f * static_cast<float>(GetNode().SiblingIndex())});
+    }
+};
+
+constexpr float kTimingWidth = 14;
+constexpr const char* kTimingSegment = "FryingPan/TimingSegment";
+constexpr const char* kTimingWindow = "FryingPan/TimingWindow";
+
+/// A quad from x = 0 to 1 under a node whose x scale is the fill, spanning the timing bar.
+ScaledFillBar& AddTimingQuad(Node& parent, const char* name, Color color, float depth) {
+    Node& pivot = parent.AddChild(name, {-kTimingWidth / 2, 0, -depth});
+    AddProp(pivot, "Quad",
+            Cached(std::string("pantiming/") + name,
+                   [color] {
+                       return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(color);
+                   }),
+            Material::Create("unlit"), {}, {})
+        .SetLocalScale({kTimingWidth, 1, 1});
+    return pivot.Add<ScaledFillBar>();
+}
+
+/// The frame, the cursor and the show and hide timelines that the two timing bars share; returns the node that the
+/// timelines scale.
+Node& AddTimingFrame(Node& bar, Node*& cursor, RectTransform*& rect) {
+    Node& body = bar.AddChild("Body");
+    AddProp(body, "Frame", Cached([] {
+                return RoundedBox({kTimingWidth + 0.8f, 1.6f, 0.4f}, 0.3f).Paint(Color::Hex(0x2B2730));
+            }),
+            Material::Create("lit"), {0, 0, 0.15f});
+    // Everything outside the windows is a miss.
+    Node& miss = body.AddChild("Miss", {-kTimingWidth / 2, 0, -0.05f});
+    AddProp(miss, "Quad", Cached([] {
+                return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(Color::Hex(0x6FA8DC));
+            }),
+            Material::Create("unlit"))
+        .SetLocalScale({kTimingWidth, 1, 1});
+    cursor = &body.AddChild("Cursor", {0, 0, -0.6f});
+    AddProp(*cursor, "Needle", Cached([] {
+        return RoundedBox({0.35f, 2.2f, 0.3f}, 0.1f).Paint(Color::White());
+    }),
+            Material::Create("lit"));
+    rect = &body.Add<RectTransform>();
+    rect->SetWidth(kTimingWidth);
+    return body;
+}
+
+template <class Bar>
+void AddTimingAnimations(Bar& bar, Node& host, Node& body) {
+    bar.showAnimation = &Timeline(host).On(body).Scale(0.3f, 0, 1, Ease::OutBack).Get();
+    bar.hideAnimation = &Timeline(host).On(body).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+}
+
+// The tap-in-time bars of the pairs and windows games, above the pan where the heat bar does not hide them.
+IngameProgressBar& AddTimingBar(Node& parent) {
+    Node& bar = parent.AddChild("TimingBar", {0, 7, 8}, {55, 0, 0});
+    Node* cursor = nullptr;
+    RectTransform* rect = nullptr;
+    Node& body = AddTimingFrame(bar, cursor, rect);
+    ScaledFillBar& correct = AddTimingQuad(body, "CorrectSpace", Color::Hex(0x4FC44A), 0.1f);
+    ScaledFillBar& before = AddTimingQuad(body, "BeforeCorrectSpace", Color::Hex(0x6FA8DC), 0.15f);
+    return bar.Add<IngameProgressBar>([&](IngameProgressBar& b) {
+        b.beforeCorrectSpace = &before;
+        b.correctSpace = &correct;
+        b.progressBarRect = rect;
+        b.cursor = cursor;
+        AddTimingAnimations(b, bar, body);
+    });
+}
+
+IngameMultiProgressBar& AddMultiTimingBar(Node& parent) {
+    Node& bar = parent.AddChild("MultiTimingBar", {0, 7, 8}, {55, 0, 0});
+    Node* cursor = nullptr;
+    RectTransform* rect = nullptr;
+    Node& body = AddTimingFrame(bar, cursor, rect);
+    Node& segments = body.AddChild("Segments", {0, 0, -0.1f});
+    return bar.Add<IngameMultiProgressBar>([&](IngameMultiProgressBar& b) {
+        b.beforeCorrectSpaceTemplate = Template::Named(kTimingSegment);
+        b.correctSpaceTemplate = Template::Named(kTimingWindow);
+        b.segmentParent = &segments;
+        b.progressBarRect = rect;
+        b.cursor = cursor;
+        AddTimingAnimations(b, bar, body);
+    });
+}
+
+/// A segment's root is its fill: the bar looks for the fill on the copy's root.
+void BuildTimingSegment(Node& root, const char* name, Color color) {
+    root.SetLocalPosition({-kTimingWidth / 2, 0, 0});
+    AddProp(root, "Quad",
+            Cached(std::string("pantiming/") + name,
+                   [color] {
+                       return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(color);
+                   }),
+            Material::Create("unlit"), {}, {})
+        .SetLocalScale({kTimingWidth, 1, 1});
+    root.Add<ScaledFillBar>();
+    root.Add<StackedSegment>();
+}
+
 }  // namespace
 
 void BuildFryingPanStage(Node& root) {
@@ -280,6 +387,8 @@ void BuildFryingPanStage(Node& root) {
     Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
     PanControllerStrategy5ProgressBar& heatBar = AddHeatBar(root, knob);
+    IngameProgressBar& timingBar = AddTimingBar(root);
+    IngameMultiProgressBar& multiTimingBar = AddMultiTimingBar(root);
 
     root.Add<FryingPanLevelStage>([&](FryingPanLevelStage& stage) {
         stage.width = 46;
@@ -292,6 +401,8 @@ void BuildFryingPanStage(Node& root) {
         // Gently, so that the loose food rides along.
         stage.translateSettings = TranslateSettings{1.8f, 0, Curve::EaseInOut()};
         stage.panControllerStrategy5ProgressBar = &heatBar;
+        stage.ingameProgressBar = &timingBar;
+        stage.ingameMultiProgressBar = &multiTimingBar;
     });
 }
 
@@ -345,6 +456,8 @@ UILevelStage& BuildFryingPanDisplay(Node& box) {
 void RegisterFryingPan() {
     Assets::AddType<FryingPanRecipeStage>();
     Template::Register(kFryingPanStage, BuildFryingPanStage);
+    Template::Register(kTimingSegment, [](Node& root) { BuildTimingSegment(root, "Segment", Color::Hex(0x6FA8DC)); });
+    Template::Register(kTimingWindow, [](Node& root) { BuildTimingSegment(root, "Window", Color::Hex(0x4FC44A)); });
     RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);
 }
 
