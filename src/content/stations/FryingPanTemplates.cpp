@@ -41,6 +41,8 @@ namespace {
 
 constexpr float kRimHeight = 1.9f;
 constexpr float kWallHeight = 6;
+/// The walls that stay while pouring: a little above the rim, so that food sliding up the flare stays in.
+constexpr float kRimWallHeight = kRimHeight + 0.5f;
 
 // The pan: a dark non-stick bowl with a flared rim, a riveted steel collar and a black handle towards -z.
 Model PanBody() {
@@ -186,23 +188,29 @@ Pan& AddPan(Node& parent, Vector3 position) {
     Node& tilt = motion.AddChild("Tilt");
     AddProp(tilt, "Body", Cached([] { return PanBody(); }), Material::Create("lit"));
     AddProp(tilt, "Handle", Cached([] { return PanHandle(); }), Material::Create("lit"));
-    // The hollow: a thick floor and a ring of tall walls, taller than the rim so that a toss keeps its food.
+    // The hollow: a thick floor and a ring of walls a little above the rim. While frying, a taller unseen ring and a
+    // lid over it keep tossed food in; they go when the pan pours, since tipped over they would reach down into the
+    // receiver and sweep through its food as the pan leaves.
     Node& hull = tilt.AddChild("Hull");
     AddWall(hull, "Floor", {0, -0.6f, 0}, {2 * kPanRadius + 2, 1.2f, 2 * kPanRadius + 2});
+    Node& guard = hull.AddChild("Guard");
     constexpr int kSides = 20;
     for (int i = 0; i < kSides; ++i) {
         const float angle = 360.0f * i / kSides;
         const float radians = angle * 3.14159265f / 180;
         const float r = kPanRadius + 0.55f;
-        Node& wall = hull.AddChild("Wall", {r * std::sin(radians), kWallHeight / 2 - 0.3f, r * std::cos(radians)},
-                                   {0, angle, 0});
-        wall.Add<BoxCollider>([&](BoxCollider& box) {
-            box.SetSize({2 * r * std::tan(3.14159265f / kSides) + 0.6f, kWallHeight, 1.1f});
-        });
+        const float width = 2 * r * std::tan(3.14159265f / kSides) + 0.6f;
+        const Vector3 out{r * std::sin(radians), 0, r * std::cos(radians)};
+        AddWall(hull, "Wall", out + Vector3{0, kRimWallHeight / 2 - 0.3f, 0}, {width, kRimWallHeight, 1.1f}, angle);
+        AddWall(guard, "Wall", out + Vector3{0, kWallHeight / 2 - 0.3f, 0}, {width, kWallHeight, 1.1f}, angle);
     }
-    // While frying, an unseen lid over the walls keeps tossed food in; it goes when the pan pours.
-    Node& lid = hull.AddChild("Lid", {0, kWallHeight - 0.3f + 0.5f, 0});
-    lid.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({2 * kPanRadius + 3, 1, 2 * kPanRadius + 3}); });
+    // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
+    constexpr float kLidThickness = 4;
+    Node& lid = guard.AddChild("Lid", {0, kWallHeight - 0.3f + kLidThickness / 2, 0});
+    lid.Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({2 * kPanRadius + 3, kLidThickness, 2 * kPanRadius + 3});
+    });
+    lid.SetActive(false);
     tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
 
     Node& grip = tilt.AddChild("Grip", {0, 0.5f, -kPanRadius});
@@ -251,7 +259,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.detectObjectsTriggerHandler = &detect;
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
-        p.panStatesInfos = {PanStateInfo{PanState::Grill, {&lid}}};
+        p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard}}, PanStateInfo{PanState::Grill, {&guard, &lid}}};
     });
     root.Add<PanControllerStrategy1>();
     root.Add<PanControllerStrategy5>();
