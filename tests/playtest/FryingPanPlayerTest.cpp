@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <sstream>
 
+#include "content/stations/FryingPanTemplates.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "foundation/profile/StatisticsManager.h"
@@ -12,6 +15,7 @@
 #include "playtest/bot/StagePlayer.h"
 #include "playtest/bot/players/FryingPanPlayer.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
+#include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanController.h"
 #include "stations/frying_pan/PanControllerStrategy1.h"
 #include "stations/frying_pan/PanControllerStrategy3.h"
@@ -72,7 +76,15 @@ FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber) {
     for (int frame = 0; frame < 60 * 120; ++frame) {
         LevelStage* stage = PlayedStage();
         if (auto* pan = dynamic_cast<FryingPanLevelStage*>(stage)) {
-            if (pan->CurrentState().Value() == LevelBehaviourState::Started) return pan;
+            if (pan->CurrentState().Value() != LevelBehaviourState::Started) {
+                driver.Step();
+                continue;
+            }
+            // The skipped stages handed over nothing: food for the pan, as the board would pour it in.
+            Pan& container = *pan->PanController()->CurrentPan();
+            content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
+            driver.Wait(1.5f);
+            return pan;
         } else if (stage && stage->CurrentState().Value() == LevelBehaviourState::Started && frame % 30 == 0 &&
                    ButtonPoint("Next")) {
             driver.Press("Next", problem);
@@ -90,7 +102,8 @@ struct PanOutcome {
 };
 
 /// Plays the pan's game by touch with the station's bot player and counts its wins and misses as the game reports them.
-PanOutcome PlayThePan(Driver& driver, FryingPanLevelStage& stage, BotSkill skill) {
+/// With $JULIENNE_SHOTS set, the player's middle-of-game picture is saved there under `name`.
+PanOutcome PlayThePan(Driver& driver, FryingPanLevelStage& stage, BotSkill skill, const std::string& name) {
     PanOutcome outcome;
     Level& level = *stage.CachedLevel();
     const float result = level.LevelResult();
@@ -119,7 +132,13 @@ PanOutcome PlayThePan(Driver& driver, FryingPanLevelStage& stage, BotSkill skill
         }));
     }
     std::unique_ptr<StagePlayer> player = PlayerRegistry::Make(LevelStageType::FryingPanStage);
-    BotTurn turn(driver, skill, {}, stage);
+    std::function<void(const std::string&)> shot;
+    if (const char* folder = std::getenv("JULIENNE_SHOTS")) {
+        shot = [&driver, folder, name](const std::string& moment) {
+            driver.Shot(std::string(folder) + "/" + name + "-" + moment + ".png");
+        };
+    }
+    BotTurn turn(driver, skill, shot, stage);
     std::string problem;
     EXPECT_TRUE(player->Play(turn, problem)) << problem;
     outcome.resultLost = result - level.LevelResult();
@@ -143,7 +162,8 @@ TEST(FryingPanPlayerTest, PerfectWinsEveryPanGameByTouchAndSloppyEarnsItsPenalty
             Driver driver({});
             FryingPanLevelStage* stage = ReachThePan(driver, c.level);
             ASSERT_NE(stage, nullptr) << "the pan's stage was not reached";
-            const PanOutcome outcome = PlayThePan(driver, *stage, skill);
+            const PanOutcome outcome = PlayThePan(
+                driver, *stage, skill, std::string(c.game) + (skill == BotSkill::Perfect ? "-perfect" : "-sloppy"));
             if (skill == BotSkill::Perfect) {
                 EXPECT_GT(outcome.wins, 0);
                 EXPECT_EQ(outcome.misses, 0);

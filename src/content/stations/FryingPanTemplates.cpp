@@ -10,6 +10,7 @@
 #include "content/ui/Ui.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -330,9 +331,9 @@ void AddTimingAnimations(Bar& bar, Node& host, Node& body) {
     bar.hideAnimation = &Timeline(host).On(body).Scale(0.2f, 1, 0, Ease::InQuad).Get();
 }
 
-// The tap-in-time bars of the pairs and windows games, above the pan where the heat bar does not hide them.
+// The tap-in-time bars of the pairs and windows games, below the heat bar, which every game shows.
 IngameProgressBar& AddTimingBar(Node& parent) {
-    Node& bar = parent.AddChild("TimingBar", {0, 7, 8}, {55, 0, 0});
+    Node& bar = parent.AddChild("TimingBar", {0, 4.5f, -11.6f}, {55, 0, 0});
     Node* cursor = nullptr;
     RectTransform* rect = nullptr;
     Node& body = AddTimingFrame(bar, cursor, rect);
@@ -348,7 +349,7 @@ IngameProgressBar& AddTimingBar(Node& parent) {
 }
 
 IngameMultiProgressBar& AddMultiTimingBar(Node& parent) {
-    Node& bar = parent.AddChild("MultiTimingBar", {0, 7, 8}, {55, 0, 0});
+    Node& bar = parent.AddChild("MultiTimingBar", {0, 4.5f, -11.6f}, {55, 0, 0});
     Node* cursor = nullptr;
     RectTransform* rect = nullptr;
     Node& body = AddTimingFrame(bar, cursor, rect);
@@ -450,10 +451,55 @@ std::vector<Rigidbody*> AddFryingFood(Node& parent, Vector3 centre, int count, s
 }
 
 /// The pan's panel on the game screen: a title at the top and a hint that leaves at the first press.
+/// A gesture's hint over the game: streaks that run the way to swipe, or rings that pulse where to tap. `degrees`
+/// turns the streaks from up, clockwise.
+ParticleSystem& AddGestureHint(Node& box, const char* name, float degrees, bool tap) {
+    Node& node = box.AddChild(name, {0, -120, 0}, {0, 0, -degrees});
+    return node.Add<ParticleSystem>([&](ParticleSystem& hint) {
+        ParticleSettings& s = hint.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.localSpace = true;
+        s.duration = 0.6f;
+        s.colors = {Color::White(), Color::Hex(0xFFE08A)};
+        s.alphaOverLife = Curve::Polyline({{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}});
+        if (tap) {
+            s.shape = EmitterShape::Halo;
+            s.bursts = {{0, 24}};
+            s.radius = 20;
+            s.speed = {260, 320};
+            s.lifetime = 0.45f;
+            s.size = {18, 26};
+        } else {
+            s.shape = EmitterShape::Box;
+            s.boxSize = {180, 1, 1};
+            s.spread = 0;
+            s.rate = 30;
+            s.speed = {1100, 1300};
+            s.lifetime = 0.35f;
+            s.size = {22, 30};
+            s.look = ParticleLook::Stretched;
+            s.stretch = 0.08f;
+        }
+    });
+}
+
 UILevelStage& BuildFryingPanDisplay(Node& box) {
     Node& title = ui::Ribbon(box, "Fry it!", 560).At(Align::kTop, 0, -240);
-    Node& hint = ui::Title(box, "Hold to heat", 64).At(Align::kBottom, 0, 300);
+    auto hintWords = ui::Title(box, "Hold to heat", 64);
+    Node& hint = hintWords.At(Align::kBottom, 0, 300);
+    ParticleSystem& tap = AddGestureHint(box, "TapHint", 0, true);
+    ParticleSystem& up = AddGestureHint(box, "SwipeUpHint", 0, false);
+    ParticleSystem& right = AddGestureHint(box, "SwipeRightHint", 90, false);
+    ParticleSystem& down = AddGestureHint(box, "SwipeDownHint", 180, false);
+    ParticleSystem& left = AddGestureHint(box, "SwipeLeftHint", 270, false);
     return box.Add<UIFryingPanLevelStage>([&](UIFryingPanLevelStage& display) {
+        display.tapToPlayText = &*hintWords;
+        display.tapQuickTimeEvent = &tap;
+        display.swipeUpQuickTimeEvent = &up;
+        display.swipeRightQuickTimeEvent = &right;
+        display.swipeDownQuickTimeEvent = &down;
+        display.swipeLeftQuickTimeEvent = &left;
         display.showTitle = &Timeline(box).On(title).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
         display.hideTitle = &Timeline(box).On(title).Scale(0.2f, 1, 0, Ease::InQuad).Get();
         display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
