@@ -418,7 +418,6 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
     // A moved member, or one that was rescaled, changes the shape and the mass.
     if (!rigidbody._isShapeStale) {
         const Pose toNode = WorldPose(node).Inverse();
-        const float reach = node.Position().Magnitude();
         for (Collider* collider : rigidbody._colliders) {
             const Node& colliderNode = collider->GetNode();
             if (collider->IsDoomed()) {
@@ -429,7 +428,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
             collider->_poseVersion = colliderNode.PoseVersion();
             if (!Near(ShapeScale(colliderNode), collider->_builtScale) ||
                 !NearRelative(toNode * WorldPose(colliderNode), collider->_relative,
-                              reach + colliderNode.Position().Magnitude())) {
+                              toNode.position.Magnitude() + colliderNode.Position().Magnitude())) {
                 rigidbody._isShapeStale = true;
                 break;
             }
