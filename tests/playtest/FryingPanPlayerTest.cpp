@@ -6,6 +6,7 @@
 
 #include "content/stations/FryingPanTemplates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
@@ -68,7 +69,7 @@ LevelStage* PlayedStage() {
 
 /// The game from the order of `levelNumber` on, with the stages before the pan skipped by the next button, up to
 /// the pan's stage in play; null when it does not get there.
-FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber) {
+FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber, std::vector<Rigidbody*>& food) {
     StatisticsManager::Instance()->CurrentLevelNumber().Set(levelNumber);
     std::string problem;
     for (int frame = 0; frame < 60 * 30 && !ButtonPoint("ActiveArea"); ++frame) driver.Step();
@@ -82,7 +83,8 @@ FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber) {
             }
             // The skipped stages handed over nothing: food for the pan, as the board would pour it in.
             Pan& container = *pan->PanController()->CurrentPan();
-            content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
+            food =
+                content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
             driver.Wait(1.5f);
             return pan;
         } else if (stage && stage->CurrentState().Value() == LevelBehaviourState::Started && frame % 30 == 0 &&
@@ -160,8 +162,11 @@ TEST(FryingPanPlayerTest, PerfectWinsEveryPanGameByTouchAndSloppyEarnsItsPenalty
         for (const BotSkill skill : {BotSkill::Perfect, BotSkill::Sloppy}) {
             SCOPED_TRACE(std::string(c.game) + (skill == BotSkill::Perfect ? " perfect" : " sloppy"));
             Driver driver({});
-            FryingPanLevelStage* stage = ReachThePan(driver, c.level);
+            std::vector<Rigidbody*> food;
+            FryingPanLevelStage* stage = ReachThePan(driver, c.level, food);
             ASSERT_NE(stage, nullptr) << "the pan's stage was not reached";
+            const Ref<FryingPanLevelStage> held = stage;
+            const std::vector<Ref<Rigidbody>> pieces(food.begin(), food.end());
             const PanOutcome outcome = PlayThePan(
                 driver, *stage, skill, std::string(c.game) + (skill == BotSkill::Perfect ? "-perfect" : "-sloppy"));
             if (skill == BotSkill::Perfect) {
@@ -175,6 +180,18 @@ TEST(FryingPanPlayerTest, PerfectWinsEveryPanGameByTouchAndSloppyEarnsItsPenalty
                     EXPECT_FLOAT_EQ(outcome.resultLost, 0) << "this game scores nothing";
                 }
             }
+            // Through the game and the stage's finish none falls off the worktop.
+            for (int frame = 0;
+                 frame < 60 * 15 && held && held->CurrentState().Value() != LevelBehaviourState::Finished; ++frame) {
+                driver.Step();
+            }
+            driver.Wait(2);
+            if (const char* folder = std::getenv("JULIENNE_SHOTS"); folder && skill == BotSkill::Perfect) {
+                driver.Shot(std::string(folder) + "/" + c.game + "-end.png");
+            }
+            const auto lost = std::ranges::count_if(
+                pieces, [](const Ref<Rigidbody>& body) { return !body || body->GetNode().Position().y < -4; });
+            EXPECT_EQ(lost, 0);
             if (std::string(c.game) == "heat") {
                 EXPECT_EQ(outcome.coins, skill == BotSkill::Perfect ? 10 : 0);
             }
