@@ -144,7 +144,7 @@ struct BareScene {
             hull->getAabb(btTransform::getIdentity(), min, max);
             const btVector3 size = max - min;
             const float smallest = std::min({size.x(), size.y(), size.z()});
-            body->setCcdMotionThreshold(smallest * 0.5f);
+            body->setCcdMotionThreshold(smallest);
             body->setCcdSweptSphereRadius(smallest * 0.25f);
             world.addRigidBody(body);
             pieces.push_back(body);

@@ -86,7 +86,9 @@ FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber, std::vector<Ri
             food =
                 content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
             driver.Wait(1.5f);
-            return pan;
+            // Held as a finished hand-over leaves it.
+            container.PutCookedObjectsInside(food);
+            return container.CookedObjects().size() == food.size() ? pan : nullptr;
         } else if (stage && stage->CurrentState().Value() == LevelBehaviourState::Started && frame % 30 == 0 &&
                    ButtonPoint("Next")) {
             driver.Press("Next", problem);

@@ -44,6 +44,7 @@ constexpr float kRimHeight = 1.9f;
 constexpr float kWallHeight = 6;
 /// The walls that stay while pouring: a little above the rim, so that food sliding up the flare stays in.
 constexpr float kRimWallHeight = kRimHeight + 0.5f;
+constexpr float kGuardThickness = 3;
 
 // The pan: a dark non-stick bowl with a flared rim, a riveted steel collar and a black handle towards -z.
 Model PanBody() {
@@ -203,7 +204,11 @@ Pan& AddPan(Node& parent, Vector3 position) {
         const float width = 2 * r * std::tan(3.14159265f / kSides) + 0.6f;
         const Vector3 out{r * std::sin(radians), 0, r * std::cos(radians)};
         AddWall(hull, "Wall", out + Vector3{0, kRimWallHeight / 2 - 0.3f, 0}, {width, kRimWallHeight, 1.1f}, angle);
-        AddWall(guard, "Wall", out + Vector3{0, kWallHeight / 2 - 0.3f, 0}, {width, kWallHeight, 1.1f}, angle);
+        // Thick outwards, so that a piece tossed against it at speed cannot pass within a step.
+        const float guardOut = kPanRadius + kGuardThickness / 2;
+        const Vector3 guardAt{guardOut * std::sin(radians), kWallHeight / 2 - 0.3f, guardOut * std::cos(radians)};
+        const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
+        AddWall(guard, "Wall", guardAt, {guardWidth, kWallHeight, kGuardThickness}, angle);
     }
     // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
     constexpr float kLidThickness = 4;

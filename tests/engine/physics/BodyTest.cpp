@@ -198,3 +198,28 @@ TEST_F(BodyTest, ScaleMayChangeEveryFrameDownToZero) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(BodyTest, ASpinLimitHoldsAgainstAStrongTwistAndThereIsNoneUnlessSet) {
+    for (const float limit : {5.0f, std::numeric_limits<float>::infinity()}) {
+        Node& ball = Ball("Ball", {0, 10, 0});
+        Rigidbody& body = *ball.Get<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0);
+        if (std::isfinite(limit)) body.SetMaxAngularVelocity(limit);
+        body.AddTorque({0, 0, 40}, ForceMode::VelocityChange);
+        Steps(2);
+        if (std::isfinite(limit)) {
+            EXPECT_NEAR(body.AngularVelocity().Magnitude(), limit, 1e-3f);
+        } else {
+            EXPECT_GT(body.AngularVelocity().Magnitude(), 30.0f);
+        }
+        ball.Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace julienne

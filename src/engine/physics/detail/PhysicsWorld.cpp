@@ -23,9 +23,9 @@ constexpr float kTouchDistance = 0.005f;
 /// A kinematic object that jumps further than this in a step was teleported, and gets no velocity from it.
 constexpr float kTeleportDistance = 10.0f;
 /// A dynamic body is swept when it moves further than this share of its smallest extent in a step; the sphere swept
-/// has this share of it as radius. Half: a body that sinks more than half its depth into a thin wall within one step
-/// is pushed out on the wall's far side.
-constexpr float kSweepAfter = 0.5f;
+/// has this share of it as radius. Sweeping from half the extent on pushed thin slices, tossed at a few units a
+/// second, down through a pan's floor: keep walls at least as thick as a step's travel instead.
+constexpr float kSweepAfter = 1.0f;
 constexpr float kSweptRadius = 0.25f;
 /// Scale and placement changes below this leave a shape as it is.
 constexpr float kShapeTolerance = 1e-5f;
@@ -558,6 +558,11 @@ void PhysicsWorld::Step() {
         if (rigidbody->_angularDrag > 0) {
             body.setAngularVelocity((body.getAngularVelocity() - carriedAngular) / (1 + rigidbody->_angularDrag * dt) +
                                     carriedAngular);
+        }
+        const btVector3 ownSpin = body.getAngularVelocity() - carriedAngular;
+        const float spin = ownSpin.length();
+        if (spin > rigidbody->_maxAngularVelocity) {
+            body.setAngularVelocity(ownSpin * (rigidbody->_maxAngularVelocity / spin) + carriedAngular);
         }
         // A carried body needs no sweep against the walls that carry it.
         if (object.isCarried) body.setCcdMotionThreshold(0);
