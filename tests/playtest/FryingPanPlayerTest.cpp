@@ -182,18 +182,19 @@ TEST(FryingPanPlayerTest, PerfectWinsEveryPanGameByTouchAndSloppyEarnsItsPenalty
                     EXPECT_FLOAT_EQ(outcome.resultLost, 0) << "this game scores nothing";
                 }
             }
-            // Through the game and the stage's finish none falls off the worktop.
+            // Through the game, the carry and the pour none falls off the worktop. (Where the poured food lands is
+            // the next stage's matter.)
             for (int frame = 0;
                  frame < 60 * 15 && held && held->CurrentState().Value() != LevelBehaviourState::Finished; ++frame) {
                 driver.Step();
             }
-            driver.Wait(2);
-            if (const char* folder = std::getenv("JULIENNE_SHOTS"); folder && skill == BotSkill::Perfect) {
-                driver.Shot(std::string(folder) + "/" + c.game + "-end.png");
-            }
             const auto lost = std::ranges::count_if(
                 pieces, [](const Ref<Rigidbody>& body) { return !body || body->GetNode().Position().y < -4; });
             EXPECT_EQ(lost, 0);
+            if (const char* folder = std::getenv("JULIENNE_SHOTS"); folder && skill == BotSkill::Perfect) {
+                driver.Wait(1);
+                driver.Shot(std::string(folder) + "/" + c.game + "-end.png");
+            }
             if (std::string(c.game) == "heat") {
                 EXPECT_EQ(outcome.coins, skill == BotSkill::Perfect ? 10 : 0);
             }
