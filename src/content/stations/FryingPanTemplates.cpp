@@ -336,9 +336,10 @@ void AddTimingAnimations(Bar& bar, Node& host, Node& body) {
     bar.hideAnimation = &Timeline(host).On(body).Scale(0.2f, 1, 0, Ease::InQuad).Get();
 }
 
-// The tap-in-time bars of the pairs and windows games, below the heat bar, which every game shows.
+// The tap-in-time bars of the pairs and windows games, just beyond the pan, clear of the heat bar that every game
+// shows.
 IngameProgressBar& AddTimingBar(Node& parent) {
-    Node& bar = parent.AddChild("TimingBar", {0, 4.5f, -11.6f}, {55, 0, 0});
+    Node& bar = parent.AddChild("TimingBar", {0, 3, 7.5f}, {55, 0, 0});
     Node* cursor = nullptr;
     RectTransform* rect = nullptr;
     Node& body = AddTimingFrame(bar, cursor, rect);
@@ -354,7 +355,7 @@ IngameProgressBar& AddTimingBar(Node& parent) {
 }
 
 IngameMultiProgressBar& AddMultiTimingBar(Node& parent) {
-    Node& bar = parent.AddChild("MultiTimingBar", {0, 4.5f, -11.6f}, {55, 0, 0});
+    Node& bar = parent.AddChild("MultiTimingBar", {0, 3, 7.5f}, {55, 0, 0});
     Node* cursor = nullptr;
     RectTransform* rect = nullptr;
     Node& body = AddTimingFrame(bar, cursor, rect);
