@@ -110,8 +110,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.5f;
     });
+    // The hold only marks the end. It turns a node of its own: a timeline puts every tween at its begin state when
+    // it starts, and a second tween on the model would snap it to the tipped angle for a frame, flinging whatever
+    // the model still carries.
+    Node& hold = root.AddChild("TipHold");
     auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
-        tween.target = model;
+        tween.target = &hold;
         tween.startRotation = {0, 0, -25};
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.4f;
