@@ -91,6 +91,8 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
     if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A pan stops upright a little before the middle and turns itself over its front rim.
+    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {

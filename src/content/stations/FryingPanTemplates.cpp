@@ -1,5 +1,7 @@
 #include "content/stations/FryingPanTemplates.h"
 
+#include "camera/CameraTranslateSettings.h"
+
 #include <cmath>
 #include <memory>
 
@@ -293,6 +295,11 @@ void BuildFryingPanStage(Node& root) {
         // Gently, so that the loose food rides along.
         stage.translateSettings = TranslateSettings{1.8f, 0, Curve::EaseInOut()};
         stage.panControllerStrategy5ProgressBar = &heatBar;
+        // As quick as the other stations' views, so that the pan is framed while it is played.
+        auto view = std::make_shared<CameraTranslateSettings>();
+        view->velocity = 40;
+        view->angularVelocity = 90;
+        stage.cameraTranslateSettings = view;
     });
 }
 
