@@ -181,7 +181,8 @@ void Restaurant::BeginCooking() {
     auto afterBubble = [self] {
         if (!self) return;
         Restaurant& restaurant = *self;
-        if (UIValueCounter* coins = CoinsCounter()) coins->Hide(false);
+        // The coins stay in sight while cooking: the stations pay as they are played.
+        if (UIValueCounter* coins = CoinsCounter()) coins->Show(false);
         Customer* customer = restaurant.customerController ? restaurant.customerController->CurrentCustomer() : nullptr;
         const std::shared_ptr<IRecipe> ordered =
             customer && customer->OrderedRecipe() ? customer->OrderedRecipe() : restaurant._currentRecipe;
