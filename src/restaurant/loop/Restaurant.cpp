@@ -277,9 +277,12 @@ void Restaurant::SubscribeLevel(Level* level) {
 }
 
 void Restaurant::FinishLevel(Level& level) {
+    // The dish is in the container of the last stage that has one: a decoration works on the plate before it.
     const auto& stages = level.CurrentLevelStages();
-    LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
-    ITablewareContainer* container = last ? last->TablewareContainer() : nullptr;
+    ITablewareContainer* container = nullptr;
+    for (auto it = stages.rbegin(); it != stages.rend() && !container; ++it) {
+        if (LevelStage* stage = it->Get()) container = stage->TablewareContainer();
+    }
     Node* spot = resultTablewareContainerTransform.Get();
     if (container && spot) {
         if (_resultSpotHome) spot->SetPosition(*_resultSpotHome);
@@ -293,11 +296,12 @@ void Restaurant::FinishLevel(Level& level) {
             self->_resultSpotHome.reset();
         });
     } else {
-        Log::Warning("The finished level has no dish to carry: no last stage, container or result spot");
+        Log::Warning("The finished level has no dish to carry: no stage with a container, or no result spot");
     }
+    // A cut to the customer under the result screen's fade: a flight from the station row would pass through walls.
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
-                                      customerController->ResultCameraTranslateSettings(), false, {});
+                                      customerController->ResultCameraTranslateSettings(), true, {});
     // No decoration stage reports a premium decoration yet.
     Log::Warning("NO PREMIUM DECORATION");
 }
