@@ -137,8 +137,9 @@ constexpr float kStageWidth = 24;
 /// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
 void AddCounter(Node& root) {
     // Food that misses the piece lies on the counter rather than falling out of the world.
-    root.AddChild("CounterCollider", {0, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
-        box.SetSize({kStageWidth, 4, 64});
+    // Reaching under the way in from the station before, where a pan or a board passes.
+    root.AddChild("CounterCollider", {-6, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth + 12, 4, 64});
     });
     root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
         box.SetSize({kStageWidth, 44, 1});
