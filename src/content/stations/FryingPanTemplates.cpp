@@ -1,5 +1,7 @@
 #include "content/stations/FryingPanTemplates.h"
 
+#include "camera/CameraTranslateSettings.h"
+
 #include <cmath>
 #include <memory>
 
@@ -419,6 +421,11 @@ void BuildFryingPanStage(Node& root) {
         stage.panControllerStrategy5ProgressBar = &heatBar;
         stage.ingameProgressBar = &timingBar;
         stage.ingameMultiProgressBar = &multiTimingBar;
+        // As quick as the other stations' views, so that the pan is framed while it is played.
+        auto view = std::make_shared<CameraTranslateSettings>();
+        view->velocity = 40;
+        view->angularVelocity = 90;
+        stage.cameraTranslateSettings = view;
     });
 }
 
