@@ -10,11 +10,21 @@
 #include "economy/progression/SurpriseBoxManager.h"
 #include "economy/rewards/RewardCustomerManager.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/core/Service.h"
 #include "foundation/remote/RemoteConfiguration.h"
 
 namespace julienne {
 
+namespace {
+struct EconomyRegistration {
+    bool registered = false;
+};
+}  // namespace
+
+bool IsEconomyRegistered() { return Service<EconomyRegistration>().registered; }
+
 void RegisterEconomy() {
+    Service<EconomyRegistration>().registered = true;
     Assets::AddType<KnifeShopItem>();
     Assets::AddType<TablewarePackShopItem>();
     Assets::AddType<PlateShopItem>();

@@ -209,7 +209,8 @@ Pan& AddPan(Node& parent, Vector3 position) {
     Node& anchor = root.AddChild("Default");
     // Pouring turns the pan about its middle, so its middle is what goes over the receiver.
     Node& unload = root.AddChild("Unload", {0, kRimHeight, 0});
-    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 8, -4}, {40, 0, 0});
+    // The cutting board's near edge dips here, just past the middle, as the board tips towards the player.
+    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 4.5f, 2.5f}, {-40, 0, 0});
     Node& level = root.AddChild("Level");
     TriggerHandler& detect = AddTrigger(root, "Detect", {0, 2.2f, 0}, {2 * kPanRadius, 4.4f, 2 * kPanRadius}, false);
     TriggerHandler& inner = AddTrigger(tilt, "Inner", {0, 1.5f, 0}, {2 * kPanRadius, 3, 2 * kPanRadius}, true);

@@ -1,6 +1,6 @@
 #include "playtest/bot/Bot.h"
 
-#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "meta/result/DefaultResultScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
 #include "restaurant/recipes/IRecipe.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// The order screen, where a level begins and ends.
 constexpr const char* kOrderScreen = "CustomerScreen";
+/// The screen over the stations while a level is played.
+constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
@@ -99,13 +102,24 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             options.shots = value;
         } else if (key == "shop" && (value == "yes" || value == "no")) {
             options.shop = value == "yes";
+        } else if (key == "only" && !value.empty()) {
+            for (std::size_t from = 0; from <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                if (comma > from) options.only.push_back(value.substr(from, comma - from));
+                from = comma + 1;
+            }
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]";
+    if (!hasLevels)
+        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
+}
+
+bool Bot::Plays(const std::string& stageType) const {
+    return _options.only.empty() || std::ranges::find(_options.only, stageType) != _options.only.end();
 }
 
 bool Bot::WaitFor(const std::function<bool()>& done, float seconds) {
@@ -224,8 +238,6 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
 }
 
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
     const auto screen = [] { return Text(StateReport()["screen"]); };
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
     if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
@@ -236,7 +248,13 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
-    if (!WaitFor([] { return CurrentStage() != nullptr; }, kScreenWait)) {
+    const nlohmann::json ordered = StateReport();
+    // The level object lives on between orders: until the new one starts, the last one's finished stage is current.
+    const auto started = [] {
+        LevelStage* current = CurrentStage();
+        return current && current->CurrentState().Value() != LevelBehaviourState::Finished;
+    };
+    if (!WaitFor(started, kScreenWait)) {
         problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
         return false;
     }
@@ -246,8 +264,14 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     nlohmann::json stages = nlohmann::json::array();
     int skipped = 0;
 
-    // Each stage in turn, until the level leaves the game screen.
-    for (LevelStage* stage; (stage = CurrentStage()) != nullptr;) {
+    // Each stage in turn, until the level leaves the game screen. The last stage stays the level's current one
+    // when it finishes, under the result screen.
+    const auto levelOver = [&] {
+        LevelStage* current = CurrentStage();
+        return !current ||
+               (current->CurrentState().Value() == LevelBehaviourState::Finished && screen() != kGameScreen);
+    };
+    for (LevelStage* stage; !levelOver() && (stage = CurrentStage()) != nullptr;) {
         const std::string name = EnumName(stage->StageType());
         const Ref<LevelStage> held = stage;
         if (!WaitFor(
@@ -262,7 +286,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         if (!held || CurrentStage() != held.Get()) continue;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
-            _options.skill == BotSkill::Skip ? nullptr : PlayerRegistry::Make(stage->StageType());
+            _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
         if (player) {
@@ -308,7 +332,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         // The last stage stays the level's current one through the result screens.
         if (held && CurrentStage() == held.Get() && !held->NextStage()) break;
         if (CurrentStage() == held.Get()) {
-            if (!WaitFor([&] { return CurrentStage() != held.Get(); }, kStageWait)) {
+            if (!WaitFor([&] { return CurrentStage() != held.Get() || levelOver(); }, kStageWait)) {
                 problem = fmt::format("bot: the level stayed at finished stage {}", name);
                 return false;
             }
@@ -318,6 +342,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     // The result screens, to the next order.
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
+    CustomerReactionType reaction = CustomerReactionType::None;
     std::string lastScreen;
     std::string rewardProblem;
     bool hubFailed = false;
@@ -327,6 +352,11 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             if (now != lastScreen) {
                 lastScreen = now;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            }
+            for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
+                if (result->GetNode().ActiveInHierarchy() &&
+                    result->CurrentCustomerReactionType() != CustomerReactionType::None)
+                    reaction = result->CurrentCustomerReactionType();
             }
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
@@ -346,7 +376,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
-            if (!names.empty() && now != "GameScreen") {
+            if (!names.empty() && now != kGameScreen) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
@@ -370,14 +400,18 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         {"dish", recipe ? nlohmann::json(EnumName(recipe->ResultType())) : nlohmann::json(nullptr)},
         {"stages", stages},
         {"result", finished["levelResult"]},
-        // The customer's reaction is not read from the game yet.
-        {"reaction", nullptr},
+        {"reaction",
+         reaction == CustomerReactionType::None ? nlohmann::json(nullptr) : nlohmann::json(EnumName(reaction))},
         {"coins", after["coins"].is_number() && before["coins"].is_number()
                       ? nlohmann::json(after["coins"].get<int>() - before["coins"].get<int>())
                       : nlohmann::json(nullptr)},
         {"skipped", skipped},
         {"lostPieces", lostPieces},
-        {"seconds", std::chrono::duration<double>(Clock::now() - start).count()}};
+        // Game time from taking the order to the dish served.
+        {"seconds",
+         finished["time"].is_number() && ordered["time"].is_number()
+             ? nlohmann::json(std::round((finished["time"].get<double>() - ordered["time"].get<double>()) * 10) / 10)
+             : nlohmann::json(nullptr)}};
     out << line.dump() << '\n';
     out.flush();
     return true;

@@ -6,16 +6,21 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDecorationPlayers();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
+void RegisterDecorationToolPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDecorationPlayers();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
+        // Last, so that its players of the decoration stages win over any registered before.
+        RegisterDecorationToolPlayers();
         return true;
     }();
     (void)registered;
