@@ -189,9 +189,9 @@ void BuildRoom(Node& root) {
     room.contentBoxRaysEffect = &AddEffect(root, "Rays", true);
     room.contentBoxOpenEffect = &AddEffect(root, "Burst", false);
     // Each feedback plays one sound of its list, picked at random.
-    room.deliveryBoxShowFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundWhoosh1", 0, 1, false, {1, 1}}};
+    room.deliveryBoxShowFeedback.audioInfos = {{AudioCategoryType::Effects, "whoosh", 0, 1, false, {1, 1}}};
     room.deliveryBoxShowFeedback.hapticInfos = {{HapticType::Medium, 0.35f}};
-    room.deliveryBoxOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundSuccess", 0.2f, 1, false, {1, 1}}};
+    room.deliveryBoxOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "success", 0.2f, 1, false, {1, 1}}};
     room.deliveryBoxOpenFeedback.hapticInfos = {{HapticType::Success, 0.2f}};
     AddProp(root, "Floor",
             Cached("Delivery.Floor",
