@@ -23,6 +23,7 @@
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
 #include "meta/hub/HubScene.h"
+#include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/ICustomerRecipes.h"
@@ -304,8 +305,13 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    // No decoration stage reports a premium decoration yet.
-    Log::Warning("NO PREMIUM DECORATION");
+    const LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
+    const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
+    if (decoration && decoration->WasPremiumDecorationUsed()) {
+        Log::Warning("PREMIUM DECORATION");
+    } else {
+        Log::Warning("NO PREMIUM DECORATION");
+    }
 }
 
 void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {
