@@ -7,22 +7,30 @@
 #include "content/decoration/DecorationTemplates.h"
 #include "content/delivery/DeliveryTemplates.h"
 #include "content/fridge/FridgeTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/pastry/PastryTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/result/ResultScreenTemplate.h"
+#include "content/rewards/RewardTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/shell/Shell.h"
+#include "content/shop/ShopTemplates.h"
 #include "content/skins/SkinModels.h"
 #include "content/sounds/GameSounds.h"
 #include "content/stations/BlenderTemplates.h"
+#include "content/stations/DrinkTemplates.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "foundation/app/BraskKitApp.h"
+#include "foundation/app/LoadingScreen.h"
 #include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
@@ -36,16 +44,20 @@ void RegisterAll() {
     RegisterResultScreen();
     RegisterDayResultScreen();
     RegisterDelivery();
+    RegisterRewardScreens();
     RegisterOrderScreen();
     RegisterShell();
     RegisterMainScene();
     RegisterRateUsPopup();
     RegisterSkinModels();
     RegisterSurpriseBoxPopup();
+    RegisterShop();
     RegisterLevels();
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterPastry();
+    RegisterDrinks();
     RegisterDecorations();
     RegisterDecorationDisplays();
     RegisterDecorationStages();
@@ -55,10 +67,27 @@ void RegisterAll() {
     RegisterCuttingStage();
     RegisterFridge();
     RegisterRestaurantRoom();
+    RegisterHub();
 }
+
+namespace {
+
+/// Builds each template once, dormant, while the kit starts, and throws it away: the models that templates make are
+/// cached, so the first level does not build them all in one frame. Scenes are left to their own loads.
+void PrepareModels() {
+    for (std::string& name : Template::Names()) {
+        if (name == kLoadingScene || name == LoadingScreen::kMainScene || name == kHubScene) continue;
+        LoadingScreen::AddPreparation([name = std::move(name)] {
+            if (Node* root = Template::Named(name).BuildDormant()) root->Destroy();
+        });
+    }
+}
+
+}  // namespace
 
 void StartGame() {
     RegisterAll();
+    PrepareModels();
     // Before the first scene.
     BraskKitApp::init();
     Scene::Current().LoadNow(kLoadingScene);

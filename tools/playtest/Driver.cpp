@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -20,10 +21,16 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileSystem.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "level/Level.h"
+#include "level/stage/LevelStage.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
+#include "restaurant/loop/Restaurant.h"
 
 namespace julienne::playtest {
 
@@ -56,6 +63,12 @@ float Percentile(std::vector<float> values, float share) {
     return values[index];
 }
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 float ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -69,6 +82,11 @@ float ResidentMegabytes() {
 struct Driver::Statistics {
     std::int64_t frames = 0;
     std::vector<float> stepMilliseconds;
+    /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
+    std::vector<float> stepCpuMilliseconds;
+    /// Game time at the start of the slowest frame, seconds: where to look for what made it slow.
+    double slowestStepAt = 0;
+    float slowestStep = -1;
     int drawCallsMax = 0;
     int trianglesMax = 0;
 };
@@ -79,6 +97,14 @@ Driver::Driver(Options options)
           .dataFolder = _options.dataFolder, .screenSize = _options.screenSize, .seed = _options.seed})),
       _engine(std::make_unique<Engine>(*_platform)),
       _statistics(std::make_unique<Statistics>()) {
+    if (!_options.remoteConfig.empty()) {
+        std::ifstream file(_options.remoteConfig, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        // The kit reads it when it starts, as it would a downloaded configuration.
+        if (!file || !_platform->Files().WriteAndSync(_platform->DataFolder() + "/remote_config.json", text.str()))
+            Log::Error("playtest: cannot use the remote configuration {}", _options.remoteConfig);
+    }
     content::StartGame();
 }
 
@@ -89,9 +115,17 @@ Driver::~Driver() {
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames && !_hasEnded; ++i) {
+        const double at = Time::Now();
+        const double cpuStart = ThreadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         _engine->Step(kFrame);
-        _statistics->stepMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+        _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
+        if (milliseconds > _statistics->slowestStep) {
+            _statistics->slowestStep = milliseconds;
+            _statistics->slowestStepAt = at;
+        }
+        _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
     }
 }
@@ -149,10 +183,14 @@ nlohmann::json Driver::State() const { return StateReport(); }
 
 nlohmann::json Driver::Stats() const {
     const std::vector<float>& steps = _statistics->stepMilliseconds;
+    const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
     return {{"frames", _statistics->frames},
             {"stepMsP50", Percentile(steps, 0.5f)},
             {"stepMsP99", Percentile(steps, 0.99f)},
             {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
+            {"stepMsMaxAt", _statistics->slowestStepAt},
+            {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
+            {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
             {"drawCallsMax", _statistics->drawCallsMax},
             {"trianglesMax", _statistics->trianglesMax},
             {"rssMb", ResidentMegabytes()},
@@ -176,6 +214,15 @@ void Driver::Quit() {
     _hasEnded = true;
 }
 
+void Driver::Restart() {
+    if (_hasEnded) return;
+    if (_finger) Up();
+    _engine->Quit();
+    _engine.reset();
+    _engine = std::make_unique<Engine>(*_platform);
+    content::StartGame();
+}
+
 bool Driver::Until(const std::string& condition, float seconds, std::string& problem) {
     const std::size_t equals = condition.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -184,10 +231,16 @@ bool Driver::Until(const std::string& condition, float seconds, std::string& pro
     }
     const std::string key = condition.substr(0, equals);
     const std::string wanted = condition.substr(equals + 1);
+    const bool isField = State().contains(key);
     const auto value = [&] {
-        const nlohmann::json state = State();
-        if (!state.contains(key)) return std::string("<absent>");
-        const nlohmann::json& field = state[key];
+        // "button=NAME" holds once a button of that name is visible.
+        if (key == "button") {
+            const std::vector<std::string> buttons = ButtonNames();
+            const bool shown = std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
+            return shown ? wanted : std::string("<not shown>");
+        }
+        if (!isField) return std::string("<absent>");
+        const nlohmann::json field = StateField(key);
         return field.is_string() ? field.get<std::string>() : field.dump();
     };
     for (int frames = RoundToInt(seconds / kFrame); value() != wanted; --frames) {
@@ -245,6 +298,27 @@ void Driver::Monkey(int events) {
     }
 }
 
+bool Driver::ChooseLevel(int levelNumber, std::string& problem) {
+    StatisticsManager* profile = StatisticsManager::Instance();
+    Restaurant* restaurant = Node::FindInScene<Restaurant>();
+    if (!profile || !restaurant) {
+        problem = "level: the restaurant is not open yet; wait for screen=CustomerScreen";
+        return false;
+    }
+    Level* level = restaurant->CurrentLevelValue();
+    const LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    if (stage && !stage->IsFinished()) {
+        problem = "level: a level is in play; choose the next one on the order screen";
+        return false;
+    }
+    // A new customer orders the chosen level's recipe, and the level is built for it.
+    profile->CurrentLevelNumber().Set(levelNumber);
+    restaurant->ShowOrderCustomer();
+    restaurant->CreateLevel();
+    Step();
+    return true;
+}
+
 bool Driver::Execute(const std::string& line, std::ostream& out, std::string& problem) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') return true;
@@ -300,6 +374,8 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         _engine->SetPaused(false);
     } else if (command == "quit" && words.size() == 1) {
         Quit();
+    } else if (command == "restart" && words.size() == 1) {
+        Restart();
     } else if (command == "kill" && words.size() == 1) {
         // Ends as a killed process would: nothing is saved on the way out.
         out.flush();
@@ -307,6 +383,9 @@ bool Driver::Execute(const std::string& line, std::ostream& out, std::string& pr
         std::_Exit(0);
     } else if (command == "sheet" && words.size() == 3) {
         return SaveSheet(words[1], words[2], problem);
+    } else if (command == "level" && words.size() == 2 && !words[1].empty() &&
+               words[1].find_first_not_of("0123456789") == std::string::npos) {
+        return ChooseLevel(std::atoi(words[1].c_str()), problem);
     } else if (command == "bot") {
         Bot::Options options;
         if (!Bot::Parse(words, options, problem)) return false;

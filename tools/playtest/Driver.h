@@ -27,6 +27,8 @@ public:
         std::string dataFolder;
         Vector2 screenSize{540, 960};
         int seed = 1;
+        /// A remote configuration file put in the data folder before the game starts; empty for none.
+        std::string remoteConfig;
     };
 
     static constexpr float kFrame = 1.0f / 60;
@@ -59,10 +61,14 @@ public:
     void Tap(Vector2 fraction);
     /// Taps the middle of a visible button, by its node's name.
     bool Press(const std::string& name, std::string& problem);
+    /// On the order screen: a new customer orders the recipe of level `levelNumber` (from 0), built at once.
+    bool ChooseLevel(int levelNumber, std::string& problem);
     std::vector<std::string> VisibleButtons() const;
 
     /// Quits the game as a closing window would, which saves what it keeps.
     void Quit();
+    /// Quits as `Quit` does and starts the game again on the same data folder, as a player reopening it.
+    void Restart();
 
 private:
     struct Statistics;

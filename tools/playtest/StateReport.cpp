@@ -3,12 +3,19 @@
 #include <bit>
 #include <cmath>
 
+#include "cutting/board/CuttingBoard.h"
+#include "cutting/knife/Knife.h"
+#include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "meta/hub/HubContent.h"
+#include "meta/hub/HubScene.h"
+#include "pastry_and_decoration/plating/Plate.h"
+#include "pastry_and_decoration/plating/PlatingLevelStage.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
 #include "ui/popups/PopupManager.h"
@@ -55,6 +62,24 @@ void HashSubtree(const Node& node, Hasher& hasher, int& count) {
     hasher.Add(rotation.w * sign);
     hasher.Add(node.LocalScale());
     for (const Node* child : node.Children()) HashSubtree(*child, hasher, count);
+}
+
+/// The node name of the knife on the current level's cutting board: the template of the equipped knife skin.
+nlohmann::json KnifeName(Level* level) {
+    const auto* stage = level ? level->GetNode().GetInChildren<CuttingBoardLevelStage>(true) : nullptr;
+    const CuttingBoard* board = stage ? stage->cuttingBoard.Get() : nullptr;
+    const Knife* knife = board ? board->CurrentKnife() : nullptr;
+    return knife ? nlohmann::json(knife->GetNode().Name()) : nlohmann::json(nullptr);
+}
+
+/// The node names of the pieces that the current level's plating stages placed: the equipped tableware's templates.
+nlohmann::json TablewareNames(Level* level) {
+    nlohmann::json names = nlohmann::json::array();
+    if (!level) return names;
+    for (const PlatingLevelStage* stage : level->GetNode().GetAllInChildren<PlatingLevelStage>(true)) {
+        if (const Plate* plate = stage->PlacedPlate()) names.push_back(plate->GetNode().Name());
+    }
+    return names;
 }
 
 }  // namespace
@@ -105,6 +130,17 @@ nlohmann::json PopupNames() {
     return names;
 }
 
+/// The levels of the open hub's objects by key; null while no hub is open.
+nlohmann::json HubLevels() {
+    const HubScene* hub = Node::FindInScene<HubScene>();
+    if (!hub) return nullptr;
+    nlohmann::json levels = nlohmann::json::object();
+    for (const Ref<HubContent>& content : hub->HubContents()) {
+        if (content) levels[content->ItemKey()] = content->CurrentLevel();
+    }
+    return levels;
+}
+
 /// The restaurant's current level, once the main scene has one.
 Level* CurrentLevel() {
     GameManager* game = GameManager::InstanceIfExist();
@@ -134,7 +170,20 @@ nlohmann::json StateReport() {
             {"inputBlocked", !EventSystem::AcceptsInput()},
             {"objects", NodeCount()},
             {"pieces", none},
+            {"hub", HubLevels()},
+            {"knife", KnifeName(level)},
+            {"tableware", TablewareNames(level)},
             {"hash", fmt::format("{:016x}", SceneHash())}};
+}
+
+nlohmann::json StateField(const std::string& key) {
+    // Scripts and the bot ask for these every frame; the whole line hashes every transform.
+    if (key == "screen") return ScreenName();
+    if (key == "popups") return PopupNames();
+    if (key == "buttons") return ButtonNames();
+    if (key == "inputBlocked") return !EventSystem::AcceptsInput();
+    const nlohmann::json state = StateReport();
+    return state.contains(key) ? state[key] : nlohmann::json(nullptr);
 }
 
 }  // namespace julienne::playtest

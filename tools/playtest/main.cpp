@@ -10,8 +10,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [SCRIPT]\n"
-    "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n";
+    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [--remote FILE] [SCRIPT]\n"
+    "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n"
+    "`level N` on the order screen has the next customer order level N's recipe (from 0).\n";
 
 bool ParseSize(const std::string& text, julienne::Vector2& size) {
     int width = 0, height = 0;
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--seed" && hasValue) {
             options.seed = std::atoi(argv[++i]);
+        } else if (argument == "--remote" && hasValue) {
+            options.remoteConfig = argv[++i];
         } else if (argument == "--help" || argument == "-h") {
             std::cout << kUsage;
             return EXIT_SUCCESS;

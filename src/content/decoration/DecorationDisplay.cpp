@@ -27,15 +27,20 @@ UIAnimatedButtonWrapper& Wrapped(Widget<RectTransform> holder, Widget<Button> bu
     return wrapper;
 }
 
-/// A hint: a moving hand over a short line, faded in and out.
+/// A hint: a moving hand over a short line, faded in and out. The show and hide timelines fade two nested groups:
+/// the display puts both timelines at their begin states to hide a hint, and a hide timeline that faded the same
+/// group would make the hint visible again at its begin.
 void Hint(Widget<RectTransform> hint, const char* text, Vector3 handFrom, Vector3 handTo, Ref<MTweenAnimation>& show,
           Ref<MTweenAnimation>& hide) {
-    const auto hand = ui::Hand(hint, 200).At(0, 40);
-    ui::Title(hint, text, 64, 700).At(0, -150);
-    hint.Group().SetAlpha(0);
+    const auto body = ui::Box(hint, "Body", {700, 420});
+    const auto hand = ui::Hand(body, 200).At(0, 40);
+    ui::Title(body, text, 64, 700).At(0, -150);
+    body.Group().SetAlpha(0);
     show = &Timeline(hint)
-                .On(hint)
+                .On(body)
                 .Fade(0.3f, 0, 1)
+                .On(hint)
+                .Fade(0.05f, 1, 1)
                 .On(hand)
                 .Move(0.8f, handFrom, handTo, Ease::InOutSine)
                 .Loop(LoopType::PingPong)

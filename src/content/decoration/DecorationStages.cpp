@@ -1,4 +1,3 @@
-#include <map>
 #include <memory>
 
 #include "camera/CameraTranslateSettings.h"
@@ -15,21 +14,10 @@ namespace {
 /// The width of a station in the row; the dish stays where the plating stage before this one left it.
 constexpr float kStageWidth = 24;
 
-/// The template key of the tool for a decoration member's name, or empty when no tool is authored for it.
-std::string ToolFor(const std::string& member) {
-    static const std::map<std::string, std::string> aliases{
-        {"ChocoSyrop", "ChocoSyrup"}, {"MapleSyrop", "MapleSyrup"}, {"CreamSauce", "Cream"}};
-    const auto alias = aliases.find(member);
-    const std::string name = alias != aliases.end() ? alias->second : member;
-    for (const DecorationDesign& design : DecorationDesigns()) {
-        if (design.name == name) return "Decoration." + name;
-    }
-    return {};
-}
-
+/// `sweet` for the dessert dishes, whose "Cream" is whipped.
 template <class Stage, class T>
-void RegisterStage(const char* name) {
-    Template::Register(name, [](Node& root) {
+void RegisterStage(const char* name, bool sweet) {
+    Template::Register(name, [sweet](Node& root) {
         // Built at the origin: the previous station, and the dish on it, lies one width to the left.
         const Vector3 dish{-kStageWidth, 0, 0};
         // From the player's side of the row, as at every station.
@@ -45,7 +33,7 @@ void RegisterStage(const char* name) {
             stage.cameraTranslateSettings = settings;
             stage.plateTemplate = Template::Named("Decoration.StagePlate");
             for (const EnumTable::Member& member : EnumTable::Of<T>().Members()) {
-                const std::string tool = ToolFor(member.name);
+                const std::string tool = DecorationTemplateFor(member.name, sweet);
                 if (!tool.empty())
                     stage.decorationInfos.push_back({static_cast<T>(member.value), Template::Named(tool)});
             }
@@ -61,10 +49,10 @@ void RegisterDecorationStages() {
         // In front of the dish, towards the camera, the premium tool at the back.
         root.SetLocalPosition({-kStageWidth, 0, -12});
     });
-    RegisterStage<HotDishDecorationLevelStage, HotDishDecorationType>("HotDishDecoration");
-    RegisterStage<SaladDecorationLevelStage, SaladDecorationType>("SaladDecoration");
-    RegisterStage<PieDecorationLevelStage, PieDecorationType>("PieDecoration");
-    RegisterStage<WaffleDecorationLevelStage, WaffleDecorationType>("WaffleDecoration");
+    RegisterStage<HotDishDecorationLevelStage, HotDishDecorationType>("HotDishDecoration", false);
+    RegisterStage<SaladDecorationLevelStage, SaladDecorationType>("SaladDecoration", false);
+    RegisterStage<PieDecorationLevelStage, PieDecorationType>("PieDecoration", true);
+    RegisterStage<WaffleDecorationLevelStage, WaffleDecorationType>("WaffleDecoration", true);
 }
 
 }  // namespace julienne::content

@@ -94,10 +94,11 @@ void AddCoverAndPremium(Node& root, FridgeContainer& container, Vector3 middle, 
     container.premiumEffect = &sparkle;
 }
 
-void BuildBox(Node& root, FridgeContainerType type) {
+}  // namespace
+
+void BuildFridgeBox(Node& root, FridgeContainerType type, IngredientType ingredient) {
     int sizeX = 1, sizeZ = 1;
     FridgeBoxFootprint(type, sizeX, sizeZ);
-    const IngredientType ingredient = FridgeBoxIngredient(type);
     const float width = kCell * static_cast<float>(sizeX), depth = kCell * static_cast<float>(sizeZ);
     // The pivot is the centre of the first cell; the box reaches toward +x and -z from it.
     const Vector3 middle{(width - kCell) / 2, 0, -(depth - kCell) / 2};
@@ -153,6 +154,10 @@ void BuildBox(Node& root, FridgeContainerType type) {
         }
     }
 }
+
+namespace {
+
+void BuildBox(Node& root, FridgeContainerType type) { BuildFridgeBox(root, type, FridgeBoxIngredient(type)); }
 
 /// The fridge: a tall white cabinet with its door swung open and the pulled-out drawer holding the boxes.
 void BuildFridge(Node& root, Fridge& fridge) {

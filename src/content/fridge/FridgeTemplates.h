@@ -24,6 +24,8 @@ void RegisterFridgeDisplay();
 /// The fridge's display inside a game screen's display box.
 UILevelStage& BuildFridgeDisplay(Node& box);
 
+/// Builds a box of that kind's footprint holding `ingredient`, which need not be the kind's own food.
+void BuildFridgeBox(Node& root, FridgeContainerType type, IngredientType ingredient);
 /// The template of a box kind; empty for None.
 Template FridgeBoxTemplate(FridgeContainerType type);
 /// The food that a box kind holds, read from its name: None for the fillers and for the old `Apple_1x2`.

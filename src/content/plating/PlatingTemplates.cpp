@@ -83,6 +83,17 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     });
     auto& trigger = volume.Add<TriggerHandler>();
     volume.SetActive(false);
+    // While the dish is decorated: a sauce bottle's ray finds the food by this layer, and sprinkles that fall in
+    // join the food. It ends a little above the rim, below where the tools work: a piece made inside a trigger is
+    // not told that it entered.
+    const float areaTop = shape.rimY + 0.4f;
+    Node& decorationArea = model->AddChild("DecorationArea", {0, (shape.floorY + areaTop) / 2, 0});
+    decorationArea.SetLayer("FoodDecoration");
+    decorationArea.Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize({2 * shape.radius, areaTop - shape.floorY, 2 * shape.radius});
+        box.SetTrigger(true);
+    });
+    decorationArea.SetActive(false);
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
@@ -101,8 +112,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.5f;
     });
+    // The hold only marks the end. It turns a node of its own: a timeline puts every tween at its begin state when
+    // it starts, and a second tween on the model would snap it to the tipped angle for a frame, flinging whatever
+    // the model still carries.
+    Node& hold = root.AddChild("TipHold");
     auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
-        tween.target = model;
+        tween.target = &hold;
         tween.startRotation = {0, 0, -25};
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.4f;
@@ -127,6 +142,9 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.objectsAngularDrag = {2, 3};
         plate.changeDragDuration = 0.6f;
         plate.removeTranslateSettings = TranslateSettings{1};
+        plate.tablewareContainerStateInfo.emplace_back();
+        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
+        plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
     });
 }
 

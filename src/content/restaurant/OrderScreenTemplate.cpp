@@ -1,6 +1,8 @@
 #include <string>
 
+#include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "content/shop/ShopTemplates.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
@@ -35,6 +37,9 @@ void RegisterOrderScreen() {
         screen.showTapToPlayAnimation =
             &Timeline(tap).On(tap).Fade(0.3f, 0, 1).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
         screen.hideTapToPlayAnimation = &Timeline(tap).On(tap).Fade(0.2f, 1, 0).Get();
+        AddHubButtonPanel(root, screen);
+
+        BuildShopButtonPanel(root);
     });
 }
 

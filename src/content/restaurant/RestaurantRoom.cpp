@@ -32,7 +32,7 @@ constexpr Color kTerracotta = Color::Hex(0xE07A55);
 
 /// Where the served customer stands, behind the counter.
 constexpr Vector3 kCounterSpot{0, 0, 14};
-constexpr float kCounterTop = 17;
+constexpr float kCounterTop = kRestaurantCounterTop;
 constexpr float kBackWallZ = 170;
 
 MaterialPtr Tiled(const std::string& key, std::function<Color(Vector2)> paint) {

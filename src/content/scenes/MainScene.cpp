@@ -1,7 +1,9 @@
 #include "content/scenes/MainScene.h"
 
 #include "camera/CameraController.h"
+#include "camera/CameraTranslateSettings.h"
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
@@ -26,20 +28,42 @@ void RegisterMainScene() {
         CameraController& camera = AddCameraRig(scene);
         const Shell shell = AddShell(scene);
         // The furnished dining room with its customer line, and the restaurant that runs the loop in it.
-        // The level's kitchen is built round the origin, so the room stands well apart from it.
+        // The level's kitchen is built round the origin, so the room stands well apart from it. A finished dish
+        // keeps its kitchen height on its way to the counter, so the counter top stands at the kitchen's worktop
+        // height (0): the room stands lower by the counter's height.
         Node* room = Instantiate(Template::Named(kRestaurantRoomTemplate), &scene);
-        room->SetPosition({0, 0, 1500});
+        room->SetPosition({0, -kRestaurantCounterTop, 1500});
         Restaurant& restaurant = scene.AddChild("Restaurant").Add<Restaurant>([&](Restaurant& loop) {
             loop.customerController = room->GetInChildren<CustomerController>(true);
             loop.cameraController = &camera;
             loop.playerController = &shell.playerController;
-            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
+            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, kRestaurantCounterTop, 0});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
+            static const Template hub = Template::Named(kHubScene);
+            loop.hubScene = &hub;
             loop.contentRoomTransform = &room->AddChild("ContentRoomAnchor", {0, 0, -400});
             static const Template contentRoom = Template::Named(kContentRoom);
             loop.contentRoomTemplate = &contentRoom;
+            // The room stands far from the kitchen: without speeds of their own, the camera's moves between them
+            // would crawl at the default pace and show the space between for minutes.
+            auto roomMoves = std::make_shared<CameraTranslateSettings>();
+            roomMoves->velocity = 900;
+            roomMoves->velocityCurve = Curve::EaseInOut();
+            roomMoves->angularVelocity = 120;
+            loop.newCustomerCameraTranslateSettings = roomMoves;
+            loop.rewardCustomerIngredientsCameraTranslateSettings = roomMoves;
+            // The finished dish and the camera reach the counter together, in half a second, as the result screen
+            // has the customer start eating at once.
+            auto resultMoves = std::make_shared<CameraTranslateSettings>(*roomMoves);
+            resultMoves->velocity = 3000;
+            resultMoves->angularVelocity = 240;
+            if (loop.customerController && !loop.customerController->resultCameraTranslateSettings)
+                loop.customerController->resultCameraTranslateSettings = resultMoves;
+            loop.resultTranslateSettings.duration = 0.5f;
+            loop.resultTranslateSettings.curve = Curve::EaseInOut();
             loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 70, -90});
-            loop.rewardCustomerIngredientsTransform->LookAt({0, 30, 14});
+            // The room stands away from the origin: look at its counter, not at a point of the kitchen's.
+            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 30, 14}));
             loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});
         });
         // Last, so that its start finds everything above it made.

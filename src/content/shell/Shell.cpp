@@ -44,7 +44,8 @@ Shell AddShell(Node& scene) {
     }
     auto& popupManager = popups.Add<PopupManager>([&](PopupManager& manager) {
         manager.popupParent = &popups;
-        manager.popupTemplates = {Template::Named(kSettingsPopup), Template::Named("Popup.SurpriseBox")};
+        manager.popupTemplates = {Template::Named(kSettingsPopup), Template::Named("Popup.SurpriseBox"),
+                                  Template::Named("Popup.Hub"), Template::Named("Popup.Shop")};
     });
     // The screens of other areas register their templates under these names; until then the names stand empty.
     screenManager.screens = {Template::Named(kGameScreen),
@@ -91,6 +92,8 @@ CameraController& AddCameraRig(Node& scene) {
     Camera& camera = root.AddChild("MainCamera").Add<Camera>([](Camera& lens) {
         lens.fieldOfView = 40;
         lens.clearsBackground = true;
+        // The dough's drops are drawn only into the dough surfaces' own pictures.
+        lens.cullingMask = ~Layers::Mask({"DoughResult"});
     });
     return rig.Add<CameraController>([&](CameraController& controller) {
         controller.currentCamera = &camera;

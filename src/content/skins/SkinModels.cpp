@@ -360,7 +360,7 @@ void RegisterSkinModels() {
         const std::string knife = KnifeStyles()[i];
         const std::string hand = HandStyles()[i];
         Template::Register("Hand" + hand, [hand, glossy](Node& root) {
-            // A hand place takes only a template with a hand and its pose.
+            // The hand that stages place on their hand spot: one pose, which holds the model.
             auto& holder = root.Add<Hand>();
             Node& pose = root.AddChild("Default");
             AddProp(pose, "Model", Cached("hand/" + hand, [hand] { return HandModel(hand); }), glossy);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "camera/CameraTranslateSettings.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
@@ -398,6 +399,11 @@ void BuildBlenderStage(Node& root) {
         stage.width = 48;
         stage.defaultCameraTransform = &camera;
         stage.loadingCameraTransform = &loading;
+        // Without its own speeds the camera would creep at the defaults' crawl and the stage never start.
+        auto settings = std::make_shared<CameraTranslateSettings>();
+        settings->velocity = 40;
+        settings->angularVelocity = 90;
+        stage.cameraTranslateSettings = settings;
         stage.tablewareContainer = &jug;
         stage.blender = &jug;
         stage.additionalTranslateTransform = &middle;

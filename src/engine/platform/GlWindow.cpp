@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
 
 namespace julienne {
 
@@ -65,6 +70,23 @@ bool GlWindow::Create(const std::string& title, int width, int height, unsigned 
                                flags | SDL_WINDOW_OPENGL);
     if (_window) _context = SDL_GL_CreateContext(_window);
     return _context != nullptr;
+}
+
+void GlWindow::SetIcon(const std::string& svgFile) {
+    std::ifstream file(svgFile, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Bitmap picture = Bitmap::FromSvg(svg, 128, 128);
+    if (picture.width <= 0 || picture.height <= 0) return;
+    // Bitmaps keep their bottom row first; SDL wants the top one first.
+    std::vector<Color32> rows(picture.pixels.size());
+    for (int row = 0; row < picture.height; ++row)
+        std::copy_n(&picture.pixels[static_cast<std::size_t>(picture.height - 1 - row) * picture.width], picture.width,
+                    &rows[static_cast<std::size_t>(row) * picture.width]);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 GlWindow::~GlWindow() {

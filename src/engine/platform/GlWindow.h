@@ -20,6 +20,8 @@ public:
     ~GlWindow();
 
     SDL_Window* Handle() const { return _window; }
+    /// Shows the picture in an SVG file as the window's icon; a missing or unreadable file leaves the default one.
+    void SetIcon(const std::string& svgFile);
 
 private:
     GlWindow() = default;

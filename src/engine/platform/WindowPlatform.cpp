@@ -38,7 +38,9 @@ SDL_Haptic* RumbleDevice() {
 }  // namespace
 
 WindowPlatform::WindowPlatform(std::unique_ptr<GlWindow> window, std::string folderName)
-    : _window(std::move(window)), _folderName(std::move(folderName)) {}
+    : _window(std::move(window)), _folderName(std::move(folderName)) {
+    _window->SetIcon(AssetFolder() + "/art/julienne.svg");
+}
 
 void WindowPlatform::Run(const Callback& startGame) {
     RenderSystem renderer;

@@ -43,6 +43,8 @@ public:
     virtual void CreateNextLevel() = 0;
     /// Opens the hub over the next level, once its order screen is up; by default there is none.
     virtual void CreateHub() {}
+    /// Brings the ordering customer, replacing the shown screen; the reward screens hand over with it.
+    virtual void ShowOrderCustomer() {}
     /// The recipe just played unlocks a station whose delivery is due.
     virtual bool ContentRoomNeedShow() = 0;
     /// Builds and shows the delivery room; `onDone` comes once the station has been collected and the room is gone.

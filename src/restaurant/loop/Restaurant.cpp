@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/debug/DebugOptions.h"
@@ -21,6 +22,8 @@
 #include "level/rating/LevelResultSettings.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
+#include "meta/hub/HubScene.h"
+#include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/ICustomerRecipes.h"
@@ -302,8 +305,12 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    // No decoration stage reports a premium decoration yet.
-    Log::Warning("NO PREMIUM DECORATION");
+    const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
+    if (decoration && decoration->WasPremiumDecorationUsed()) {
+        Log::Warning("PREMIUM DECORATION");
+    } else {
+        Log::Warning("NO PREMIUM DECORATION");
+    }
 }
 
 void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {
@@ -335,9 +342,29 @@ void Restaurant::HideCustomer(Callback onFinishCallback) {
 }
 
 Node* Restaurant::CreateHub() {
+    // A second tap on the hub button must not make a second hub over the first.
+    if (Node* open = _hub.Get(); open && !open->IsDoomed()) return open;
     if (!hubScene || !hubSceneTransform) return nullptr;
-    return Instantiate(*hubScene, hubSceneTransform->Position(), hubSceneTransform->Rotation(),
-                       hubSceneTransform.Get());
+    Node* hub =
+        Instantiate(*hubScene, hubSceneTransform->Position(), hubSceneTransform->Rotation(), hubSceneTransform.Get());
+    _hub = hub;
+    if (HubScene* scene = hub ? hub->Get<HubScene>() : nullptr) {
+        const Ref<Restaurant> self(this);
+        const Ref<Node> owned(hub);
+        scene->Show([self, owned] {
+            if (self && owned) self->CloseHub(*owned);
+        });
+    }
+    return hub;
+}
+
+void Restaurant::CreateHubOnOrderScreen() {
+    _pendingHub = Timer::EveryFrame(this, [this] {
+        if (ShownScreenType() != ScreenType::CustomerScreen) return;
+        _pendingHub.Dispose();
+        if (cameraController) cameraController->StopAllMoves();
+        CreateHub();
+    });
 }
 
 void Restaurant::CloseHub(Node& hub) {

@@ -66,8 +66,12 @@ public:
     void ProcessLevelResult(Level& level, Callback onFinishCallback);
     void MoveCameraToRewardCustomerIngredientTransform(bool immediately);
     void HideCustomer(Callback onFinishCallback);
-    /// The hub made at its anchor, or null without a template. `CloseHub` is its close path.
+    /// The hub made at its anchor and shown, or null without a template; while one is open, that one. `CloseHub` is
+    /// its close path.
     Node* CreateHub();
+    /// Opens the hub once the order screen is current (after any reward screen has handed over to it), stopping the
+    /// camera's move to the customer first.
+    void CreateHubOnOrderScreen();
     void CloseHub(Node& hub);
     Node* CreateContentRoom();
 
@@ -105,6 +109,8 @@ private:
     /// The result spot's own position while a dish is being carried there; put back before its next use too, so that
     /// a cancelled carry cannot shift it for good.
     std::optional<Vector3> _resultSpotHome;
+    Ref<Node> _hub;
+    Subscription _pendingHub;
     /// What the result screens ask of this loop; registered as the current one from creation to destruction.
     std::unique_ptr<RestaurantResults> _results;
 };

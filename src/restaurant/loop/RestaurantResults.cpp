@@ -82,7 +82,9 @@ void RestaurantResults::CreateNextLevel() {
     _restaurant.ShowNewCustomer();
 }
 
-void RestaurantResults::CreateHub() { _restaurant.CreateHub(); }
+void RestaurantResults::CreateHub() { _restaurant.CreateHubOnOrderScreen(); }
+
+void RestaurantResults::ShowOrderCustomer() { _restaurant.ShowOrderCustomer(); }
 
 bool RestaurantResults::ContentRoomNeedShow() {
     // The recipe just played decides, not the schedule's idea of the current one: they differ under a random day.

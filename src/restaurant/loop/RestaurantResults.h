@@ -24,6 +24,7 @@ public:
     bool IsDayFinished() override;
     void CreateNextLevel() override;
     void CreateHub() override;
+    void ShowOrderCustomer() override;
     bool ContentRoomNeedShow() override;
     void OpenContentRoom(Callback onDone) override;
     std::vector<BlockRecipe> GetBlockRecipes(int daysCount, int& currentRecipeIndex) override;

@@ -24,6 +24,7 @@ public:
     bool IsDayFinished() override { return dayFinished; }
     void CreateNextLevel() override { calls.push_back("next level"); }
     void CreateHub() override { calls.push_back("hub"); }
+    void ShowOrderCustomer() override { calls.push_back("order customer"); }
     bool ContentRoomNeedShow() override { return delivery; }
     void OpenContentRoom(Callback onDone) override {
         calls.push_back("room");

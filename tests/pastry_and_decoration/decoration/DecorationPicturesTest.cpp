@@ -166,12 +166,14 @@ TEST_F(DecorationTest, EveryDishHasAStageTemplateWithItsToolsAndAPlate) {
         EXPECT_NE(plate->GetInChildren<DecorationObjectsPlate>(true), nullptr);
     }
     auto* pie = Instantiate(Template::Named("PieDecoration"))->Get<PieDecorationLevelStage>();
-    // The sauces and the toppings that have tools: 8 sauces with cream twice (Cream and CreamSauce), 6 shakers.
-    EXPECT_EQ(pie->decorationInfos.size(), 15u);
+    // Every value of the pie's decoration type has its tool.
+    EXPECT_EQ(pie->decorationInfos.size(), 29u);
     for (const auto& info : pie->decorationInfos) {
         auto* decoration = Instantiate<BaseDecoration>(info.decorationTemplate);
         ASSERT_NE(decoration, nullptr) << info.decorationTemplate.Name();
-        EXPECT_NE(decoration->GetIngredientType(), IngredientType::None);
+        const bool visual =
+            info.decorationTemplate.Name() == "Decoration.Berry" || info.decorationTemplate.Name() == "Decoration.Star";
+        EXPECT_EQ(decoration->GetIngredientType() == IngredientType::None, visual);
         EXPECT_NE(decoration->DecorationPlateObject(), nullptr);
     }
 }

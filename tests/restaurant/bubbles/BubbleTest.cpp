@@ -83,7 +83,7 @@ TEST_F(BubbleTest, TheOrderBubbleListsTheRecipesIngredientsAndMarksTheOnesToAvoi
         float width;
     };
     // No lines: the row goes and keeps its width. A line without an icon: the row stays, one step narrower.
-    for (const Case& c : {Case{{}, false, 420}, Case{{{IngredientType::Ketchup, true}}, true, 140},
+    for (const Case& c : {Case{{}, false, 420}, Case{{{IngredientType::Pie, true}}, true, 140},
                           Case{{{IngredientType::Banana, true}}, true, 210}}) {
         const FakeRecipe recipe("Other", c.lines);
         bubble->Init(recipe, recipe.IngredientInfos());

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "economy/Economy.h"
 #include "economy/day/DayProgressController.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/debug/DebugOptions.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "input/PlayerController.h"
 #include "input/drag/UIDraggedActiveArea.h"
@@ -14,6 +17,7 @@
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
 #include "level/tableware/TablewareContainer.h"
+#include "meta/hub/HubScene.h"
 #include "meta/result/IResultRestaurant.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
@@ -22,6 +26,7 @@
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
 #include "ui/ShellFixture.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -322,6 +327,16 @@ TEST_F(RestaurantLoopTest, ThePreviousLevelCommandStopsAtTheFirstLevel) {
     game->CreateNextLevel();
     game->CreatePrevLevel();
     EXPECT_EQ(LevelNumber(), 1);
+
+    // The testers' buttons take the same way, and the customer of that level comes.
+    DebugOptions::Current().PreviousLevel();
+    EXPECT_EQ(LevelNumber(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    EXPECT_EQ(restaurant->CurrentCustomer()->OrderedRecipe()->RecipeName(), "soup");
+    DebugOptions::Current().NextLevel();
+    EXPECT_EQ(LevelNumber(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    EXPECT_EQ(restaurant->CurrentCustomer()->OrderedRecipe()->RecipeName(), "salad");
 }
 
 TEST_F(RestaurantLoopTest, TheResultScreensReachTheLoopForTheDayEndTheNextLevelAndNoDelivery) {
@@ -364,6 +379,49 @@ TEST_F(RestaurantLoopTest, TheResultScreensReachTheLoopForTheDayEndTheNextLevelA
     restaurant->GetNode().Destroy();
     Step();
     EXPECT_EQ(IResultRestaurant::Current(), nullptr);
+}
+
+TEST_F(RestaurantLoopTest, TheHubAfterADayOpensOnceOverTheOrderScreenAndHoldsItsView) {
+    RegisterEconomy();
+    content::RegisterHub();
+    static const Template hubTemplate = Template::Named(content::kHubScene);
+    restaurant->hubScene = &hubTemplate;
+    Node& anchor = Node::Create("HubAnchor");
+    anchor.SetPosition({0, 0, 400});
+    restaurant->hubSceneTransform = &anchor;
+    recipes->days = {Day({Dish("prize", true), Dish("salad")})};
+    Step();
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    TapOrder();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    CurrentLevel()->StartNextStage();
+    ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
+    const auto hubOpen = [&] { return !gui->GetPopupManager()->ActivePopups().empty(); };
+
+    // As the day result does: the next level, then the hub. The reward customer comes first, and the hub waits.
+    IResultRestaurant::Current()->CreateNextLevel();
+    IResultRestaurant::Current()->CreateHub();
+    ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::RewardCustomer; }, 10));
+    Wait(1);
+    EXPECT_FALSE(hubOpen());
+    restaurant->ShowOrderCustomer();
+    ASSERT_TRUE(WaitUntil(hubOpen, 5));
+    EXPECT_EQ(Shown(), ScreenType::CustomerScreen);
+    HubScene* hub = Node::FindInScene<HubScene>();
+    ASSERT_NE(hub, nullptr);
+    // The camera's move to the new customer was stopped: the view stays on the room.
+    Wait(3);
+    EXPECT_LT(Distance(cameraController->GetNode().Position(), hub->cameraTransform->Position()), 0.01f);
+    EXPECT_FALSE(OrderScreen()->GetNode().ActiveSelf()) << "the order screen waits under the hub";
+    EXPECT_EQ(restaurant->CreateHub(), &hub->GetNode()) << "a second tap opens no second hub";
+
+    hub->Hide();
+    Step(2);
+    EXPECT_EQ(Node::FindInScene<HubScene>(), nullptr);
+    ASSERT_NE(OrderScreen(), nullptr);
+    EXPECT_TRUE(OrderScreen()->GetNode().ActiveSelf());
+    const Node* view = restaurant->CustomerController()->DefaultCameraTransform();
+    EXPECT_LT(Distance(cameraController->GetNode().Position(), view->Position()), 0.01f);
 }
 
 }  // namespace

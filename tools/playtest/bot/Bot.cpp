@@ -9,6 +9,7 @@
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "level/Level.h"
@@ -29,6 +30,16 @@ constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+constexpr const char* kRewardCustomerScreen = "RewardCustomer";
+constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
+/// The way out of both reward screens, the reward customer's free card and the seller's coins offer.
+constexpr const char* kNoThanksButton = "NoThanks";
+constexpr const char* kPrizeCard = "Card";
+constexpr const char* kBuyButton = "Buy";
+/// The order screen's way into the shop, and the shop's own buttons.
+constexpr const char* kShopButton = "Shop";
+constexpr const char* kShopBack = "Back";
+constexpr const char* kRouletteButton = "Roulette";
 /// Below this height a piece has fallen off the work surfaces, world units.
 constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
@@ -44,9 +55,25 @@ bool HasButton(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool IsHubOpen() {
+    const nlohmann::json popups = PopupNames();
+    return std::find(popups.begin(), popups.end(), "Hub") != popups.end();
+}
+
+/// The hub's buttons that spend gems on an object: "Build.KEY" and "Gems.KEY".
+std::vector<std::string> HubPurchases() {
+    std::vector<std::string> names;
+    for (const std::string& name : ButtonNames()) {
+        if (name.rfind("Build.", 0) == 0 || name.rfind("Gems.", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+/// The stage in play; null once the level has finished, though its last stage stays current.
 LevelStage* CurrentStage() {
     Level* level = CurrentLevel();
-    return level ? level->CurrentLevelStage().Value() : nullptr;
+    if (!level || level->CurrentState().Value() == Level::State::Finish) return nullptr;
+    return level->CurrentLevelStage().Value();
 }
 
 int LostPieces() {
@@ -74,13 +101,26 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
                                                 : BotSkill::Skip;
         } else if (key == "shots" && !value.empty()) {
             options.shots = value;
+        } else if (key == "shop" && (value == "yes" || value == "no")) {
+            options.shop = value == "yes";
+        } else if (key == "only" && !value.empty()) {
+            for (std::size_t from = 0; from <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                if (comma > from) options.only.push_back(value.substr(from, comma - from));
+                from = comma + 1;
+            }
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR]";
+    if (!hasLevels)
+        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
+}
+
+bool Bot::Plays(const std::string& stageType) const {
+    return _options.only.empty() || std::ranges::find(_options.only, stageType) != _options.only.end();
 }
 
 bool Bot::WaitFor(const std::function<bool()>& done, float seconds) {
@@ -99,19 +139,113 @@ void Bot::Shot(const std::string& name) {
     if (!_driver.Shot(path)) Log::Warning("bot: could not save {}", path);
 }
 
+bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
+    const auto here = [&] { return Text(ScreenName()) == screen; };
+    const auto ready = [&](const char* button) {
+        return [&, button] { return !here() || (HasButton(button) && EventSystem::AcceptsInput()); };
+    };
+    if (screen == kRewardCustomerScreen) {
+        if (!WaitFor(ready(kPrizeCard), kScreenWait) && !HasButton(kNoThanksButton)) {
+            problem = "the reward customer shows no card";
+            return false;
+        }
+        Shot("reward-cards");
+        if (here() && HasButton(kPrizeCard) && !_driver.Press(kPrizeCard, problem)) return false;
+        _driver.Wait(1.5f);
+        Shot("reward-opened");
+    } else {
+        _driver.Wait(1.0f);
+        Shot("ingredients-offers");
+        // Each coins offer that can be paid, one at a time.
+        for (int bought = 0; bought < 3 && here() && HasButton(kBuyButton); ++bought) {
+            if (!WaitFor(ready(kBuyButton), 5) || !here()) break;
+            if (!_driver.Press(kBuyButton, problem)) return false;
+            _driver.Wait(1.5f);
+            Shot("ingredients-bought");
+        }
+    }
+    if (!WaitFor(ready(kNoThanksButton), kScreenWait)) {
+        problem = fmt::format("the {} screen shows no way out", screen);
+        return false;
+    }
+    if (here() && !_driver.Press(kNoThanksButton, problem)) return false;
+    return WaitFor([&] { return !here(); }, kScreenWait) || (problem = screen + " stayed after its way out").empty();
+}
+
+bool Bot::VisitShop(int index, std::string& problem) {
+    if (!HasButton(kShopButton)) return true;
+    if (!_driver.Press(kShopButton, problem)) return false;
+    if (!WaitFor([] { return HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not open", index + 1);
+        return false;
+    }
+    // Once it has shown: spin the roulette while the coins reach, then leave.
+    WaitFor([] { return false; }, 1);
+    Shot(fmt::format("level{}-shop", index + 1));
+    for (int spins = 0; spins < 3 && HasButton(kRouletteButton); ++spins) {
+        if (!_driver.Press(kRouletteButton, problem)) return false;
+        WaitFor([] { return false; }, 0.3f);
+        if (!WaitFor([] { return EventSystem::AcceptsInput(); }, kScreenWait)) {
+            problem = fmt::format("bot level {}: the shop's roulette did not end", index + 1);
+            return false;
+        }
+        WaitFor([] { return false; }, 1);
+    }
+    Shot(fmt::format("level{}-shop-bought", index + 1));
+    if (!_driver.Press(kShopBack, problem)) return false;
+    if (!WaitFor([] { return HasButton(kOrderButton) && !HasButton(kShopBack); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: the shop did not close", index + 1);
+        return false;
+    }
+    return true;
+}
+
 bool Bot::Play(std::ostream& out, std::string& problem) {
+    // A hub left open is dealt with first, even when no level is asked for.
+    if (IsHubOpen() && !PlayHub(out, problem)) return false;
     for (int i = 0; i < _options.levels; ++i) {
         if (!PlayLevel(i, out, problem)) return false;
     }
     return true;
 }
 
+bool Bot::PlayHub(std::ostream& out, std::string& problem) {
+    // Its buttons come once the popup has shown.
+    WaitFor([] { return HasButton("Close"); }, 3);
+    Shot("hub");
+    const nlohmann::json before = StateReport();
+    nlohmann::json bought = nlohmann::json::array();
+    for (std::vector<std::string> names = HubPurchases(); !names.empty(); names = HubPurchases()) {
+        std::string ignored;
+        if (!_driver.Press(names.front(), ignored)) break;
+        bought.push_back(names.front());
+        // The variants swap after each purchase.
+        _driver.Wait(1);
+    }
+    if (!bought.empty()) Shot("hub-bought");
+    const nlohmann::json after = StateReport();
+    if (!_driver.Press("Close", problem) || !WaitFor([] { return !IsHubOpen(); }, kScreenWait)) {
+        problem = "bot: the hub did not close";
+        return false;
+    }
+    const nlohmann::json line = {{"hub", after["hub"]},
+                                 {"bought", bought},
+                                 {"gems", before["gems"].is_number() && after["gems"].is_number()
+                                              ? nlohmann::json(after["gems"].get<int>() - before["gems"].get<int>())
+                                              : nlohmann::json(nullptr)}};
+    out << line.dump() << '\n';
+    out.flush();
+    return true;
+}
+
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
-    const auto screen = [] { return Text(StateReport()["screen"]); };
+    const auto screen = [] { return Text(ScreenName()); };
+    if (IsHubOpen() && !PlayHub(out, problem)) return false;
     if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
+    if (_options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
     Shot(fmt::format("level{}-order", index + 1));
     if (!_driver.Press(kOrderButton, problem)) return false;
@@ -153,7 +287,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         if (!held || CurrentStage() != held.Get()) continue;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
-            _options.skill == BotSkill::Skip ? nullptr : PlayerRegistry::Make(stage->StageType());
+            _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
         if (player) {
@@ -196,6 +330,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             problem = fmt::format("bot: stage {} did not finish", name);
             return false;
         }
+        // The last stage stays the level's current one through the result screens.
+        if (held && CurrentStage() == held.Get() && !held->NextStage()) break;
         if (CurrentStage() == held.Get()) {
             if (!WaitFor([&] { return CurrentStage() != held.Get() || levelOver(); }, kStageWait)) {
                 problem = fmt::format("bot: the level stayed at finished stage {}", name);
@@ -209,6 +345,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const nlohmann::json finished = StateReport();
     CustomerReactionType reaction = CustomerReactionType::None;
     std::string lastScreen;
+    std::string rewardProblem;
+    bool hubFailed = false;
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
@@ -222,6 +360,21 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                     reaction = result->CurrentCustomerReactionType();
             }
             if (now == kOrderScreen && HasButton(kOrderButton)) return true;
+            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
+                if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // The hub opens over the order after a day when the settings ask for it.
+            if (IsHubOpen()) {
+                hubFailed = !PlayHub(out, problem);
+                return hubFailed;
+            }
+            // A shop opened on the way is closed again; it takes its own way out.
+            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+                std::string ignored;
+                _driver.Press(kShopBack, ignored);
+                return false;
+            }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
             if (!names.empty() && now != kGameScreen) {
@@ -231,6 +384,11 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             return false;
         },
         kStageWait);
+    if (!rewardProblem.empty()) {
+        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
+        return false;
+    }
+    if (hubFailed) return false;
     if (!back) {
         problem =
             fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());

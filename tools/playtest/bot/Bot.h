@@ -16,9 +16,14 @@ public:
         BotSkill skill = BotSkill::Perfect;
         /// Empty for no pictures.
         std::string shots;
+        /// Before each order: open the shop, spin its roulette while the coins reach, and close it.
+        bool shop = false;
+        /// Stage type names to play; the others are skipped with the next button. Empty plays every stage.
+        std::vector<std::string> only;
     };
 
-    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR]` from the command's words after the first.
+    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]` from the command's
+    /// words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 
     Bot(Driver& driver, Options options) : _driver(driver), _options(std::move(options)) {}
@@ -27,7 +32,16 @@ public:
 
 private:
     bool PlayLevel(int index, std::ostream& out, std::string& problem);
+    /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
+    /// way out. False when the screen's buttons do not come.
+    bool PlayRewardScreen(const std::string& screen, std::string& problem);
+    /// While the hub is open: builds and upgrades whatever the gems pay for, then closes it, with a line of what was
+    /// bought. False when it would not close.
+    bool PlayHub(std::ostream& out, std::string& problem);
+    bool VisitShop(int index, std::string& problem);
     /// Steps until `done` holds; false after `seconds` of game time.
+    /// Whether `only` lets the bot play a stage of this type.
+    bool Plays(const std::string& stageType) const;
     bool WaitFor(const std::function<bool()>& done, float seconds);
     void Shot(const std::string& name);
 

@@ -1,0 +1,256 @@
+#include <algorithm>
+
+#include "content/shop/ShopTemplates.h"
+#include "content/ui/Ui.h"
+#include "economy/costs/CostValues.h"
+#include "economy/items/ShopItemBase.h"
+#include "economy/shop/ShopEquippedItems.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/canvas/PageView.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/serialization/Assets.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "foundation/tween/MTweenAnimation.h"
+#include "meta/shop/ShopButtonPanel.h"
+#include "meta/shop/ShopFixture.h"
+#include "meta/shop/ShopPopup.h"
+#include "meta/shop/ShopScreenCell.h"
+#include "meta/shop/ShopScreenGroup.h"
+#include "meta/shop/ShopScreenPage.h"
+#include "meta/shop/ShopScreenTab.h"
+#include "meta/shop/ShopScreenTabButton.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/widgets/UIAnimatedButtonWrapper.h"
+
+namespace julienne {
+
+namespace {
+
+constexpr int kKnife = static_cast<int>(ItemType::Knife);
+constexpr int kTableware = static_cast<int>(ItemType::TablewarePack);
+
+bool Shown(const Ref<UIAnimatedButtonWrapper>& button) {
+    return button && button->ShowAnimation() && button->ShowAnimation()->CurrentState() == MTweenState::EndState;
+}
+
+bool Hidden(const Ref<UIAnimatedButtonWrapper>& button) {
+    return button && button->ShowAnimation() && button->ShowAnimation()->CurrentState() == MTweenState::BeginState;
+}
+
+std::string Equipped(ItemType type) {
+    std::string key;
+    StatisticsManager::Instance()->CurrentShopEquippedItems().TryGetEquippedItem(type, key);
+    return key;
+}
+
+}  // namespace
+
+using ShopPopupTest = ShopTest;
+
+TEST_F(ShopPopupTest, TheOrderScreensButtonShowsFromTheRequiredLevelOnAndOpensTheShop) {
+    // Built as a screen's template is, so that its hooks find it whole.
+    Template::Register("Test.Screen", [](Node& root) {
+        content::ui::Root(root);
+        content::BuildShopButtonPanel(root);
+    });
+    Node* screen = Instantiate(Template::Named("Test.Screen"), gui->GetPopupManager()->popupParent.Get());
+    ASSERT_NE(screen, nullptr);
+    Step();
+    ShopButtonPanel* panel = screen->GetInChildren<ShopButtonPanel>();
+    ASSERT_NE(panel, nullptr);
+    Wait(1);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(Tap("Shop"));
+
+    // Opening any item looks again.
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(1);
+    Item("knife_bread")->Open(OpenItemMethodType::Free);
+    Wait(1);
+    EXPECT_TRUE(panel->IsShown());
+    ASSERT_TRUE(Tap("Shop"));
+    Step(2);
+    EXPECT_NE(gui->GetPopupManager()->GetPopup(PopupType::Shop), nullptr);
+    EXPECT_EQ(gui->GetPopupManager()->ActivePopups().size(), 1u);
+}
+
+TEST_F(ShopPopupTest, OpeningReportsTheShopAndItsFirstTabAndTheShownTabChangesNothingWhenChosenAgain) {
+    ShopPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> lines = TakeKitLines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Track"); });
+    const std::vector<std::string> expected = {"TrackScreen  screen:shop",
+                                               "TrackClick  screen:shop_tab_Knife element:shop",
+                                               "TrackScreen  screen:shop_tab_Knife"};
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), expected);
+    ASSERT_EQ(popup->TabButtons().size(), ShopManager::Instance().GetShopInfo().data.size());
+    EXPECT_EQ(popup->TabButtons()[0]->label->GetText(), "Knives");
+
+    ASSERT_TRUE(Tap("TabKnife"));
+    for (const std::string& line : TakeKitLines()) EXPECT_EQ(line.find("shop_tab"), std::string::npos) << line;
+
+    ASSERT_TRUE(Tap("TabTablewarePack"));
+    Step(2);
+    EXPECT_EQ(popup->CurrentItemType(), ItemType::TablewarePack);
+    EXPECT_TRUE(TabOf(*popup, kTableware)->GetNode().ActiveSelf());
+    EXPECT_FALSE(TabOf(*popup, kKnife)->GetNode().ActiveSelf());
+    const std::vector<std::string> after = TakeKitLines();
+    EXPECT_NE(std::find(after.begin(), after.end(), "TrackScreen  screen:shop_tab_TablewarePack"), after.end());
+}
+
+TEST_F(ShopPopupTest, TappingAnOpenItemEquipsItAndUnselectsTheOthersOfItsTabOnly) {
+    ShopPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Wait(1);
+    Item("knife_santoku")->Open(OpenItemMethodType::Free);
+    // A fresh tab shows the new look; the open one keeps its cells until reopened, so reopen.
+    ASSERT_TRUE(Tap("Back"));
+    Wait(1);
+    popup = Open();
+    Wait(1);
+    ShopScreenTab* knives = TabOf(*popup, kKnife);
+    ShopScreenTab* tableware = TabOf(*popup, kTableware);
+    ASSERT_TRUE(knives && tableware);
+    const auto selected = [](ShopScreenTab& tab) {
+        std::vector<std::string> keys;
+        for (const Ref<ShopScreenGroup>& group : tab.Groups())
+            for (const Ref<ShopScreenPage>& page : group->Pages())
+                for (const Ref<ShopScreenCell>& cell : page->Cells())
+                    if (cell->IsSelected()) keys.push_back(cell->ShopItem()->AssetKey());
+        return keys;
+    };
+    // A tab selects its equipped item when it is first shown.
+    ASSERT_TRUE(Tap("TabTablewarePack"));
+    Step(2);
+    EXPECT_EQ(selected(*tableware), (std::vector<std::string>{"tableware_classic"}));
+    ASSERT_TRUE(Tap("TabKnife"));
+    Step(2);
+    EXPECT_EQ(selected(*knives), (std::vector<std::string>{"knife_chef"}));
+
+    ASSERT_TRUE(Tap("Item_knife_santoku"));
+    EXPECT_EQ(selected(*knives), (std::vector<std::string>{"knife_santoku"}));
+    EXPECT_EQ(selected(*tableware), (std::vector<std::string>{"tableware_classic"}));
+    EXPECT_EQ(Equipped(ItemType::Knife), Item("knife_santoku")->ContentKey());
+
+    // A closed item is not equipped.
+    ASSERT_TRUE(Tap("Item_knife_cleaver"));
+    EXPECT_EQ(Equipped(ItemType::Knife), Item("knife_santoku")->ContentKey());
+}
+
+TEST_F(ShopPopupTest, TheSecondCloseTapDoesNothingAndTheLevelIsBuiltAgainOnce) {
+    ShopPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Wait(1);
+    const Ref<ShopPopup> held = popup;
+    ASSERT_TRUE(Tap("Back"));
+    Tap("Back");
+    Wait(1);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(held);
+    const std::vector<std::string> lines = TakeKitLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "TrackClick  screen:close element:shop"), 1);
+}
+
+TEST_F(ShopPopupTest, AnEmptyLayoutStillOpensAndCloses) {
+    ShopManager::Instance().shopInfo.data.clear();
+    ShopPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Tabs().empty());
+    Wait(1);
+    ASSERT_TRUE(Tap("Back"));
+    Wait(1);
+    EXPECT_TRUE(gui->GetPopupManager()->ActivePopups().empty());
+}
+
+TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
+    ShopPopup* popup = Open();
+    Wait(1);
+    ShopScreenTab& knives = *TabOf(*popup, kKnife);
+    ASSERT_EQ(knives.PagesCount(), 3);
+    EXPECT_TRUE(Hidden(knives.previousPageButton));
+    EXPECT_TRUE(Shown(knives.nextPageButton));
+    EXPECT_EQ(knives.groupNameLabel->GetText(), "Knives");
+    knives.pageView->GoToPage(1, true);
+    Wait(0.5f);
+    EXPECT_TRUE(Shown(knives.previousPageButton));
+    EXPECT_TRUE(Shown(knives.nextPageButton));
+    knives.pageView->GoToPage(2, true);
+    Wait(0.5f);
+    EXPECT_TRUE(Hidden(knives.nextPageButton));
+    EXPECT_EQ(knives.groupNameLabel->GetText(), "Premium knives");
+    EXPECT_EQ(knives.FindPage(3), nullptr);
+    EXPECT_EQ(knives.FindPage(-1), nullptr);
+
+    // The tableware fits on one page: no paging buttons, and still its title.
+    ASSERT_TRUE(Tap("TabTablewarePack"));
+    Wait(1);
+    ShopScreenTab& tableware = *TabOf(*popup, kTableware);
+    ASSERT_EQ(tableware.PagesCount(), 1);
+    EXPECT_TRUE(Hidden(tableware.previousPageButton));
+    EXPECT_TRUE(Hidden(tableware.nextPageButton));
+    EXPECT_EQ(tableware.groupNameLabel->GetText(), "Tableware sets");
+}
+
+TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPriceShowsNoNumber) {
+    SetCoins(120);
+    ShopPopup* popup = Open();
+    Wait(1.5f);
+    ShopScreenTab& knives = *TabOf(*popup, kKnife);
+    EXPECT_EQ(knives.rouletteCostLabels.front()->GetText(), "150");
+    EXPECT_TRUE(Shown(knives.inactiveRouletteButton));
+    EXPECT_TRUE(Hidden(knives.activeRouletteButton));
+
+    SetCoins(150);
+    Wait(1);
+    EXPECT_TRUE(Hidden(knives.inactiveRouletteButton));
+    EXPECT_TRUE(Shown(knives.activeRouletteButton));
+
+    // The premium knives cost gems: no coins price, a blank label and the unpayable button.
+    knives.pageView->GoToPage(2, true);
+    Wait(1);
+    std::shared_ptr<CostValue> cost;
+    EXPECT_EQ(knives.GetRouletteCost(*knives.FindPage(2), cost), ShopScreenTab::kNoPrice);
+    EXPECT_EQ(cost, nullptr);
+    EXPECT_EQ(knives.rouletteCostLabels.front()->GetText(), "");
+    EXPECT_TRUE(Shown(knives.inactiveRouletteButton));
+    EXPECT_TRUE(Hidden(knives.activeRouletteButton));
+}
+
+TEST_F(ShopPopupTest, TheRouletteBuysOneClosedItemOfThePageInViewAndEquipsIt) {
+    SetCoins(1000);
+    ShopPopup* popup = Open();
+    Wait(1.5f);
+    ShopScreenTab& knives = *TabOf(*popup, kKnife);
+    const auto openKnives = [] {
+        int open = 0;
+        for (const std::shared_ptr<ShopItemBase>& item : ShopManager::Instance().ShopItems())
+            open += item->CurrentItemType() == ItemType::Knife && item->IsOpen();
+        return open;
+    };
+    const int before = openKnives();
+    TakeKitLines();
+    ASSERT_TRUE(Tap("Roulette"));
+    Tap("Roulette");
+    EXPECT_FALSE(gui->IsInputEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return gui->IsInputEnabled(); }, 10));
+    EXPECT_EQ(openKnives(), before + 1);
+    EXPECT_EQ(Coins(), 850);
+    std::shared_ptr<ShopItemBase> equipped;
+    ASSERT_TRUE(
+        ShopManager::Instance().TryGetCurrentOrDefaultShopItem(Equipped(ItemType::Knife), ItemType::Knife, equipped));
+    EXPECT_TRUE(equipped->IsOpen());
+    EXPECT_FALSE(equipped->IsDefault());
+    const std::vector<std::string> lines = TakeKitLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "TrackClick  screen:buy element:shop"), 1);
+    // The next page price counts the bought item.
+    Wait(1);
+    EXPECT_EQ(
+        knives.rouletteCostLabels.front()->GetText(),
+        std::to_string(
+            dynamic_cast<const CoinsUpgradableCostValue&>(*Assets::Load<CostValue>("cost_coins_knife")).GetCost(1)));
+}
+
+}  // namespace julienne
