@@ -16,6 +16,7 @@
 #include "content/fridge/FridgeTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/pastry/PastryTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -63,6 +64,7 @@ void RegisterAll() {
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterPastry();
     RegisterDrinks();
     RegisterDecorations();
     RegisterDecorationDisplays();
