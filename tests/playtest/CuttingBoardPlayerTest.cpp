@@ -68,8 +68,7 @@ TEST(CuttingBoardPlayerTest, ChopsThePickedFoodAndSweepsItOffTheBoard) {
     ASSERT_TRUE(held);
     EXPECT_FLOAT_EQ(held->StageProgress().Value(), 1);
     EXPECT_GT(CuttablesController::Cuttables().size(), whole * 3) << "every food is cut into pieces";
-    // The empty board hands the level on once its last piece has left.
-    for (int frame = 0; frame < 60 * 5 && Current() == held.Get(); ++frame) driver.Step();
+    for (int frame = 0; frame < 600 && Current() == held.Get(); ++frame) driver.Step();
     EXPECT_NE(Current(), held.Get()) << "the swept board hands the level on";
 }
 

@@ -122,6 +122,11 @@ UILevelStage& BuildCuttingBoardDisplay(Node& box) {
     Node& barHolder = ui::Box(box, "Progress", {900, 120}).At(Align::kTop, 0, -430);
     auto& bar = dynamic_cast<StagedProgressBar&>(BuildFillBar(barHolder, "Bar", true));
     Node& hint = ui::Title(box, "Hold and drag to chop", 64).At(Align::kBottom, 0, 300);
+    // Once chopped, a hand drawn towards the player shows how the pieces are swept into the next container.
+    const auto sweep = ui::Box(box, "SweepHint", {700, 420}).At(Align::kBottom, 0, 330);
+    const auto hand = ui::Hand(sweep, 200).At(0, 60);
+    ui::Title(sweep, "Drag down to sweep", 64, 800).At(0, -150);
+    sweep.Group().SetAlpha(0);
 
     const auto holder = ui::Box(box, "FinishHolder", {520, 170}).At(Align::kBottom, 0, 520);
     const auto button = ui::TextButton(holder, "Finish", "Done!", ui::Style::Green);
@@ -139,6 +144,16 @@ UILevelStage& BuildCuttingBoardDisplay(Node& box) {
         display.hideProgressBar = &Timeline(box).On(barHolder).Scale(0.2f, 1, 0, Ease::InQuad).Get();
         display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
         display.tapToPlayHideAnimation = &Timeline(box).On(hint).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+        display.sweepHintShowAnimation = &Timeline(sweep)
+                                              .On(sweep)
+                                              .Fade(0.3f, 0, 1)
+                                              .On(hand)
+                                              .Move(0.9f, {0, 140, 0}, {0, -60, 0}, Ease::InOutSine)
+                                              .Loop(LoopType::Loop)
+                                              .Endless()
+                                              .Get();
+        display.sweepHintHideAnimation = &Timeline(sweep).On(sweep).Fade(0.2f, 1, 0).Get();
+        display.chopHint = &hint;
     });
 }
 

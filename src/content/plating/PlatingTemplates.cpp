@@ -102,6 +102,8 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
     if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A pan stops upright a little before the middle and turns itself over its front rim.
+    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -110,8 +112,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.5f;
     });
+    // The hold only marks the end. It turns a node of its own: a timeline puts every tween at its begin state when
+    // it starts, and a second tween on the model would snap it to the tipped angle for a frame, flinging whatever
+    // the model still carries.
+    Node& hold = root.AddChild("TipHold");
     auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
-        tween.target = model;
+        tween.target = &hold;
         tween.startRotation = {0, 0, -25};
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.4f;
@@ -149,8 +155,9 @@ constexpr float kStageWidth = 24;
 /// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
 void AddCounter(Node& root) {
     // Food that misses the piece lies on the counter rather than falling out of the world.
-    root.AddChild("CounterCollider", {0, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
-        box.SetSize({kStageWidth, 4, 64});
+    // Reaching under the way in from the station before, where a pan or a board passes.
+    root.AddChild("CounterCollider", {-6, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth + 12, 4, 64});
     });
     root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
         box.SetSize({kStageWidth, 44, 1});

@@ -92,6 +92,8 @@ CameraController& AddCameraRig(Node& scene) {
     Camera& camera = root.AddChild("MainCamera").Add<Camera>([](Camera& lens) {
         lens.fieldOfView = 40;
         lens.clearsBackground = true;
+        // The dough's drops are drawn only into the dough surfaces' own pictures.
+        lens.cullingMask = ~Layers::Mask({"DoughResult"});
     });
     return rig.Add<CameraController>([&](CameraController& controller) {
         controller.currentCamera = &camera;

@@ -95,6 +95,8 @@ protected:
     Node* SpotTransform() const override { return bowlTransform; }
     Template PieceTemplate(const TablewarePackShopItem& pack) const override;
     LevelStageType DecorationStageType() const override { return LevelStageType::SaladDecoration; }
+    /// The board sweeps the salad in from above and leaves; the view then settles on the bowl.
+    bool MovesCameraOnStart() const override { return true; }
 };
 
 }  // namespace julienne

@@ -236,7 +236,9 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback o
 void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish) {
     Pan* pan = panController->CurrentPan();
     Ref<Pan> panRef = pan;
-    Node* spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
+    // A receiver may keep a pose of its own for a pan, which turns itself over once there.
+    Node* spot = next.CurrentTransform().Find(kPanUnloadPoseName);
+    if (!spot) spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
     // The food rides in the pan on its way, held still: walls moved this fast would fling it out. It falls free
     // again once the pan is over the receiver.
     // Food that landed in the pan after it was handed over is not among its cooked objects, but rides all the same.

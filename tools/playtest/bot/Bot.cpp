@@ -9,6 +9,7 @@
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "level/Level.h"
@@ -55,7 +56,7 @@ bool HasButton(const std::string& name) {
 }
 
 bool IsHubOpen() {
-    const nlohmann::json popups = StateReport()["popups"];
+    const nlohmann::json popups = PopupNames();
     return std::find(popups.begin(), popups.end(), "Hub") != popups.end();
 }
 
@@ -139,9 +140,9 @@ void Bot::Shot(const std::string& name) {
 }
 
 bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
-    const auto here = [&] { return Text(StateReport()["screen"]) == screen; };
+    const auto here = [&] { return Text(ScreenName()) == screen; };
     const auto ready = [&](const char* button) {
-        return [&, button] { return !here() || (HasButton(button) && StateReport()["inputBlocked"] == false); };
+        return [&, button] { return !here() || (HasButton(button) && EventSystem::AcceptsInput()); };
     };
     if (screen == kRewardCustomerScreen) {
         if (!WaitFor(ready(kPrizeCard), kScreenWait) && !HasButton(kNoThanksButton)) {
@@ -184,7 +185,7 @@ bool Bot::VisitShop(int index, std::string& problem) {
     for (int spins = 0; spins < 3 && HasButton(kRouletteButton); ++spins) {
         if (!_driver.Press(kRouletteButton, problem)) return false;
         WaitFor([] { return false; }, 0.3f);
-        if (!WaitFor([] { return StateReport()["inputBlocked"] == false; }, kScreenWait)) {
+        if (!WaitFor([] { return EventSystem::AcceptsInput(); }, kScreenWait)) {
             problem = fmt::format("bot level {}: the shop's roulette did not end", index + 1);
             return false;
         }
@@ -238,7 +239,7 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
 }
 
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
-    const auto screen = [] { return Text(StateReport()["screen"]); };
+    const auto screen = [] { return Text(ScreenName()); };
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
     if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());

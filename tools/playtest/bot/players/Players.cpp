@@ -6,6 +6,9 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDoughPlayer();
+void RegisterOvenPlayer();
+void RegisterWafflemakerPlayer();
 void RegisterDecorationPlayers();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
@@ -16,6 +19,9 @@ void RegisterStationPlayers() {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDoughPlayer();
+        RegisterOvenPlayer();
+        RegisterWafflemakerPlayer();
         RegisterDecorationPlayers();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
