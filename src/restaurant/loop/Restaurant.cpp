@@ -306,7 +306,6 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    const LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
     const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
     if (decoration && decoration->WasPremiumDecorationUsed()) {
         Log::Warning("PREMIUM DECORATION");
