@@ -206,8 +206,8 @@ void BuildResultScreen(Node& root) {
     // The announcer waits for the coins, which fly from the reward panel to the counter across where it shows.
     screen.announcerShowDelay = 1.7f;
     screen.levelsProgressBarShowDelay = 1.9f;
-    screen.nextLevelButtonShowDelay = 2.5f;
-    screen.deliveryButtonShowDelay = 2.5f;
+    screen.nextLevelButtonShowDelay = 1.9f;
+    screen.deliveryButtonShowDelay = 1.9f;
 
     // Announcer of the second stage.
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);
@@ -262,7 +262,8 @@ void BuildResultScreen(Node& root) {
     const auto levels = ui::Box(root, "Levels", {0, 0}).At(0, -220);
     auto& bar = levels.Add<LevelsProgressBar>();
     const auto levelsRow = ui::Row(levels, "Slots", bar.distanceBetweenItems).At(0, 0);
-    levelsRow.GetNode().SetLocalScale(1.6f);
+    // A block of three days holds up to a dozen levels: the row fits the narrowest screen.
+    levelsRow.GetNode().SetLocalScale(1.15f);
     bar.itemsLayoutGroup = &levelsRow.Transform();
     bar.itemTemplate = Template::Named(kResultLevelSlot);
     bar.contentItemTemplate = Template::Named(kResultLevelSlotStation);

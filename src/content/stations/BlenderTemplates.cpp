@@ -314,8 +314,8 @@ Blender& AddJug(Node& parent, Vector3 position) {
         b.objectsDrag = {1.5f, 2.5f};
         b.objectsAngularDrag = {1.5f, 2.5f};
         b.changeDragDuration = 0.6f;
-        b.startBlendAudioInfo = {"SoundBlender", 0, 0.1f};
-        b.stopBlendAudioInfo = {"SoundClick", 0.05f, 0};
+        b.startBlendAudioInfo = {"blender", 0, 0.1f};
+        b.stopBlendAudioInfo = {"click", 0.05f, 0};
         b.blendHapticInfo = {HapticType::Light, 0.05f, 0.12f, 0.05f};
         b.unloadFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Medium, 0}};
         b.defaultTransform = &anchor;
