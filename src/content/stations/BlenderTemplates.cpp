@@ -354,6 +354,8 @@ Blender& AddJug(Node& parent, Vector3 position) {
         b.startBlendAudioInfo = {"blender", 0, 0.1f};
         b.stopBlendAudioInfo = {"click", 0.05f, 0};
         b.blendHapticInfo = {HapticType::Light, 0.05f, 0.12f, 0.05f};
+        // The jug's pour lasts about as long as the running sound once through.
+        b.unloadFeedback.audioInfos = {{AudioCategoryType::Effects, "pour", 0.3f, 0.7f, false, {0.95f, 1.05f}}};
         b.unloadFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Medium, 0}};
         b.defaultTransform = &anchor;
         b.unloadTransform = &spout;
