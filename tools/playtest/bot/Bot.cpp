@@ -223,24 +223,81 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
     return true;
 }
 
+bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
+    const auto screen = [] { return Text(StateReport()["screen"]); };
+    std::string lastScreen;
+    std::string rewardProblem;
+    bool hubFailed = false;
+    const bool back = WaitFor(
+        [&] {
+            const std::string now = screen();
+            if (now != lastScreen) {
+                lastScreen = now;
+                if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            }
+            if (now == kOrderScreen && HasButton(kOrderButton)) return true;
+            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
+                if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // The hub opens over the order after a day when the settings ask for it.
+            if (IsHubOpen()) {
+                hubFailed = !PlayHub(out, problem);
+                return hubFailed;
+            }
+            // A shop opened on the way is closed again; it takes its own way out.
+            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+                std::string ignored;
+                _driver.Press(kShopBack, ignored);
+                return false;
+            }
+            // Go on through whatever the result screens offer, the first button each time.
+            const std::vector<std::string> names = ButtonNames();
+            if (!names.empty() && now != "GameScreen") {
+                std::string ignored;
+                _driver.Press(names.back(), ignored);
+            }
+            return false;
+        },
+        kStageWait);
+    if (!rewardProblem.empty()) {
+        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
+        return false;
+    }
+    if (hubFailed) return false;
+    if (!back) {
+        problem =
+            fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());
+        return false;
+    }
+    return true;
+}
+
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const auto screen = [] { return Text(StateReport()["screen"]); };
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
-    if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
+    // Left elsewhere (by a script or by random touches): a level in play is played on from its stage, and result
+    // screens are gone through to the order.
+    const bool inPlay = CurrentStage() != nullptr;
+    const bool atOrder = screen() == kOrderScreen && StateReport()["popups"].empty();
+    if (!inPlay && !atOrder && !ReachOrder(index, out, problem)) return false;
+    if (!inPlay && !WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
-    if (_options.shop && !VisitShop(index, problem)) return false;
+    if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
-    Shot(fmt::format("level{}-order", index + 1));
-    if (!_driver.Press(kOrderButton, problem)) return false;
-    if (!WaitFor([] { return CurrentStage() != nullptr; }, kScreenWait)) {
-        problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
-        return false;
+    if (!inPlay) {
+        Shot(fmt::format("level{}-order", index + 1));
+        if (!_driver.Press(kOrderButton, problem)) return false;
+        if (!WaitFor([] { return CurrentStage() != nullptr; }, kScreenWait)) {
+            problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
+            return false;
+        }
+        Shot(fmt::format("level{}-game", index + 1));
     }
-    Shot(fmt::format("level{}-game", index + 1));
     Level* level = CurrentLevel();
     const std::shared_ptr<IRecipe> recipe = level ? level->CurrentRecipe() : nullptr;
     nlohmann::json stages = nlohmann::json::array();
@@ -253,19 +310,24 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         if (!WaitFor(
                 [&] {
                     return !held || CurrentStage() != held.Get() ||
-                           held->CurrentState().Value() == LevelBehaviourState::Started;
+                           held->CurrentState().Value() == LevelBehaviourState::Started ||
+                           held->CurrentState().Value() == LevelBehaviourState::Finished;
                 },
                 kStageWait)) {
             problem = fmt::format("bot: stage {} did not become playable", name);
             return false;
         }
         if (!held || CurrentStage() != held.Get()) continue;
+        // A stage that finished before the bot came only waits for the level to move on.
+        const bool alreadyFinished = held->CurrentState().Value() == LevelBehaviourState::Finished;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
             _options.skill == BotSkill::Skip ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
-        if (player) {
+        if (alreadyFinished) {
+            // Nothing to play.
+        } else if (player) {
             if (!player->Play(turn, problem)) {
                 problem = fmt::format("bot: {} player: {}", name, problem);
                 return false;
@@ -318,51 +380,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     // The result screens, to the next order.
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
-    std::string lastScreen;
-    std::string rewardProblem;
-    bool hubFailed = false;
-    const bool back = WaitFor(
-        [&] {
-            const std::string now = screen();
-            if (now != lastScreen) {
-                lastScreen = now;
-                if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
-            }
-            if (now == kOrderScreen && HasButton(kOrderButton)) return true;
-            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
-                if (!PlayRewardScreen(now, rewardProblem)) return true;
-                return false;
-            }
-            // The hub opens over the order after a day when the settings ask for it.
-            if (IsHubOpen()) {
-                hubFailed = !PlayHub(out, problem);
-                return hubFailed;
-            }
-            // A shop opened on the way is closed again; it takes its own way out.
-            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
-                std::string ignored;
-                _driver.Press(kShopBack, ignored);
-                return false;
-            }
-            // Go on through whatever the result screens offer, the first button each time.
-            const std::vector<std::string> names = ButtonNames();
-            if (!names.empty() && now != "GameScreen") {
-                std::string ignored;
-                _driver.Press(names.back(), ignored);
-            }
-            return false;
-        },
-        kStageWait);
-    if (!rewardProblem.empty()) {
-        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
-        return false;
-    }
-    if (hubFailed) return false;
-    if (!back) {
-        problem =
-            fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());
-        return false;
-    }
+    if (!ReachOrder(index, out, problem)) return false;
     const nlohmann::json after = StateReport();
     const nlohmann::json line = {
         {"level", before["levelNumber"]},

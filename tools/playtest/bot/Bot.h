@@ -29,6 +29,8 @@ public:
 
 private:
     bool PlayLevel(int index, std::ostream& out, std::string& problem);
+    /// Goes through the result, reward and hub screens, pressing on, until the next order can be taken.
+    bool ReachOrder(int index, std::ostream& out, std::string& problem);
     /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
     /// way out. False when the screen's buttons do not come.
     bool PlayRewardScreen(const std::string& screen, std::string& problem);
