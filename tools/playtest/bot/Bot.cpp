@@ -72,6 +72,12 @@ LevelStage* CurrentStage() {
     return level->CurrentLevelStage().Value();
 }
 
+/// A stage in play that has not finished: a new level, not the last stage of one that is showing its results.
+bool IsStageUnderWay() {
+    const LevelStage* stage = CurrentStage();
+    return stage && stage->CurrentState().Value() != LevelBehaviourState::Finished;
+}
+
 int LostPieces() {
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
@@ -235,7 +241,7 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
                 lastScreen = now;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
-            if (now == kOrderScreen && HasButton(kOrderButton)) return true;
+            if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
                 return false;
@@ -253,7 +259,9 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
             }
             // Go on through whatever the result screens offer, the first button each time.
             const std::vector<std::string> names = ButtonNames();
-            if (!names.empty() && now != "GameScreen") {
+            // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
+            const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
+            if (!names.empty() && now != "GameScreen" && !orderWaits) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
@@ -280,13 +288,16 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
     // Left elsewhere (by a script or by random touches): a level in play is played on from its stage, and result
     // screens are gone through to the order.
-    const bool inPlay = CurrentStage() != nullptr;
+    // A tap held while the customer walked up starts cooking on its own once the order is there.
+    bool inPlay = CurrentStage() != nullptr;
     const bool atOrder = screen() == kOrderScreen && StateReport()["popups"].empty();
     if (!inPlay && !atOrder && !ReachOrder(index, out, problem)) return false;
-    if (!inPlay && !WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
+    const auto orderOrPlay = [&] { return IsStageUnderWay() || (screen() == kOrderScreen && HasButton(kOrderButton)); };
+    if (!inPlay && !WaitFor(orderOrPlay, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
+    inPlay = CurrentStage() != nullptr;
     if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
     if (!inPlay) {
