@@ -1,5 +1,5 @@
 // The look of every lit surface: a warm key light with a soft shadow, a cool fill, shade that turns lilac instead of
-// grey, a highlight and a rim. Files that include it may define FOOD, GLASS or LIQUID first.
+// grey, a highlight and a rim. Files that include it may define FOOD, GLASS, LIQUID or DOUGH first.
 //! property _Color color 1 1 1 1
 //! property _MainTex texture white
 //! property _ShadeColor color 0.72 0.65 0.93 1
@@ -25,12 +25,54 @@ uniform float _Shininess;
 uniform float _AlphaX;
 uniform float _AlphaY;
 
+#ifdef DOUGH
+uniform sampler2D _MainTex;
+uniform float _Height;
+uniform float _Cutoff;
+uniform float _Round;
+uniform vec4 _GridSize;
+
+// How much dough lies at a point of the grid, from the drops' picture; a round surface ends at its inscribed circle.
+float DoughAmount(vec2 uv) {
+    float amount = textureLod(_MainTex, uv, 0.0).r;
+    if (_Round > 0.5) amount *= smoothstep(0.5, 0.46, length(uv - 0.5));
+    return amount;
+}
+
+float DoughRise(vec2 uv) { return smoothstep(_Cutoff * 0.5, 1.0, DoughAmount(uv)); }
+#endif
+
 #ifdef VERTEX
+#ifdef DOUGH
+// The flat grid rises where the dough lies; the normal follows the slope of the rise.
+void main() {
+    vec2 step = 1.5 / vec2(textureSize(_MainTex, 0));
+    float rise = DoughRise(aUv);
+    float dx = DoughRise(aUv + vec2(step.x, 0.0)) - DoughRise(aUv - vec2(step.x, 0.0));
+    float dz = DoughRise(aUv + vec2(0.0, step.y)) - DoughRise(aUv - vec2(0.0, step.y));
+    vec2 span = 2.0 * step * max(_GridSize.xy, vec2(0.001));
+    vec3 local = aPosition + vec3(0.0, _Height * rise, 0.0);
+    vec3 slope = normalize(vec3(-dx * _Height / span.x, 1.0, -dz * _Height / span.y));
+    vLocal = local;
+    vec4 world = uModel * vec4(local, 1.0);
+    vWorld = world.xyz;
+    vec3 normal = uNormalMatrix * slope;
+    vNormal = dot(normal, normal) > 0.0 ? normalize(normal) : vec3(0.0, 1.0, 0.0);
+    vUv = aUv;
+    // The tops of the dough catch a little more light than its thin edges.
+    vColor = aColor * vec4(vec3(0.9 + 0.1 * rise), 1.0);
+    vTangent = aTangent;
+    gl_Position = uViewProjection * world;
+}
+#else
 void main() { StandardVertex(aPosition); }
+#endif
 #endif
 
 #ifdef FRAGMENT
+#ifndef DOUGH
 uniform sampler2D _MainTex;
+#endif
 uniform vec3 uToKey;
 uniform vec3 uKey;
 uniform vec3 uToFill;
@@ -119,10 +161,18 @@ void main() {
 #ifdef LIQUID
     if (AboveSurface()) discard;
 #endif
+#ifdef DOUGH
+    if (DoughAmount(vUv) < _Cutoff) discard;
+#endif
 #ifdef SHADOW_PASS
     fragColor = vec4(1.0);
 #else
+#ifdef DOUGH
+    // The texture is the dough's shape, not its colour.
+    vec4 base = _Color * vColor;
+#else
     vec4 base = Straight(texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw)) * _Color * vColor;
+#endif
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = uCapping > 0.5 ? vec3(0.0, 1.0, 0.0) : -normal;
 #ifdef FOOD

@@ -9,6 +9,7 @@
 #include "content/fridge/FridgeTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
+#include "content/pastry/PastryTemplates.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
@@ -25,8 +26,11 @@
 #include "content/stations/DrinkTemplates.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "foundation/app/BraskKitApp.h"
+#include "foundation/app/LoadingScreen.h"
 #include "restaurant/recipes/RecipeSetup.h"
 
 namespace julienne::content {
@@ -52,6 +56,7 @@ void RegisterAll() {
     RegisterFryingPan();
     RegisterPlatingStages();
     RegisterBlender();
+    RegisterPastry();
     RegisterDrinks();
     RegisterDecorations();
     RegisterDecorationDisplays();
@@ -65,8 +70,24 @@ void RegisterAll() {
     RegisterHub();
 }
 
+namespace {
+
+/// Builds each template once, dormant, while the kit starts, and throws it away: the models that templates make are
+/// cached, so the first level does not build them all in one frame. Scenes are left to their own loads.
+void PrepareModels() {
+    for (std::string& name : Template::Names()) {
+        if (name == kLoadingScene || name == LoadingScreen::kMainScene || name == kHubScene) continue;
+        LoadingScreen::AddPreparation([name = std::move(name)] {
+            if (Node* root = Template::Named(name).BuildDormant()) root->Destroy();
+        });
+    }
+}
+
+}  // namespace
+
 void StartGame() {
     RegisterAll();
+    PrepareModels();
     // Before the first scene.
     BraskKitApp::init();
     Scene::Current().LoadNow(kLoadingScene);

@@ -10,11 +10,22 @@
 #include "economy/progression/SurpriseBoxManager.h"
 #include "economy/rewards/RewardCustomerManager.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/core/Service.h"
+#include "foundation/debug/DebugOptions.h"
 #include "foundation/remote/RemoteConfiguration.h"
 
 namespace julienne {
 
+namespace {
+struct EconomyRegistration {
+    bool registered = false;
+};
+}  // namespace
+
+bool IsEconomyRegistered() { return Service<EconomyRegistration>().registered; }
+
 void RegisterEconomy() {
+    Service<EconomyRegistration>().registered = true;
     Assets::AddType<KnifeShopItem>();
     Assets::AddType<TablewarePackShopItem>();
     Assets::AddType<PlateShopItem>();
@@ -56,6 +67,18 @@ void RegisterEconomy() {
         [](const auto& record) { ShopManager::Instance().ApplyRemotes(record); });
     RemoteConfiguration::SetReceiver<IngredientShopItemData>(
         "ingredientsSerializedString", [](const auto& record) { ShopManager::Instance().ApplyRemotes(record); });
+
+    // The testers' button: every item of every type, for free. Open items stay as they are.
+    DebugOptions::Current().operations.openAll = [] {
+        for (const ItemType type : kAllItemTypes) {
+            const std::vector<std::shared_ptr<ShopItemBase>>* items = nullptr;
+            if (!ShopManager::Instance().TryGetAll(type, items)) continue;
+            // A copy, since opening an item may change the shop's lists.
+            for (const std::shared_ptr<ShopItemBase>& item : std::vector(*items)) {
+                if (item) item->Open(OpenItemMethodType::Free);
+            }
+        }
+    };
 }
 
 }  // namespace julienne

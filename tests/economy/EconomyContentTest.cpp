@@ -8,6 +8,7 @@
 #include "economy/progression/ProgressionManager.h"
 #include "economy/progression/SurpriseBoxManager.h"
 #include "economy/rewards/RewardCustomerManager.h"
+#include "foundation/debug/DebugOptions.h"
 
 namespace julienne {
 namespace {
@@ -110,6 +111,24 @@ TEST_F(EconomyContentTest, AGoodPlayerEarnsTheFirstSkinInFiveLevelsAndTheBarFill
         EXPECT_GE(fill, 4);
         EXPECT_LE(fill, 5);
     }
+}
+
+TEST_F(EconomyContentTest, TheTestersOpenAllOpensEveryItemByTypeAndASecondPressOnlyTheConsumables) {
+    std::vector<ShopItemBase*> opened;
+    const Subscription listening = ContentItemBase::OnOpened().Add(
+        kUnowned, [&](ContentItemBase& item) { opened.push_back(dynamic_cast<ShopItemBase*>(&item)); });
+    DebugOptions::Current().OpenAll();
+    ASSERT_FALSE(opened.empty());
+    for (size_t i = 1; i < opened.size(); ++i) {
+        ASSERT_NE(opened[i], nullptr);
+        EXPECT_LE(static_cast<int>(opened[i - 1]->CurrentItemType()), static_cast<int>(opened[i]->CurrentItemType()));
+    }
+    for (const std::shared_ptr<ShopItemBase>& item : Shop().ShopItems()) {
+        EXPECT_TRUE(item->consumable || item->IsOpen()) << item->contentKey;
+    }
+    opened.clear();
+    DebugOptions::Current().OpenAll();
+    for (const ShopItemBase* item : opened) EXPECT_TRUE(item->consumable) << item->contentKey;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DebugGui.h"
 #include "engine/scene/Node.h"
+#include "foundation/debug/CustomGUI.h"
+#include "foundation/debug/DebugPanel.h"
 #include "input/PlayerController.h"
 #include "input/joystick/Joystick.h"
 #include "input/movers/DragMoverStrategies.h"
@@ -173,6 +177,34 @@ TEST_F(TouchPathTest, APressReachesTheReceiversInTheJoysticksOrder) {
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"JoystickDrag", "Drag", "JoystickPointerUp", "PointerUp"}));
     EXPECT_GT(recorder.releaseStick.x, 0) << "the release carries the stick as it stood, not a position";
     EXPECT_LE(recorder.releaseStick.x, 1);
+}
+
+TEST_F(TouchPathTest, ATouchOnTheTestersPanelStaysOffTheGame) {
+    struct Recorder final : Component, IInteractable {
+        int downs = 0;
+        void PointerDown(Vector3) override { ++downs; }
+        void Drag(Vector3) override {}
+        void PointerUp(Vector3) override {}
+    };
+    Recorder& recorder = Node::Create("Recorder").Add<Recorder>();
+    player->AddListeners(std::vector<IInteractable*>{&recorder});
+    CustomGUI::Instance()->Panel()->Show();
+    Step(2);
+    const Vector2 onPanel{40, Platform::Current().ScreenSize().y - 60};
+    ASSERT_TRUE(DebugGui::Covers(onPanel));
+    Input::Press(0, onPanel);
+    Step();
+    Input::Release(0, onPanel);
+    Step();
+    EXPECT_EQ(recorder.downs, 0);
+
+    const Vector2 offPanel{270, 300};
+    ASSERT_FALSE(DebugGui::Covers(offPanel));
+    Input::Press(0, offPanel);
+    Step();
+    Input::Release(0, offPanel);
+    Step();
+    EXPECT_EQ(recorder.downs, 1);
 }
 
 /// Bad input, each case followed by the same checks: nothing is held, nothing is NaN, input is on, and a fresh drag

@@ -41,7 +41,15 @@ public:
         Note("finish");
         ITablewareContainer* receiver = next ? next->TablewareContainer() : nullptr;
         if (!receiver) return onFinish();
-        receiver->PutObjectsFromTablewareContainer(*tablewareContainer, onFinish);
+        // Then it leaves, as the stations' tableware does, out of the way of the receiver's own moves.
+        const Ref<julienne::TablewareContainer> giver = tablewareContainer;
+        receiver->PutObjectsFromTablewareContainer(*tablewareContainer, [giver, onFinish] {
+            if (giver) {
+                giver->TranslateTo(giver->GetNode().Position() + giver->RemoveOffset(), TransformType::Unload,
+                                   giver->RemoveTranslateSettings(), {});
+            }
+            Call(onFinish);
+        });
     }
 };
 
@@ -90,6 +98,8 @@ BoxContainer& AddBox(Node& root) {
         c.objectParentTransform = &food;
         c.unloadContainerTransform = &spot;
         c.detectObjectsTriggerHandler = &trigger;
+        c.removeOffset = {0, 0, -40};
+        c.removeTranslateSettings = TranslateSettings{0.8f};
     });
 }
 
@@ -238,9 +248,7 @@ TEST_F(PlatingStageTest, FoodSlidesFromThePreviousContainerOntoTheTablewareWithN
     }
 }
 
-// Disabled: for one of the four kinds (which one depends on the tip's authored values) a piece is flung out of the
-// next container as the tableware tips into it; everything else here holds.
-TEST_F(PlatingStageTest, DISABLED_TheTablewareTipsItsFoodIntoTheNextContainerWithNoneLost) {
+TEST_F(PlatingStageTest, TheTablewareTipsItsFoodIntoTheNextContainerWithNoneLost) {
     const WallLayout floor = FloorLayout();
     Node& ground = Node::Create("floor");
     ground.SetPosition(floor.position + Vector3{0, -1, 0});

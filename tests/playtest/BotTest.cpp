@@ -30,9 +30,14 @@ TEST(BotCommandTest, ReadsItsSettingsAndRefusesWhatItCannotRead) {
     ASSERT_TRUE(Bot::Parse(Words("bot levels=1"), options = {}, problem));
     EXPECT_EQ(options.skill, BotSkill::Perfect);
     EXPECT_TRUE(options.shots.empty());
+    EXPECT_TRUE(options.only.empty());
 
-    for (const char* line : {"bot", "bot skill=skip", "bot levels=", "bot levels=-1", "bot levels=2x",
-                             "bot levels=1 skill=clumsy", "bot levels=1 colour=red", "bot levels=1 shots="}) {
+    ASSERT_TRUE(Bot::Parse(Words("bot levels=1 only=PieDecoration,,WaffleDecoration"), options = {}, problem));
+    EXPECT_EQ(options.only, (std::vector<std::string>{"PieDecoration", "WaffleDecoration"}));
+
+    for (const char* line :
+         {"bot", "bot skill=skip", "bot levels=", "bot levels=-1", "bot levels=2x", "bot levels=1 skill=clumsy",
+          "bot levels=1 colour=red", "bot levels=1 shots=", "bot levels=1 only="}) {
         problem.clear();
         options = {};
         EXPECT_FALSE(Bot::Parse(Words(line), options, problem)) << line;

@@ -5,10 +5,10 @@
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/board/CuttingBoard.h"
-#include "cutting/board/ObjectsSpawner.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/scene/Node.h"
 #include "level/Level.h"
+#include "level/stage/LevelStage.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/StagePlayer.h"
@@ -16,35 +16,60 @@
 namespace julienne::playtest {
 namespace {
 
-/// Disabled until the knife follows the finger in the assembled game: on main the driver's drags leave the knife where
-/// it is (the player controller's receivers are not wired to the level yet), so nothing is cut.
-/// The game's first cutting stage with a carrot put on its board by the test, as the stage before would hand it over;
-/// the player then has to find it on the screen and steer the knife through it by touch alone.
-TEST(CuttingBoardPlayerTest, DISABLED_SwipesTheKnifeThroughTheFoodOnTheBoard) {
+LevelStage* Current() {
+    Level* level = CurrentLevel();
+    return level ? level->CurrentLevelStage().Value() : nullptr;
+}
+
+bool PlayUntilStarted(Driver& driver, LevelStageType type, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / Driver::kFrame); ++frame) {
+        const LevelStage* stage = Current();
+        if (stage && stage->StageType() == type && stage->CurrentState().Value() == LevelBehaviourState::Started)
+            return true;
+        driver.Step();
+    }
+    return false;
+}
+
+/// The first level of a new profile, played by touch alone: the fridge's player picks the food, which lands on the
+/// board; the board's player finds it on the screen, chops it with the knife until the progress is full, presses
+/// done and sweeps the pieces into the bowl. Each whole food falls into many pieces, and none stays on the board.
+TEST(CuttingBoardPlayerTest, ChopsThePickedFoodAndSweepsItOffTheBoard) {
     Driver driver({});
     std::ostringstream out;
     std::string problem;
     ASSERT_TRUE(driver.Execute("until screen=CustomerScreen 30", out, problem)) << problem;
     for (int frame = 0; frame < 60 * 30 && !ButtonPoint("ActiveArea"); ++frame) driver.Step();
     ASSERT_TRUE(driver.Press("ActiveArea", problem)) << problem;
-    ASSERT_TRUE(driver.Execute("until stageState=Started 30", out, problem)) << problem;
-    auto* stage = dynamic_cast<CuttingBoardLevelStage*>(CurrentLevel()->CurrentLevelStage().Value());
-    ASSERT_TRUE(stage && stage->objectsSpawner && stage->CuttingBoard());
-    Node& board = stage->CuttingBoard()->GetNode();
-    Cuttable* carrot = nullptr;
-    ASSERT_TRUE(stage->objectsSpawner->TrySpawnIngredient(IngredientType::Carrot, board.Position() + Vector3{0, 2, 0},
-                                                          Quaternion::Identity(), &board, carrot));
-    driver.Wait(1);
-    const std::size_t before = CuttablesController::Cuttables().size();
 
-    for (const BotSkill skill : {BotSkill::Sloppy, BotSkill::Perfect}) {
-        std::unique_ptr<StagePlayer> player = PlayerRegistry::Make(LevelStageType::CuttingBoardStage);
-        ASSERT_TRUE(player);
-        BotTurn turn(driver, skill, {}, *stage);
-        // The board may stay in play: this recipe asks for no cuts of its own, so cutting never completes.
-        player->Play(turn, problem);
+    ASSERT_TRUE(PlayUntilStarted(driver, LevelStageType::Fridge, 30));
+    {
+        std::unique_ptr<StagePlayer> fridge = PlayerRegistry::Make(LevelStageType::Fridge);
+        ASSERT_TRUE(fridge);
+        BotTurn turn(driver, BotSkill::Perfect, {}, *Current());
+        ASSERT_TRUE(fridge->Play(turn, problem)) << problem;
     }
-    EXPECT_GT(CuttablesController::Cuttables().size(), before + 3) << problem;
+    ASSERT_TRUE(PlayUntilStarted(driver, LevelStageType::CuttingBoardStage, 30));
+    auto* stage = dynamic_cast<CuttingBoardLevelStage*>(Current());
+    ASSERT_TRUE(stage && stage->CuttingBoard());
+    const Node& board = stage->CuttingBoard()->GetNode();
+    int onBoard = 0;
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        if (piece && Distance(piece->GetNode().Position(), board.Position()) < 9) ++onBoard;
+    }
+    ASSERT_GE(onBoard, 2) << "the fridge's picks lie on the board, in the knife's reach";
+    const std::size_t whole = CuttablesController::Cuttables().size();
+
+    std::unique_ptr<StagePlayer> player = PlayerRegistry::Make(LevelStageType::CuttingBoardStage);
+    ASSERT_TRUE(player);
+    const Ref<LevelStage> held = stage;
+    BotTurn turn(driver, BotSkill::Perfect, {}, *stage);
+    ASSERT_TRUE(player->Play(turn, problem)) << problem;
+    ASSERT_TRUE(held);
+    EXPECT_FLOAT_EQ(held->StageProgress().Value(), 1);
+    EXPECT_GT(CuttablesController::Cuttables().size(), whole * 3) << "every food is cut into pieces";
+    for (int frame = 0; frame < 600 && Current() == held.Get(); ++frame) driver.Step();
+    EXPECT_NE(Current(), held.Get()) << "the swept board hands the level on";
 }
 
 }  // namespace

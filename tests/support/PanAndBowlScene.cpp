@@ -100,7 +100,7 @@ PanAndBowlScene::PanAndBowlScene(std::uint32_t seed) {
     AddWall(world, FloorLayout(), "Floor");
 
     bowl = &Node::Create("Bowl", &world);
-    for (const WallLayout& wall : LayBowl(kBowlCentre, kBowlRadius, kBowlHeight, 1.5f, 12)) {
+    for (const WallLayout& wall : LayBowl(kBowlCentre, kBowlRadius, kBowlHeight, 1.5f, kBowlSides)) {
         AddWall(*bowl, wall, "BowlWall");
     }
 
@@ -136,7 +136,13 @@ void PanAndBowlScene::Drive(double t) {
 
 bool PanAndBowlScene::IsInBowl(const Rigidbody& piece) const {
     const Vector3 p = piece.WorldCenterOfMass() - kBowlCentre;
-    return p.XZ().Magnitude() < kBowlRadius && p.y > -1.0f && p.y < kBowlHeight;
+    if (p.y <= -1.0f || p.y >= kBowlHeight) return false;
+    // Inside every wall's face: the bowl is a polygon, whose corners reach beyond its inner circle.
+    for (int i = 0; i < kBowlSides; ++i) {
+        const Vector3 outward = Quaternion::Euler(0, 360.0f * i / kBowlSides, 0) * Vector3{0, 0, 1};
+        if (Dot(Vector3{p.x, 0, p.z}, outward) >= kBowlRadius) return false;
+    }
+    return true;
 }
 
 std::uint64_t PanAndBowlScene::StateHash() const {

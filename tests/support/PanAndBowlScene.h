@@ -43,6 +43,7 @@ public:
     static constexpr Vector3 kBowlCentre{30, 0, 0};
     static constexpr float kBowlRadius = 13;
     static constexpr float kBowlHeight = 9;
+    static constexpr int kBowlSides = 12;
     static constexpr float kPourEnds = 8.0f;
 
     explicit PanAndBowlScene(std::uint32_t seed = 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -62,6 +63,12 @@ float Percentile(std::vector<float> values, float share) {
     return values[index];
 }
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 float ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -75,6 +82,11 @@ float ResidentMegabytes() {
 struct Driver::Statistics {
     std::int64_t frames = 0;
     std::vector<float> stepMilliseconds;
+    /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
+    std::vector<float> stepCpuMilliseconds;
+    /// Game time at the start of the slowest frame, seconds: where to look for what made it slow.
+    double slowestStepAt = 0;
+    float slowestStep = -1;
     int drawCallsMax = 0;
     int trianglesMax = 0;
 };
@@ -103,9 +115,17 @@ Driver::~Driver() {
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames && !_hasEnded; ++i) {
+        const double at = Time::Now();
+        const double cpuStart = ThreadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         _engine->Step(kFrame);
-        _statistics->stepMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+        _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
+        if (milliseconds > _statistics->slowestStep) {
+            _statistics->slowestStep = milliseconds;
+            _statistics->slowestStepAt = at;
+        }
+        _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
     }
 }
@@ -163,10 +183,14 @@ nlohmann::json Driver::State() const { return StateReport(); }
 
 nlohmann::json Driver::Stats() const {
     const std::vector<float>& steps = _statistics->stepMilliseconds;
+    const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
     return {{"frames", _statistics->frames},
             {"stepMsP50", Percentile(steps, 0.5f)},
             {"stepMsP99", Percentile(steps, 0.99f)},
             {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
+            {"stepMsMaxAt", _statistics->slowestStepAt},
+            {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
+            {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
             {"drawCallsMax", _statistics->drawCallsMax},
             {"trianglesMax", _statistics->trianglesMax},
             {"rssMb", ResidentMegabytes()},
@@ -207,16 +231,16 @@ bool Driver::Until(const std::string& condition, float seconds, std::string& pro
     }
     const std::string key = condition.substr(0, equals);
     const std::string wanted = condition.substr(equals + 1);
+    const bool isField = State().contains(key);
     const auto value = [&] {
-        const nlohmann::json state = State();
         // "button=NAME" holds once a button of that name is visible.
         if (key == "button") {
-            const nlohmann::json& buttons = state["buttons"];
+            const std::vector<std::string> buttons = ButtonNames();
             const bool shown = std::find(buttons.begin(), buttons.end(), wanted) != buttons.end();
             return shown ? wanted : std::string("<not shown>");
         }
-        if (!state.contains(key)) return std::string("<absent>");
-        const nlohmann::json& field = state[key];
+        if (!isField) return std::string("<absent>");
+        const nlohmann::json field = StateField(key);
         return field.is_string() ? field.get<std::string>() : field.dump();
     };
     for (int frames = RoundToInt(seconds / kFrame); value() != wanted; --frames) {

@@ -72,8 +72,7 @@ std::vector<TexturePtr> Decorations() {
     for (const content::DecorationDesign& design : content::DecorationDesigns()) {
         const std::string tool = (design.IsSauce() ? "Decoration.Bottle." : "Decoration.ShakerTool.") + design.name;
         if (const Node* prototype = Template::Named(tool).Prototype())
-            // From the front, as the player sees it over the dish.
-            pictures.push_back(Portrait::Of(*prototype, {.width = kCell, .height = kCell, .viewAngles = {28, 160, 0}}));
+            pictures.push_back(Portrait::Of(*prototype, {.width = kCell, .height = kCell}));
         const Template sample("Sheet.DecorationSample." + design.name,
                               [&design](Node& root) { content::BuildDecorationSample(root, design); });
         if (const Node* prototype = sample.Prototype())

@@ -176,4 +176,14 @@ nlohmann::json StateReport() {
             {"hash", fmt::format("{:016x}", SceneHash())}};
 }
 
+nlohmann::json StateField(const std::string& key) {
+    // Scripts and the bot ask for these every frame; the whole line hashes every transform.
+    if (key == "screen") return ScreenName();
+    if (key == "popups") return PopupNames();
+    if (key == "buttons") return ButtonNames();
+    if (key == "inputBlocked") return !EventSystem::AcceptsInput();
+    const nlohmann::json state = StateReport();
+    return state.contains(key) ? state[key] : nlohmann::json(nullptr);
+}
+
 }  // namespace julienne::playtest

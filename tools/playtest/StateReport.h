@@ -17,6 +17,13 @@ namespace julienne::playtest {
 /// The restaurant's current level, once the main scene has one.
 Level* CurrentLevel();
 
+/// The shown screen's type by member name, or null: the `screen` field of the state line.
+nlohmann::json ScreenName();
+/// The open popups' types by member name: the `popups` field.
+nlohmann::json PopupNames();
+/// One field of the state line, computed alone where that is cheaper than the whole line; null when there is none.
+nlohmann::json StateField(const std::string& key);
+
 /// The `state` line: what a test script may wait for. Fields that the running game does not have yet are null.
 nlohmann::json StateReport();
 /// Covers the pose of every node of the scene, so that two runs can be compared.

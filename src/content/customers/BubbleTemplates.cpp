@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/customers/IngredientIconModel.h"
+#include "content/decoration/DecorationTemplates.h"
 #include "content/foods/FoodTable.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Image.h"
@@ -50,13 +51,52 @@ SpritePtr FoodBackdrop(Color juice) {
     return Sprite::From(Texture::FromSvg(svg, 96, 96));
 }
 
-/// Every food gets an icon unless one is authored already.
+/// A sauce or topping has no model to turn over its backdrop, so its icon draws it: a drop of the sauce, or a little
+/// heap of the topping's pieces in their colours.
+SpritePtr DecorationIcon(const DecorationDesign& design) {
+    const Color main = Color::Hex(design.color);
+    // White salt or cream would vanish on a backdrop of their own colour: those sit on a cool blue one.
+    const bool pale = main.r + main.g + main.b > 2.6f;
+    const Color ground = pale ? Color::Hex(0x8FC3E6) : main;
+    const Color light = Lerp(ground, Color::White(), 0.72f);
+    const Color rim = Lerp(ground, Color::White(), 0.25f);
+    const Color edge = Lerp(main, kInk, 0.45f);
+    std::string body;
+    if (design.IsSauce()) {
+        body = fmt::format(
+            R"svg(<path d="M48 18 C60 36 68 46 68 58 A20 20 0 0 1 28 58 C28 46 36 36 48 18 Z" fill="{}" stroke="{}")svg"
+            R"svg( stroke-width="3"/><ellipse cx="41" cy="56" rx="5" ry="8" fill="#FFFFFF" opacity="0.55"/>)svg",
+            Hex(main), Hex(edge));
+    } else {
+        const std::vector<unsigned> colors = design.PieceColors();
+        constexpr int kPieces[][2] = {{34, 58}, {50, 62}, {64, 56}, {42, 44}, {57, 42}, {49, 30}};
+        for (size_t i = 0; i < std::size(kPieces); ++i) {
+            const Color piece = Color::Hex(colors[i % colors.size()]);
+            body += fmt::format(R"svg(<circle cx="{}" cy="{}" r="8" fill="{}" stroke="{}" stroke-width="2.5"/>)svg",
+                                kPieces[i][0], kPieces[i][1], Hex(piece), Hex(Lerp(piece, kInk, 0.45f)));
+        }
+    }
+    const std::string svg =
+        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)svg"
+                    R"svg(<circle cx="48" cy="48" r="44" fill="{}" stroke="{}" stroke-width="5"/>{}</svg>)svg",
+                    Hex(light), Hex(rim), body);
+    return Sprite::From(Texture::FromSvg(svg, 96, 96));
+}
+
+/// Every food, sauce and topping gets an icon unless one is authored already.
 void RegisterIngredientIcons() {
     ResourceManager& resources = ResourceManager::Instance();
+    const auto known = [&](IngredientType type) {
+        return std::any_of(resources.ingredientsSprites.begin(), resources.ingredientsSprites.end(),
+                           [&](const IngredientSpriteInfo& info) { return info.type == type; });
+    };
     for (const Food& food : AllFoods()) {
-        const bool known = std::any_of(resources.ingredientsSprites.begin(), resources.ingredientsSprites.end(),
-                                       [&](const IngredientSpriteInfo& info) { return info.type == food.type; });
-        if (!known) resources.ingredientsSprites.push_back({food.type, FoodBackdrop(food.juice), {}});
+        if (!known(food.type)) resources.ingredientsSprites.push_back({food.type, FoodBackdrop(food.juice), {}});
+    }
+    // The clashing pairs of a decorated dish name these in the customer's bubble.
+    for (const DecorationDesign& design : DecorationDesigns()) {
+        if (design.ingredient == IngredientType::None || known(design.ingredient)) continue;
+        resources.ingredientsSprites.push_back({design.ingredient, DecorationIcon(design), {}});
     }
 }
 

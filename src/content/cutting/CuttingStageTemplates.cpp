@@ -58,22 +58,25 @@ void BuildCuttingBoardStage(Node& root) {
     auto* board = boardNode.Get<CuttingBoard>();
     TriggerHandler& detect = AddTrigger(boardNode, "Detect", {0, 2.5f, 0}, {16, 5, 10}, false);
     TriggerHandler& extra = AddTrigger(boardNode, "Extra", {0, 2.5f, 0}, {18, 5, 12}, false);
-    // Over the next container the board tips off its far edge; the camera looks on from behind and above.
-    Node& unload = boardNode.AddChild("Unload", {0, 0, 4.5f});
-    Node& unloadCamera = boardNode.AddChild("UnloadCamera", {0, 24, -14}, {55, 0, 0});
-    Node& cleanKnife = boardNode.AddChild("CleanKnifePose", {0, 0.2f, -4.2f}, {0, -90, 0});
+    // Over the next container the board tips towards the player, its near edge over the container; the knife starts
+    // at the far edge and is drawn towards the player, scraping the pieces down into it. The camera looks on from the
+    // player's side, above.
+    Node& unload = boardNode.AddChild("Unload", {0, 0, -4.5f});
+    Node& unloadCamera = boardNode.AddChild("UnloadCamera", {0, 30, -22}, {55, 0, 0});
+    Node& cleanKnife = boardNode.AddChild("CleanKnifePose", {0, 0.2f, 4.2f}, {0, -90, 0});
     board->detectObjectsTriggerHandler = &detect;
     board->triggerHandler = &extra;
     board->unloadTransform = &unload;
     board->unloadCameraTransform = &unloadCamera;
     board->objectParentTransform = &boardNode;
     board->defaultTransform = &boardNode;
-    board->removeOffset = {0, 0, 30};
+    // Straight up off the container, so that it pushes nothing out of it.
+    board->removeOffset = {0, 30, 0};
     board->removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseInOut()};
     // After a fridge the board itself is the scales: picks land inside its detect volume, just above the wood, and
     // the board's own trigger tells the ribbon what lies on it. No platform is drawn; it would hide the board.
     boardNode.Add<KitchenScalesContainer>([](KitchenScalesContainer& scales) {
-        scales.ingredientsTargetAreaBounds = {{0, 3.5f, 0}, {6, 1, 3.5f}};
+        scales.ingredientsTargetAreaBounds = {{0, 3.5f, 0}, {3.5f, 1, 3}};
     });
 
     // Food drops from a box above the board; its mesh only gives the box.
@@ -87,7 +90,8 @@ void BuildCuttingBoardStage(Node& root) {
         s.waitDuration = 0.8f;
     });
 
-    Node& camera = root.AddChild("Camera", {0, 26, -18}, {55, 0, 0});
+    // Far enough back that the board, the food on it and the knife beside it all fit a portrait screen.
+    Node& camera = root.AddChild("Camera", {0, 35, -24.3f}, {55, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 28, -16}, {60, 0, 0});
     Node& knifeCut = boardNode.AddChild("KnifeCutPose", {0, 0, -3.6f}, {0, -90, 0});
     Node& over = root.AddChild("OverBoard", {0, 8, 4});
@@ -118,6 +122,11 @@ UILevelStage& BuildCuttingBoardDisplay(Node& box) {
     Node& barHolder = ui::Box(box, "Progress", {900, 120}).At(Align::kTop, 0, -430);
     auto& bar = dynamic_cast<StagedProgressBar&>(BuildFillBar(barHolder, "Bar", true));
     Node& hint = ui::Title(box, "Hold and drag to chop", 64).At(Align::kBottom, 0, 300);
+    // Once chopped, a hand drawn towards the player shows how the pieces are swept into the next container.
+    const auto sweep = ui::Box(box, "SweepHint", {700, 420}).At(Align::kBottom, 0, 330);
+    const auto hand = ui::Hand(sweep, 200).At(0, 60);
+    ui::Title(sweep, "Drag down to sweep", 64, 800).At(0, -150);
+    sweep.Group().SetAlpha(0);
 
     const auto holder = ui::Box(box, "FinishHolder", {520, 170}).At(Align::kBottom, 0, 520);
     const auto button = ui::TextButton(holder, "Finish", "Done!", ui::Style::Green);
@@ -135,6 +144,16 @@ UILevelStage& BuildCuttingBoardDisplay(Node& box) {
         display.hideProgressBar = &Timeline(box).On(barHolder).Scale(0.2f, 1, 0, Ease::InQuad).Get();
         display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
         display.tapToPlayHideAnimation = &Timeline(box).On(hint).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+        display.sweepHintShowAnimation = &Timeline(sweep)
+                                              .On(sweep)
+                                              .Fade(0.3f, 0, 1)
+                                              .On(hand)
+                                              .Move(0.9f, {0, 140, 0}, {0, -60, 0}, Ease::InOutSine)
+                                              .Loop(LoopType::Loop)
+                                              .Endless()
+                                              .Get();
+        display.sweepHintHideAnimation = &Timeline(sweep).On(sweep).Fade(0.2f, 1, 0).Get();
+        display.chopHint = &hint;
     });
 }
 

@@ -20,8 +20,9 @@ void RegisterStage(const char* name, bool sweet) {
     Template::Register(name, [sweet](Node& root) {
         // Built at the origin: the previous station, and the dish on it, lies one width to the left.
         const Vector3 dish{-kStageWidth, 0, 0};
-        Node& view = root.AddChild("CameraView", dish + Vector3{0, 34, 26});
-        view.LookAt(dish + Vector3{0, 1, 2});
+        // From the player's side of the row, as at every station.
+        Node& view = root.AddChild("CameraView", dish + Vector3{0, 46, -34});
+        view.LookAt(dish + Vector3{0, 0, -5});
         root.Add<Stage>([&](Stage& stage) {
             stage.width = kStageWidth;
             stage.defaultCameraTransform = &view;
@@ -46,7 +47,7 @@ void RegisterDecorationStages() {
     Template::Register("Decoration.StagePlate", [](Node& root) {
         BuildDecorationPlate(root.AddChild("Plate"));
         // In front of the dish, towards the camera, the premium tool at the back.
-        root.SetLocalPosition({-kStageWidth, 0, 15}).SetLocalEulerAngles({0, 180, 0});
+        root.SetLocalPosition({-kStageWidth, 0, -12});
     });
     RegisterStage<HotDishDecorationLevelStage, HotDishDecorationType>("HotDishDecoration", false);
     RegisterStage<SaladDecorationLevelStage, SaladDecorationType>("SaladDecoration", false);

@@ -7,6 +7,7 @@
 
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineTubeRenderer.h"
+#include "foundation/audio/PeriodicFeedback.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
 #include "input/movers/Mover.h"
@@ -123,14 +125,10 @@ Model PieceModel(const std::string& name, Color color) {
                Cylinder(0.11f, 0.1f, 0.03f, 10).Paint(Color::Hex(0xE0432E));
     }
     if (name == "Bacon") {
-        // A crisp bit with stripes of fat.
-        return RoundedBox({0.55f, 0.12f, 0.3f}, 0.05f, 1)
-            .Deform([](Vector3 p) {
-                return Vector3{p.x, p.y + 0.06f * std::sin(p.x * 11), p.z};
-            })
-            .Paint([=](const Model::Vertex& v) {
-                return std::sin(v.position.z * 30) > 0.3f ? Color::Hex(0xF3D2B5) : color;
-            });
+        // A crisp bit: meat with a band of fat along it, curled a little.
+        const auto wave = [](Vector3 p) { return Vector3{p.x, p.y + 0.06f * std::sin(p.x * 11), p.z}; };
+        return RoundedBox({0.55f, 0.12f, 0.2f}, 0.05f, 1).Move(0, 0, -0.06f).Deform(wave).Paint(color) +
+               RoundedBox({0.53f, 0.11f, 0.12f}, 0.05f, 1).Move(0, 0, 0.1f).Deform(wave).Paint(Color::Hex(0xF3D2B5));
     }
     if (name == "CandyCorn") {
         // White tip, orange middle, yellow base; lying on its side.
@@ -230,7 +228,7 @@ Model BottleModel(const DecorationDesign& design) {
     const Model cap = Lathe(Fillet({{0, 6.8f}, {0.8f, 6.8f}, {0.8f, 7.6f}, {0.25f, 9.4f}, {0, 9.6f}}, 0.1f), 16);
     const Model label = Cylinder(r + 0.05f, 2.2f, 0.05f, 20).Move(0, 3.2f, 0);
     // A drop of the sauce on the label says what is inside even where the bottle's colour does not.
-    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, -r - 0.05f);
+    const Model drop = Sphere(0.55f, 10).Scale(1, 1.3f, 0.4f).Move(0, 3.2f, r + 0.05f);
     // Sauces of like colour tell themselves apart by the cap: barbecue's is black, chocolate's caramel.
     Color capColor = slim ? Color::Hex(0xD7261E) : cream;
     if (design.name == "Barbeque") capColor = Color::Hex(0x2E2A28);
@@ -254,8 +252,8 @@ Model ShakerModel(const DecorationDesign& design) {
         // Standing on the label, on the side that faces the player once the tool hangs outlet down.
         pieces = pieces + PieceModel(design.name, color)
                               .Scale(scale)
-                              .Rotate(80, 0, 0)
-                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), -1.85f);
+                              .Rotate(-80, 0, 0)
+                              .Move(-0.8f + 0.8f * i, 2.2f + 0.35f * (i % 2), 1.85f);
     }
     return jar.Paint(Lerp(contents, Color::White(), 0.3f)) + label.Paint(Color::Hex(0xFFF4E0)) + pieces +
            lid.Paint(Color::Hex(0xD8DEE8)) + holes.Paint(Color::Hex(0x4A3428));
@@ -311,9 +309,10 @@ float ToolHeight(DecorationTool tool) {
     return 6.3f;
 }
 
-/// The tool outlet down in a hand; the hand holds its middle from behind.
+/// The tool outlet down in a hand; the hand holds its middle from behind, seen from the player's side of the row
+/// (-z), where the tool's label faces.
 void HoldInHand(Node& tool, float height) {
-    Node& place = tool.AddChild("HandPlace", {0, height * 0.45f, -1.9f}, {0, 0, 0});
+    Node& place = tool.AddChild("HandPlace", {0, height * 0.45f, 1.9f}, {0, 180, 0});
     place.Add<HandPlace>().CreateHand(Template::Named(kDefaultHand));
 }
 
@@ -334,12 +333,12 @@ Node& AddToolBody(Node& root, const DecorationDesign& design) {
     return model;
 }
 
-/// The plate pose: upright, standing on its slot.
+/// The plate pose: upright, standing on its slot, its label still towards the player.
 TransformData PlatePose(const DecorationDesign& design) {
     TransformData pose;
-    pose.rotation = Quaternion::Euler({180, 0, 0});
+    pose.rotation = Quaternion::Euler({0, 0, 180});
     pose.position = {0, ToolHeight(design.tool), 0};
-    pose.scale = Vector3::One() * (design.tool == DecorationTool::Bottle ? 0.6f : 0.7f);
+    pose.scale = Vector3::One() * (design.tool == DecorationTool::Bottle ? 0.8f : 0.85f);
     return pose;
 }
 
@@ -359,6 +358,41 @@ void AddSqueeze(Node& root, Node& model, DecorationTool tool, BaseFoodDecoration
             tween->PlayForward();
         else
             tween->PlayBackward();
+    };
+}
+
+/// The repeating sound and tap of a tool at work: a squirt for a bottle, a rattle for a shaker, a soft plop for
+/// a bag or a punnet, each a little varied in pitch.
+void AddWorkFeedback(DecorationTool tool, BaseFoodDecorationContainer& container) {
+    auto feedback = std::make_shared<PeriodicFeedback>();
+    PeriodicFeedback::AudioInfo sound;
+    sound.volume = 0.45f;
+    switch (tool) {
+        case DecorationTool::Bottle:
+            sound.audioName = "pour";
+            sound.pitch = {1.4f, 1.7f};
+            sound.intermediateDelay = 0.3f;
+            break;
+        case DecorationTool::Shaker:
+            sound.audioName = "knock";
+            sound.pitch = {1.7f, 2.1f};
+            sound.volume = 0.3f;
+            sound.intermediateDelay = 0.12f;
+            break;
+        case DecorationTool::PipingBag:
+        case DecorationTool::Punnet:
+            sound.audioName = "pop";
+            sound.pitch = {0.8f, 1.0f};
+            sound.intermediateDelay = 0.25f;
+            break;
+    }
+    feedback->audioInfos = {sound};
+    feedback->hapticInfos = {{HapticType::Light, 0, 0.2f}};
+    container.componentsSpawnFeedback = [feedback](bool start) {
+        if (start)
+            feedback->Start();
+        else
+            feedback->Stop();
     };
 }
 
@@ -395,6 +429,7 @@ void BuildBottle(Node& root, const DecorationDesign& design) {
         if (design.name == "Oil" || design.name == "Tabasco") b.dropsCount = {20, 70};
     });
     AddSqueeze(root, model, design.tool, bottle);
+    AddWorkFeedback(design.tool, bottle);
 }
 
 void BuildShaker(Node& root, const DecorationDesign& design) {
@@ -440,10 +475,11 @@ void BuildShakerTool(Node& root, const DecorationDesign& design) {
                 s.componentsSpawnDelay = 0.25f;
                 break;
         }
-        s.decorationCreationPositionOffset = {0, 6, 0};
+        s.decorationCreationPositionOffset = {0, 7.5f, 0};
         s.spawnTransformData = PlatePose(design);
     });
     AddSqueeze(root, model, design.tool, shaker);
+    AddWorkFeedback(design.tool, shaker);
 }
 
 /// One piece: it falls, stops where it first touches, and joins the food it lands in.

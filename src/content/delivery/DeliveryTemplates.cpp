@@ -1,5 +1,9 @@
 #include "content/delivery/DeliveryTemplates.h"
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "content/customers/CustomerModels.h"
 #include "content/modelling/Props.h"
 #include "content/ui/Ui.h"
@@ -184,28 +188,137 @@ ParticleSystem& AddEffect(Node& parent, std::string name, bool rays) {
     });
 }
 
+constexpr Color kCream = Color::Hex(0xFFF4E0);
+constexpr Color kMint = Color::Hex(0x9FE0C8);
+constexpr Color kSky = Color::Hex(0x8FD0F0);
+constexpr Color kWood = Color::Hex(0xE0A565);
+constexpr Color kDarkWood = Color::Hex(0xB9773F);
+constexpr Color kCardboard = Color::Hex(0xD9A66B);
+constexpr Color kLeaf = Color::Hex(0x5DBB63);
+constexpr Color kTerracotta = Color::Hex(0xE07A55);
+/// The back wall, behind the box as the room's camera sees it.
+constexpr float kWallZ = 46;
+
+Node& Furniture(Node& parent, const std::string& name, const std::function<Model()>& build, Vector3 position = {},
+                Vector3 euler = {}) {
+    return AddProp(parent, name, Cached("Delivery." + name, build), cm::Plain(), position, euler);
+}
+
+/// A parcel of brown card with a strip of tape over its top.
+Model Parcel(Vector3 size) {
+    return RoundedBox(size, 0.4f).Move(0, size.y / 2, 0).Paint(kCardboard) +
+           Block({size.x + 0.1f, 0.2f, 1.6f}).Move(0, size.y + 0.02f, 0).Paint(Color::Hex(0xF2D39A)) +
+           Block({1.6f, size.y * 0.4f, 0.2f}).Move(0, size.y * 0.8f, -size.z / 2 - 0.02f).Paint(Color::Hex(0xF2D39A));
+}
+
+/// The back room where stations arrive: a plank floor with a round rug for the box, a panelled wall with a window
+/// and shelves of jars, parcels stacked by the wall and a plant.
+void FurnishRoom(Node& root) {
+    Furniture(root, "Floor", [] {
+        Model planks;
+        for (int i = 0; i < 22; ++i) {
+            const float x = -88 + 8 * static_cast<float>(i);
+            const Color tone = i % 2 ? kWood : Lerp(kWood, kDarkWood, 0.25f);
+            planks = planks + RoundedBox({7.8f, 2, 150}, 0.5f).Move(x, -1, -5).Paint(tone);
+        }
+        return planks;
+    });
+    Furniture(root, "Rug", [] {
+        return Cylinder(13, 0.4f, 0.2f, 48).Move(0, 0.2f, 0).Paint(kMint) +
+               Cylinder(10.5f, 0.5f, 0.2f, 48).Move(0, 0.25f, 0).Paint(kCream) +
+               Cylinder(8, 0.6f, 0.2f, 48).Move(0, 0.3f, 0).Paint(Color::Hex(0xFFB36B));
+    });
+    Furniture(root, "Wall",
+              [] {
+                  const Model upper = Block({200, 110, 2}).Move(0, 55, 1).Paint(Color::Hex(0xFFE9C9));
+                  Model panels = Block({200, 10, 2.4f}).Move(0, 5, 0.6f).Paint(kMint);
+                  for (int i = 0; i < 20; ++i)
+                      panels = panels + RoundedBox({8, 7, 1}, 0.4f)
+                                            .Move(-95 + 10 * static_cast<float>(i), 5, -0.8f)
+                                            .Paint(Color::Hex(0xB8EAD8));
+                  const Model rail = RoundedBox({200, 1.8f, 3}, 0.8f).Move(0, 10.5f, -0.5f).Paint(kWood);
+                  return upper + panels + rail;
+              },
+              {0, 0, kWallZ});
+    Furniture(
+        root, "Window",
+        [] {
+            const Model sky = Block({20, 13, 0.6f}).Gradient(Color::Hex(0xCFEFFF), kSky);
+            const Model frame = Extrude(RoundedRectangle({24, 17}, 2), 1.6f, 0.3f, {RoundedRectangle({20, 13}, 1)})
+                                    .Rotate(90, 0, 0)
+                                    .Paint(Color::White());
+            const Model bars = Block({1, 13, 1.4f}).Paint(Color::White()) + Block({20, 1, 1.4f}).Paint(Color::White());
+            const Model sill = RoundedBox({28, 1.6f, 4}, 0.6f).Move(0, -9, -1.5f).Paint(kWood);
+            return sky.Move(0, 0, 0.4f) + frame + bars + sill;
+        },
+        {0, 23, kWallZ - 1});
+    const std::array<Color, 3> jars = {Color::Hex(0xFF7A45), Color::Hex(0xFFD35A), Color::Hex(0x8BC34A)};
+    for (float side : {-1.0f, 1.0f}) {
+        Node& shelf = Furniture(root, "Shelf",
+                                [] {
+                                    const Model board = RoundedBox({18, 1.4f, 5}, 0.5f).Paint(kWood);
+                                    const Model brackets = Block({0.8f, 3, 3.6f}).Move(-7, -2, 0.4f) +
+                                                           Block({0.8f, 3, 3.6f}).Move(7, -2, 0.4f);
+                                    return board + brackets.Paint(kDarkWood);
+                                },
+                                {side * 27, 17, kWallZ - 3});
+        for (int i = 0; i < 3; ++i) {
+            const Color fill = jars[static_cast<size_t>((i + (side > 0 ? 1 : 0)) % 3)];
+            const float height = 4.0f + static_cast<float>((i + 1) % 2) * 1.4f;
+            const std::string key = "Jar" + std::to_string(i) + (side > 0 ? "R" : "L");
+            Furniture(
+                shelf, key,
+                [fill, height] {
+                    const Model glass =
+                        Lathe(Fillet({{0, 0}, {1.6f, 0}, {1.7f, height * 0.8f}, {1.3f, height}, {0, height}}, 0.3f), 16)
+                            .Paint(Lerp(fill, Color::White(), 0.2f));
+                    const Model lid = Cylinder(1.4f, 0.8f, 0.2f, 16).Move(0, height + 0.3f, 0).Paint(kTerracotta);
+                    return glass + lid;
+                },
+                {-5.5f + 5.5f * static_cast<float>(i), 0.7f, 0});
+        }
+    }
+    // Parcels that came before, stacked against the wall on both sides.
+    Furniture(root, "ParcelsLeft",
+              [] {
+                  return Parcel({12, 9, 10}) + Parcel({9, 7, 8}).Rotate(0, 12, 0).Move(0.5f, 9, 0.5f) +
+                         Parcel({8, 6, 8}).Rotate(0, -8, 0).Move(11, 0, -3);
+              },
+              {-25, 0, 32}, {0, 10, 0});
+    Furniture(root, "ParcelsRight",
+              [] {
+                  return Parcel({11, 8, 10}) + Parcel({7, 6, 7}).Rotate(0, -15, 0).Move(-1, 8, 0);
+              },
+              {26, 0, 32}, {0, -14, 0});
+    Furniture(root, "Plant",
+              [] {
+                  const Model pot =
+                      Lathe(Fillet({{0, 0}, {2.6f, 0}, {3.4f, 5}, {3.8f, 5}, {3.8f, 6}, {0, 6}}, 0.3f), 20)
+                          .Paint(kTerracotta);
+                  Model leaves;
+                  for (int i = 0; i < 7; ++i) {
+                      const float turn = 360.0f / 7 * static_cast<float>(i);
+                      leaves = leaves + Ellipsoid({1.6f, 5, 0.6f}, 10)
+                                            .Rotate(28, 0, 0)
+                                            .Move(0, 4, 1.6f)
+                                            .Rotate(0, turn, 0)
+                                            .Paint(i % 2 ? kLeaf : Color::Hex(0x2F8F4E));
+                  }
+                  return pot + leaves.Move(0, 6, 0);
+              },
+              {19, 0, 16});
+}
+
 void BuildRoom(Node& root) {
     auto& room = root.Add<ContentRoom>();
     room.contentBoxRaysEffect = &AddEffect(root, "Rays", true);
     room.contentBoxOpenEffect = &AddEffect(root, "Burst", false);
     // Each feedback plays one sound of its list, picked at random.
-    room.deliveryBoxShowFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundWhoosh1", 0, 1, false, {1, 1}}};
+    room.deliveryBoxShowFeedback.audioInfos = {{AudioCategoryType::Effects, "whoosh", 0, 1, false, {1, 1}}};
     room.deliveryBoxShowFeedback.hapticInfos = {{HapticType::Medium, 0.35f}};
-    room.deliveryBoxOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundSuccess", 0.2f, 1, false, {1, 1}}};
+    room.deliveryBoxOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "success", 0.2f, 1, false, {1, 1}}};
     room.deliveryBoxOpenFeedback.hapticInfos = {{HapticType::Success, 0.2f}};
-    AddProp(root, "Floor",
-            Cached("Delivery.Floor",
-                   [] {
-                       return Cylinder(40, 1, 0.5f, 40).Move(0, -0.5f, 0).Paint(Color::Hex(0xF6E2C0)) +
-                              Torus(40, 1.2f, 40, 8).Paint(Color::Hex(0xE0B884));
-                   }),
-            cm::Plain());
-    AddProp(root, "Wall",
-            Cached("Delivery.Wall",
-                   [] {
-                       return Block({200, 120, 1}).Move(0, 40, 60).Paint(Color::Hex(0xFFE9C4));
-                   }),
-            cm::Plain());
+    FurnishRoom(root);
     Node& spot = root.AddChild("BoxSpot", {0, 0, 0});
     room.contentBoxTransform = &spot;
     // The restaurant's camera looks along +z, tilted down.

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "content/modelling/Patterns.h"
 #include "engine/math/Quaternion.h"
@@ -50,6 +51,16 @@ struct HeightScale {
 
     float bottom;
     float height;
+};
+
+/// Hashes a few welded coordinates for the maps that weld corners.
+struct WeldHash {
+    template <std::size_t N>
+    std::size_t operator()(const std::array<long, N>& key) const {
+        std::size_t hash = 0;
+        for (long value : key) hash = hash * 1000003u ^ std::hash<long>{}(value);
+        return hash;
+    }
 };
 
 std::array<long, 3> WeldKey(Vector3 position) {
@@ -152,31 +163,39 @@ Model Model::Smooth(float creaseDegrees) const {
         Vector3 normal;
         float cornerAngle;
     };
-    std::map<std::array<long, 3>, std::vector<Face>> facesAt;
+    // Corners are welded by position: each index gets the number of its welded point, and each point its faces.
+    std::unordered_map<std::array<long, 3>, int, WeldHash> pointOf;
+    std::vector<int> cornerPoint(indices.size());
+    std::vector<std::vector<Face>> facesAt;
     std::vector<Vector3> faceNormals;
+    faceNormals.reserve(indices.size() / 3);
     for (size_t first = 0; first < indices.size(); first += 3) {
         const auto corner = [&](int i) { return vertices[indices[first + i % 3]].position; };
         faceNormals.push_back(Direction(Cross(corner(1) - corner(0), corner(2) - corner(0)), {}));
         for (int i = 0; i < 3; ++i) {
             const float cosine =
                 Dot(Direction(corner(i + 1) - corner(i), {}), Direction(corner(i + 2) - corner(i), {}));
-            facesAt[WeldKey(corner(i))].push_back({faceNormals.back(), std::acos(Clamp(cosine, -1.0f, 1.0f))});
+            const auto [point, isNew] = pointOf.try_emplace(WeldKey(corner(i)), static_cast<int>(facesAt.size()));
+            if (isNew) facesAt.emplace_back();
+            cornerPoint[first + i] = point->second;
+            facesAt[point->second].push_back({faceNormals.back(), std::acos(Clamp(cosine, -1.0f, 1.0f))});
         }
     }
 
     // A vertex on a crease is split into one copy for each normal that it needs.
     const float smallestCosine = CosDeg(creaseDegrees) - 1e-4f;
-    std::map<std::pair<int, std::array<long, 3>>, int> copies;
+    std::unordered_map<std::array<long, 4>, int, WeldHash> copies;
     Model result;
     for (size_t i = 0; i < indices.size(); ++i) {
         Vertex vertex = vertices[indices[i]];
         Vector3 sum;
-        for (const Face& face : facesAt[WeldKey(vertex.position)]) {
+        for (const Face& face : facesAt[cornerPoint[i]]) {
             if (Dot(face.normal, faceNormals[i / 3]) >= smallestCosine) sum += face.normal * face.cornerAngle;
         }
         vertex.normal = Direction(sum, {0, 1, 0});
-        const auto [copy, isNew] =
-            copies.try_emplace({indices[i], WeldKey(vertex.normal)}, static_cast<int>(result.vertices.size()));
+        const std::array<long, 3> normalKey = WeldKey(vertex.normal);
+        const auto [copy, isNew] = copies.try_emplace({indices[i], normalKey[0], normalKey[1], normalKey[2]},
+                                                      static_cast<int>(result.vertices.size()));
         if (isNew) result.vertices.push_back(vertex);
         result.indices.push_back(copy->second);
     }

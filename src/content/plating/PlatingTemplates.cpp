@@ -40,8 +40,9 @@ PieceShape ShapeOf(const std::string& piece) {
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
-    Node& floor = parent.AddChild("Floor", {0, shape.floorY - 0.25f, 0});
-    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 0.5f, 2 * shape.radius}); });
+    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it.
+    Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
+    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 2, 2 * shape.radius}); });
     // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter.
     const float height = shape.rimY - shape.floorY + 0.8f;
     constexpr int kSides = 16;
@@ -83,20 +84,26 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     auto& trigger = volume.Add<TriggerHandler>();
     volume.SetActive(false);
     // While the dish is decorated: a sauce bottle's ray finds the food by this layer, and sprinkles that fall in
-    // join the food.
-    Node& decorationArea = model->AddChild("DecorationArea", volume.LocalPosition());
+    // join the food. It ends a little above the rim, below where the tools work: a piece made inside a trigger is
+    // not told that it entered.
+    const float areaTop = shape.rimY + 0.4f;
+    Node& decorationArea = model->AddChild("DecorationArea", {0, (shape.floorY + areaTop) / 2, 0});
     decorationArea.SetLayer("FoodDecoration");
     decorationArea.Add<BoxCollider>([&](BoxCollider& box) {
-        box.SetSize({2 * shape.radius, shape.rimY - shape.floorY + 2.4f, 2 * shape.radius});
+        box.SetSize({2 * shape.radius, areaTop - shape.floorY, 2 * shape.radius});
         box.SetTrigger(true);
     });
     decorationArea.SetActive(false);
 
     Node& anchor = root.AddChild("DefaultTransform");
     Node& unload = root.AddChild("UnloadTransform", {shape.radius, shape.rimY, 0});
-    // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim.
+    // Where a giver's rim goes to pour into this piece: above the middle, turned over its rim (the food rides in it
+    // held still). A bowl also takes the cutting board, whose near edge dips over it and which is swept empty.
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
+    if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A pan stops upright a little before the middle and turns itself over its front rim.
+    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -105,8 +112,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.5f;
     });
+    // The hold only marks the end. It turns a node of its own: a timeline puts every tween at its begin state when
+    // it starts, and a second tween on the model would snap it to the tipped angle for a frame, flinging whatever
+    // the model still carries.
+    Node& hold = root.AddChild("TipHold");
     auto& settle = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
-        tween.target = model;
+        tween.target = &hold;
         tween.startRotation = {0, 0, -25};
         tween.endRotation = {0, 0, -25};
         tween.duration = 0.4f;
@@ -143,33 +154,44 @@ constexpr float kStageWidth = 24;
 
 /// The counter under a station, its top at y = 0, and the wall behind it, so the dish never floats in the void.
 void AddCounter(Node& root) {
+    // Food that misses the piece lies on the counter rather than falling out of the world.
+    // Reaching under the way in from the station before, where a pan or a board passes.
+    root.AddChild("CounterCollider", {-6, -2, -19.6f}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth + 12, 4, 64});
+    });
+    root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({kStageWidth, 44, 1});
+    });
     struct Counter {
         operator MaterialPtr() const { return Material::Create("lit"); }
     } lit;
-    AddProp(root, "Counter",
-            Cached("plating/counter",
-                   [] {
-                       // Deep enough to fill the lower screen whichever way the camera looks down at it.
-                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, 20);
-                   }),
-            lit);
+    AddProp(
+        root, "Counter",
+        Cached("plating/counter",
+               [] {
+                   // Deep enough to fill the lower screen whichever way the camera looks down at it.
+                   return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, -20);
+               }),
+        lit);
     AddProp(
         root, "Splashback",
         Cached("plating/splashback",
                [] {
-                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, -12.4f);
+                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, 12.4f);
                }),
         lit);
 }
 
-/// A look down at the spot from the front, as the portrait screen frames a dish.
+/// A look down at the spot from the front, as the portrait screen frames a dish. Like every station in the row, the
+/// player stands on the -z side and the wall is at +z.
 void AddViews(Node& root, LevelStage& stage) {
     stage.width = kStageWidth;
     // Built while the stage stands at the origin, so world and local poses agree here.
-    Node& view = root.AddChild("CameraView", {0, 30, 24});
+    Node& view = root.AddChild("CameraView", {0, 30, -24});
     view.LookAt({0, 1, 0});
-    Node& loading = root.AddChild("LoadingCameraView", {kStageWidth / 2, 30, 24});
-    loading.LookAt({kStageWidth / 4, 1, 0});
+    // A little higher while a giver pours, so that it shows above the piece.
+    Node& loading = root.AddChild("LoadingCameraView", {0, 36, -27});
+    loading.LookAt({0, 4, 0});
     stage.defaultCameraTransform = &view;
     stage.loadingCameraTransform = &loading;
     auto settings = std::make_shared<CameraTranslateSettings>();
@@ -178,14 +200,18 @@ void AddViews(Node& root, LevelStage& stage) {
     stage.cameraTranslateSettings = settings;
 }
 
+/// A salad bowl big enough to take what a cutting board holds.
+constexpr float kSaladBowlScale = 1.8f;
+
 template <class Stage>
-void RegisterPlating(const char* name, Ref<Node> Stage::*spot) {
-    Template::Register(name, [spot](Node& root) {
+void RegisterPlating(const char* name, Ref<Node> Stage::*spot, float pieceScale = 1) {
+    Template::Register(name, [spot, pieceScale](Node& root) {
         AddCounter(root);
         Node& place = root.AddChild("TablewareSpot", {0, 0, 0});
         Node& middle = root.AddChild("AdditionalTranslateTransform", {-kStageWidth / 2, 14, 0});
         root.Add<Stage>([&](Stage& stage) {
             stage.*spot = &place;
+            stage.pieceScale = pieceScale;
             stage.additionalTranslateTransform = &middle;
             stage.useBezier = true;
             stage.translateSettings = TranslateSettings{1.4f};
@@ -208,7 +234,7 @@ void RegisterPlatingStages() {
                          [](Node& box) -> UILevelStage& { return box.Add<UICleanLevelStage>(); });
     RegisterPlating<PlateLevelStage>("PlateStage", &PlateLevelStage::plateTransform);
     RegisterPlating<PiePlateLevelStage>("PiePlate", &PiePlateLevelStage::piePlateTransform);
-    RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform);
+    RegisterPlating<BowlLevelStage>("Bowl", &BowlLevelStage::bowlTransform, kSaladBowlScale);
     RegisterPlating<WafflePlateLevelStage>("WafflePlate", &WafflePlateLevelStage::wafflePlateTransform);
     Template::Register("Clean", [](Node& root) {
         AddCounter(root);

@@ -1,5 +1,7 @@
 #include "content/restaurant/RestaurantRoom.h"
 
+#include "camera/CameraTranslateSettings.h"
+
 #include <cmath>
 #include <memory>
 
@@ -30,7 +32,7 @@ constexpr Color kTerracotta = Color::Hex(0xE07A55);
 
 /// Where the served customer stands, behind the counter.
 constexpr Vector3 kCounterSpot{0, 0, 14};
-constexpr float kCounterTop = 17;
+constexpr float kCounterTop = kRestaurantCounterTop;
 constexpr float kBackWallZ = 170;
 
 MaterialPtr Tiled(const std::string& key, std::function<Color(Vector2)> paint) {
@@ -258,8 +260,14 @@ void BuildQueue(Node& root) {
         line.customerTransform = &root.AddChild("CounterSpot", kCounterSpot);
         line.defaultCameraTransform = &root.AddChild("CustomerCamera", {0, 84, -122});
         line.defaultCameraTransform->LookAt({0, 40, 40});
-        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 50, -78});
-        line.resultCameraTransform->LookAt({0, 40, 14});
+        // The customer below the result panels, the dish on the counter before them.
+        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 74, -165});
+        line.resultCameraTransform->LookAt({0, 70, 14});
+        // From the station row to the customer in about a second.
+        auto toResult = std::make_shared<CameraTranslateSettings>();
+        toResult->velocity = 220;
+        toResult->angularVelocity = 160;
+        line.resultCameraTranslateSettings = toResult;
         line.queueStartPositionOffset = {13, 0, 22};
         line.customersSettings = {
             Male(0x4CB8A8, MaleCustomerHairstyleType::Hairstyle1, MaleCustomerClothesType::Clothes1,

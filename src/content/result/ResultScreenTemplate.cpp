@@ -106,7 +106,9 @@ void BuildLevelSlot(Node& root, bool station) {
 
 CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
     const auto box = ui::Box(parent, name, {780, 360}).At(0, 430);
+    // The coins leave the panel at once, while it is still in view, and land before the announcer shows.
     auto& panel = box.Add<CoinsRewardPanel>();
+    panel.collectCashDelay = 0.05f;
     ui::Panel(box, {780, 360}).At(0, 0);
     // A perfect result glows and sparkles behind the face.
     const auto perfect = ui::Box(box, "Perfect", {0, 0}).At(-190, 0);
@@ -201,10 +203,11 @@ void BuildResultScreen(Node& root) {
     screen.coinsCounterShowDelay = 0;
     screen.surpriseBoxPopupShowDelay = 1.2f;
     // The second stage's.
-    screen.announcerShowDelay = 0.2f;
-    screen.levelsProgressBarShowDelay = 0.6f;
-    screen.nextLevelButtonShowDelay = 1.4f;
-    screen.deliveryButtonShowDelay = 1.4f;
+    // The announcer waits for the coins, which fly from the reward panel to the counter across where it shows.
+    screen.announcerShowDelay = 1.7f;
+    screen.levelsProgressBarShowDelay = 1.9f;
+    screen.nextLevelButtonShowDelay = 2.5f;
+    screen.deliveryButtonShowDelay = 2.5f;
 
     // Announcer of the second stage.
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);

@@ -65,7 +65,7 @@ void BuildPrizeCard(Node& root) {
     // The prize, hidden until the card opens.
     const auto prize = ui::Box(body, "Prize", {300, 420}).At(0, 30);
     const auto rays = ui::Picture(prize, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFC531)).At(0, 0);
-    ui::Picture(prize, "ui/circle", {230, 230}).Tinted(Color::Hex(0xFFDDB0)).At(0, 0);
+    ui::Picture(prize, "ui/circle", {230, 230}).Tinted(Color::Hex(0xA9DCF5)).At(0, 0);
     Timeline(rays).On(rays).Rotate(9, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     const auto money = ui::Box(prize, "Money", {300, 300}).At(0, 0);
     card.iconImage = &*ui::Icon(money, "icons/coins", 170).At(0, 20);
@@ -115,7 +115,7 @@ void BuildRewardCustomerScreen(Node& root) {
     const auto glow = ui::Picture(top, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFD54A)).At(0, 0);
     Timeline(glow).On(glow).Rotate(12, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     ui::Picture(top, "ui/round_gold", {250, 250}).At(0, 0);
-    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0xFFDDB0)).At(0, 0);
+    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0xA9DCF5)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
     screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);

@@ -28,14 +28,16 @@ void RegisterMainScene() {
         CameraController& camera = AddCameraRig(scene);
         const Shell shell = AddShell(scene);
         // The furnished dining room with its customer line, and the restaurant that runs the loop in it.
-        // The level's kitchen is built round the origin, so the room stands well apart from it.
+        // The level's kitchen is built round the origin, so the room stands well apart from it. A finished dish
+        // keeps its kitchen height on its way to the counter, so the counter top stands at the kitchen's worktop
+        // height (0): the room stands lower by the counter's height.
         Node* room = Instantiate(Template::Named(kRestaurantRoomTemplate), &scene);
-        room->SetPosition({0, 0, 1500});
+        room->SetPosition({0, -kRestaurantCounterTop, 1500});
         Restaurant& restaurant = scene.AddChild("Restaurant").Add<Restaurant>([&](Restaurant& loop) {
             loop.customerController = room->GetInChildren<CustomerController>(true);
             loop.cameraController = &camera;
             loop.playerController = &shell.playerController;
-            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, 17, 0});
+            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, kRestaurantCounterTop, 0});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
             static const Template hub = Template::Named(kHubScene);
             loop.hubScene = &hub;
@@ -50,8 +52,15 @@ void RegisterMainScene() {
             roomMoves->angularVelocity = 120;
             loop.newCustomerCameraTranslateSettings = roomMoves;
             loop.rewardCustomerIngredientsCameraTranslateSettings = roomMoves;
+            // The finished dish and the camera reach the counter together, in half a second, as the result screen
+            // has the customer start eating at once.
+            auto resultMoves = std::make_shared<CameraTranslateSettings>(*roomMoves);
+            resultMoves->velocity = 3000;
+            resultMoves->angularVelocity = 240;
             if (loop.customerController && !loop.customerController->resultCameraTranslateSettings)
-                loop.customerController->resultCameraTranslateSettings = roomMoves;
+                loop.customerController->resultCameraTranslateSettings = resultMoves;
+            loop.resultTranslateSettings.duration = 0.5f;
+            loop.resultTranslateSettings.curve = Curve::EaseInOut();
             loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 70, -90});
             // The room stands away from the origin: look at its counter, not at a point of the kitchen's.
             loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 30, 14}));

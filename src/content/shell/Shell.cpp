@@ -3,6 +3,10 @@
 #include "camera/CameraController.h"
 #include "content/popups/RateUsPopup.h"
 #include "content/ui/Ui.h"
+#include "economy/Economy.h"
+#include "economy/items/ShopItemBase.h"
+#include "economy/shop/ShopEquippedItems.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -62,6 +66,23 @@ Shell AddShell(Node& scene) {
     LevelServices& services = LevelServices::Current();
     services.inputDisable = [](const Object& blocker) { GUIManager::InputDisable(&blocker); };
     services.inputEnable = [](const Object& blocker) { GUIManager::InputEnable(&blocker); };
+    // The stations dress themselves in what the player has equipped: the knife, the pan, the tableware.
+    services.collectCustomization = [] {
+        std::vector<std::shared_ptr<ShopItemBase>> items;
+        // A bare shell without the economy, as some tests build, dresses nothing.
+        if (!IsEconomyRegistered()) return items;
+        ShopManager* shop = &ShopManager::Instance();
+        const ShopEquippedItems equipped = ShopEquippedItems::LoadData();
+        for (const ItemType type : kAllItemTypes) {
+            const std::vector<std::shared_ptr<ShopItemBase>>* all = nullptr;
+            if (!shop->TryGetAll(type, all) || !all || all->empty()) continue;
+            std::string key;
+            equipped.TryGetEquippedItem(type, key);
+            std::shared_ptr<ShopItemBase> item;
+            if (shop->TryGetCurrentOrDefaultShopItem(key, type, item) && item) items.push_back(std::move(item));
+        }
+        return items;
+    };
     return {gui, player};
 }
 
@@ -71,6 +92,8 @@ CameraController& AddCameraRig(Node& scene) {
     Camera& camera = root.AddChild("MainCamera").Add<Camera>([](Camera& lens) {
         lens.fieldOfView = 40;
         lens.clearsBackground = true;
+        // The dough's drops are drawn only into the dough surfaces' own pictures.
+        lens.cullingMask = ~Layers::Mask({"DoughResult"});
     });
     return rig.Add<CameraController>([&](CameraController& controller) {
         controller.currentCamera = &camera;

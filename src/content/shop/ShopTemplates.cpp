@@ -116,10 +116,9 @@ void BuildCell(Node& root) {
     cell.skinOpenEffect = &AddBurst(root);
 
     cell.selectButton = &*ui::ArtButton(root, "Item", "", kCellSize);
-    cell.rouletteSelectFeedback.audioInfos = {
-        {AudioCategoryType::Effects, "SoundClick", 0, 0.8f, false, {0.9f, 1.35f}}};
+    cell.rouletteSelectFeedback.audioInfos = {{AudioCategoryType::Effects, "click", 0, 0.8f, false, {0.9f, 1.35f}}};
     cell.rouletteSelectFeedback.hapticInfos = {{HapticType::Light, 0}};
-    cell.rouletteOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "SoundSuccess", 0, 1, false, {1, 1}}};
+    cell.rouletteOpenFeedback.audioInfos = {{AudioCategoryType::Effects, "success", 0, 1, false, {1, 1}}};
     cell.rouletteOpenFeedback.hapticInfos = {{HapticType::Success, 0}};
 }
 

@@ -1,5 +1,7 @@
 #include "content/stations/FryingPanTemplates.h"
 
+#include "camera/CameraTranslateSettings.h"
+
 #include <cmath>
 #include <memory>
 
@@ -8,7 +10,9 @@
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +23,7 @@
 #include "foundation/physics/TriggerHandler.h"
 #include "foundation/scene/AnimationEventController.h"
 #include "foundation/tween/Timeline.h"
+#include "level/bars/IngameProgressBars.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
@@ -39,6 +44,9 @@ namespace {
 
 constexpr float kRimHeight = 1.9f;
 constexpr float kWallHeight = 6;
+/// The walls that stay while pouring: a little above the rim, so that food sliding up the flare stays in.
+constexpr float kRimWallHeight = kRimHeight + 0.5f;
+constexpr float kGuardThickness = 3;
 
 // The pan: a dark non-stick bowl with a flared rim, a riveted steel collar and a black handle towards -z.
 Model PanBody() {
@@ -184,23 +192,33 @@ Pan& AddPan(Node& parent, Vector3 position) {
     Node& tilt = motion.AddChild("Tilt");
     AddProp(tilt, "Body", Cached([] { return PanBody(); }), Material::Create("lit"));
     AddProp(tilt, "Handle", Cached([] { return PanHandle(); }), Material::Create("lit"));
-    // The hollow: a thick floor and a ring of tall walls, taller than the rim so that a toss keeps its food.
+    // The hollow: a thick floor and a ring of walls a little above the rim. While frying, a taller unseen ring and a
+    // lid over it keep tossed food in; they go when the pan pours, since tipped over they would reach down into the
+    // receiver and sweep through its food as the pan leaves.
     Node& hull = tilt.AddChild("Hull");
     AddWall(hull, "Floor", {0, -0.6f, 0}, {2 * kPanRadius + 2, 1.2f, 2 * kPanRadius + 2});
+    Node& guard = hull.AddChild("Guard");
     constexpr int kSides = 20;
     for (int i = 0; i < kSides; ++i) {
         const float angle = 360.0f * i / kSides;
         const float radians = angle * 3.14159265f / 180;
         const float r = kPanRadius + 0.55f;
-        Node& wall = hull.AddChild("Wall", {r * std::sin(radians), kWallHeight / 2 - 0.3f, r * std::cos(radians)},
-                                   {0, angle, 0});
-        wall.Add<BoxCollider>([&](BoxCollider& box) {
-            box.SetSize({2 * r * std::tan(3.14159265f / kSides) + 0.6f, kWallHeight, 1.1f});
-        });
+        const float width = 2 * r * std::tan(3.14159265f / kSides) + 0.6f;
+        const Vector3 out{r * std::sin(radians), 0, r * std::cos(radians)};
+        AddWall(hull, "Wall", out + Vector3{0, kRimWallHeight / 2 - 0.3f, 0}, {width, kRimWallHeight, 1.1f}, angle);
+        // Thick outwards, so that a piece tossed against it at speed cannot pass within a step.
+        const float guardOut = kPanRadius + kGuardThickness / 2;
+        const Vector3 guardAt{guardOut * std::sin(radians), kWallHeight / 2 - 0.3f, guardOut * std::cos(radians)};
+        const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
+        AddWall(guard, "Wall", guardAt, {guardWidth, kWallHeight, kGuardThickness}, angle);
     }
-    // While frying, an unseen lid over the walls keeps tossed food in; it goes when the pan pours.
-    Node& lid = hull.AddChild("Lid", {0, kWallHeight - 0.3f + 0.5f, 0});
-    lid.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({2 * kPanRadius + 3, 1, 2 * kPanRadius + 3}); });
+    // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
+    constexpr float kLidThickness = 4;
+    Node& lid = guard.AddChild("Lid", {0, kWallHeight - 0.3f + kLidThickness / 2, 0});
+    lid.Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({2 * kPanRadius + 3, kLidThickness, 2 * kPanRadius + 3});
+    });
+    lid.SetActive(false);
     tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
 
     Node& grip = tilt.AddChild("Grip", {0, 0.5f, -kPanRadius});
@@ -209,7 +227,8 @@ Pan& AddPan(Node& parent, Vector3 position) {
     Node& anchor = root.AddChild("Default");
     // Pouring turns the pan about its middle, so its middle is what goes over the receiver.
     Node& unload = root.AddChild("Unload", {0, kRimHeight, 0});
-    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 8, -4}, {40, 0, 0});
+    // The cutting board's near edge dips here, just past the middle, as the board tips towards the player.
+    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 4.5f, 2.5f}, {-40, 0, 0});
     Node& level = root.AddChild("Level");
     TriggerHandler& detect = AddTrigger(root, "Detect", {0, 2.2f, 0}, {2 * kPanRadius, 4.4f, 2 * kPanRadius}, false);
     TriggerHandler& inner = AddTrigger(tilt, "Inner", {0, 1.5f, 0}, {2 * kPanRadius, 3, 2 * kPanRadius}, true);
@@ -249,7 +268,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.detectObjectsTriggerHandler = &detect;
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
-        p.panStatesInfos = {PanStateInfo{PanState::Grill, {&lid}}};
+        p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard}}, PanStateInfo{PanState::Grill, {&guard, &lid}}};
     });
     root.Add<PanControllerStrategy1>();
     root.Add<PanControllerStrategy5>();
@@ -260,6 +279,112 @@ Pan& AddPan(Node& parent, Vector3 position) {
         c.quickTimeEvents = gestures;
     });
     return pan;
+}
+
+/// Keeps the segments a multi-window bar makes in the order they are made, each a little in front of the one before,
+/// so that the later ones show over the earlier ones.
+class StackedSegment : public Component {
+public:
+    void OnStart() override {
+        const Vector3 p = GetNode().LocalPosition();
+        GetNode().SetLocalPosition({p.x, p.y, -0.03f * static_cast<float>(GetNode().SiblingIndex())});
+    }
+};
+
+constexpr float kTimingWidth = 14;
+constexpr const char* kTimingSegment = "FryingPan/TimingSegment";
+constexpr const char* kTimingWindow = "FryingPan/TimingWindow";
+
+/// A quad from x = 0 to 1 under a node whose x scale is the fill, spanning the timing bar.
+ScaledFillBar& AddTimingQuad(Node& parent, const char* name, Color color, float depth) {
+    Node& pivot = parent.AddChild(name, {-kTimingWidth / 2, 0, -depth});
+    AddProp(pivot, "Quad",
+            Cached(std::string("pantiming/") + name,
+                   [color] {
+                       return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(color);
+                   }),
+            Material::Create("unlit"), {}, {})
+        .SetLocalScale({kTimingWidth, 1, 1});
+    return pivot.Add<ScaledFillBar>();
+}
+
+/// The frame, the cursor and the show and hide timelines that the two timing bars share; returns the node that the
+/// timelines scale.
+Node& AddTimingFrame(Node& bar, Node*& cursor, RectTransform*& rect) {
+    Node& body = bar.AddChild("Body");
+    AddProp(body, "Frame", Cached([] {
+                return RoundedBox({kTimingWidth + 0.8f, 1.6f, 0.4f}, 0.3f).Paint(Color::Hex(0x2B2730));
+            }),
+            Material::Create("lit"), {0, 0, 0.15f});
+    // Everything outside the windows is a miss.
+    Node& miss = body.AddChild("Miss", {-kTimingWidth / 2, 0, -0.05f});
+    AddProp(miss, "Quad", Cached([] {
+                return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(Color::Hex(0x6FA8DC));
+            }),
+            Material::Create("unlit"))
+        .SetLocalScale({kTimingWidth, 1, 1});
+    cursor = &body.AddChild("Cursor", {0, 0, -0.6f});
+    AddProp(*cursor, "Needle", Cached([] {
+        return RoundedBox({0.35f, 2.2f, 0.3f}, 0.1f).Paint(Color::White());
+    }),
+            Material::Create("lit"));
+    rect = &body.Add<RectTransform>();
+    rect->SetWidth(kTimingWidth);
+    return body;
+}
+
+template <class Bar>
+void AddTimingAnimations(Bar& bar, Node& host, Node& body) {
+    bar.showAnimation = &Timeline(host).On(body).Scale(0.3f, 0, 1, Ease::OutBack).Get();
+    bar.hideAnimation = &Timeline(host).On(body).Scale(0.2f, 1, 0, Ease::InQuad).Get();
+}
+
+// The tap-in-time bars of the pairs and windows games, just beyond the pan, clear of the heat bar that every game
+// shows.
+IngameProgressBar& AddTimingBar(Node& parent) {
+    Node& bar = parent.AddChild("TimingBar", {0, 3, 7.5f}, {55, 0, 0});
+    Node* cursor = nullptr;
+    RectTransform* rect = nullptr;
+    Node& body = AddTimingFrame(bar, cursor, rect);
+    ScaledFillBar& correct = AddTimingQuad(body, "CorrectSpace", Color::Hex(0x4FC44A), 0.1f);
+    ScaledFillBar& before = AddTimingQuad(body, "BeforeCorrectSpace", Color::Hex(0x6FA8DC), 0.15f);
+    return bar.Add<IngameProgressBar>([&](IngameProgressBar& b) {
+        b.beforeCorrectSpace = &before;
+        b.correctSpace = &correct;
+        b.progressBarRect = rect;
+        b.cursor = cursor;
+        AddTimingAnimations(b, bar, body);
+    });
+}
+
+IngameMultiProgressBar& AddMultiTimingBar(Node& parent) {
+    Node& bar = parent.AddChild("MultiTimingBar", {0, 3, 7.5f}, {55, 0, 0});
+    Node* cursor = nullptr;
+    RectTransform* rect = nullptr;
+    Node& body = AddTimingFrame(bar, cursor, rect);
+    Node& segments = body.AddChild("Segments", {0, 0, -0.1f});
+    return bar.Add<IngameMultiProgressBar>([&](IngameMultiProgressBar& b) {
+        b.beforeCorrectSpaceTemplate = Template::Named(kTimingSegment);
+        b.correctSpaceTemplate = Template::Named(kTimingWindow);
+        b.segmentParent = &segments;
+        b.progressBarRect = rect;
+        b.cursor = cursor;
+        AddTimingAnimations(b, bar, body);
+    });
+}
+
+/// A segment's root is its fill: the bar looks for the fill on the copy's root.
+void BuildTimingSegment(Node& root, const char* name, Color color) {
+    root.SetLocalPosition({-kTimingWidth / 2, 0, 0});
+    AddProp(root, "Quad",
+            Cached(std::string("pantiming/") + name,
+                   [color] {
+                       return Block({1, 1, 0.1f}).Move(0.5f, 0, 0).Paint(color);
+                   }),
+            Material::Create("unlit"), {}, {})
+        .SetLocalScale({kTimingWidth, 1, 1});
+    root.Add<ScaledFillBar>();
+    root.Add<StackedSegment>();
 }
 
 }  // namespace
@@ -280,6 +405,8 @@ void BuildFryingPanStage(Node& root) {
     Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
     PanControllerStrategy5ProgressBar& heatBar = AddHeatBar(root, knob);
+    IngameProgressBar& timingBar = AddTimingBar(root);
+    IngameMultiProgressBar& multiTimingBar = AddMultiTimingBar(root);
 
     root.Add<FryingPanLevelStage>([&](FryingPanLevelStage& stage) {
         stage.width = 46;
@@ -292,6 +419,13 @@ void BuildFryingPanStage(Node& root) {
         // Gently, so that the loose food rides along.
         stage.translateSettings = TranslateSettings{1.8f, 0, Curve::EaseInOut()};
         stage.panControllerStrategy5ProgressBar = &heatBar;
+        stage.ingameProgressBar = &timingBar;
+        stage.ingameMultiProgressBar = &multiTimingBar;
+        // As quick as the other stations' views, so that the pan is framed while it is played.
+        auto view = std::make_shared<CameraTranslateSettings>();
+        view->velocity = 40;
+        view->angularVelocity = 90;
+        stage.cameraTranslateSettings = view;
     });
 }
 
@@ -331,10 +465,55 @@ std::vector<Rigidbody*> AddFryingFood(Node& parent, Vector3 centre, int count, s
 }
 
 /// The pan's panel on the game screen: a title at the top and a hint that leaves at the first press.
+/// A gesture's hint over the game: streaks that run the way to swipe, or rings that pulse where to tap. `degrees`
+/// turns the streaks from up, clockwise.
+ParticleSystem& AddGestureHint(Node& box, const char* name, float degrees, bool tap) {
+    Node& node = box.AddChild(name, {0, -120, 0}, {0, 0, -degrees});
+    return node.Add<ParticleSystem>([&](ParticleSystem& hint) {
+        ParticleSettings& s = hint.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.localSpace = true;
+        s.duration = 0.6f;
+        s.colors = {Color::White(), Color::Hex(0xFFE08A)};
+        s.alphaOverLife = Curve::Polyline({{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}});
+        if (tap) {
+            s.shape = EmitterShape::Halo;
+            s.bursts = {{0, 24}};
+            s.radius = 20;
+            s.speed = {260, 320};
+            s.lifetime = 0.45f;
+            s.size = {18, 26};
+        } else {
+            s.shape = EmitterShape::Box;
+            s.boxSize = {180, 1, 1};
+            s.spread = 0;
+            s.rate = 30;
+            s.speed = {1100, 1300};
+            s.lifetime = 0.35f;
+            s.size = {22, 30};
+            s.look = ParticleLook::Stretched;
+            s.stretch = 0.08f;
+        }
+    });
+}
+
 UILevelStage& BuildFryingPanDisplay(Node& box) {
     Node& title = ui::Ribbon(box, "Fry it!", 560).At(Align::kTop, 0, -240);
-    Node& hint = ui::Title(box, "Hold to heat", 64).At(Align::kBottom, 0, 300);
+    auto hintWords = ui::Title(box, "Hold to heat", 64);
+    Node& hint = hintWords.At(Align::kBottom, 0, 300);
+    ParticleSystem& tap = AddGestureHint(box, "TapHint", 0, true);
+    ParticleSystem& up = AddGestureHint(box, "SwipeUpHint", 0, false);
+    ParticleSystem& right = AddGestureHint(box, "SwipeRightHint", 90, false);
+    ParticleSystem& down = AddGestureHint(box, "SwipeDownHint", 180, false);
+    ParticleSystem& left = AddGestureHint(box, "SwipeLeftHint", 270, false);
     return box.Add<UIFryingPanLevelStage>([&](UIFryingPanLevelStage& display) {
+        display.tapToPlayText = &*hintWords;
+        display.tapQuickTimeEvent = &tap;
+        display.swipeUpQuickTimeEvent = &up;
+        display.swipeRightQuickTimeEvent = &right;
+        display.swipeDownQuickTimeEvent = &down;
+        display.swipeLeftQuickTimeEvent = &left;
         display.showTitle = &Timeline(box).On(title).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
         display.hideTitle = &Timeline(box).On(title).Scale(0.2f, 1, 0, Ease::InQuad).Get();
         display.tapToPlayShowAnimation = &Timeline(box).On(hint).Scale(0.3f, 0, 1, Ease::OutBack).Get();
@@ -345,6 +524,8 @@ UILevelStage& BuildFryingPanDisplay(Node& box) {
 void RegisterFryingPan() {
     Assets::AddType<FryingPanRecipeStage>();
     Template::Register(kFryingPanStage, BuildFryingPanStage);
+    Template::Register(kTimingSegment, [](Node& root) { BuildTimingSegment(root, "Segment", Color::Hex(0x6FA8DC)); });
+    Template::Register(kTimingWindow, [](Node& root) { BuildTimingSegment(root, "Window", Color::Hex(0x4FC44A)); });
     RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);
 }
 

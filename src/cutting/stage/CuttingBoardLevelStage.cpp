@@ -1,8 +1,11 @@
 #include "cutting/stage/CuttingBoardLevelStage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "camera/CameraController.h"
+#include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/board/ObjectsSpawner.h"
@@ -29,6 +32,15 @@ namespace julienne {
 namespace {
 
 using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
+
+/// Seconds between looks at whether the board has been emptied.
+constexpr float kOffBoardCheckSeconds = 0.5f;
+/// The board's top, in its own units, and how far past it a piece counts as off it.
+constexpr float kBoardHalfWidth = 8;
+constexpr float kBoardHalfDepth = 5;
+constexpr float kOffBoardMargin = 2.5f;
+/// How far past the board's edge the middle of a piece still counts as on the board for the sweep.
+constexpr float kOnRimMargin = 0.3f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -260,6 +272,27 @@ void CuttingBoardLevelStage::GiveReward() {
     if (chosen == 0 && Rating()) Rating()->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::Cutting);
 }
 
+void CuttingBoardLevelStage::SkipCutState() {
+    if (_currentStageState.Value() == State::Cut) TakeSkipPenalty();
+    StartClearStage();
+}
+
+void CuttingBoardLevelStage::TakeSkipPenalty() {
+    // Skipped food is not cut as asked: the level result loses at least what the least step costs, and the rating
+    // says so. A skip pays no coins.
+    Level* level = CachedLevel();
+    if (!level || _cuttingProgressInfos.empty()) return;
+    const float largest = _cuttingProgressInfos.back().needCutCountFactor;
+    const float progress = StageProgress().Value();
+    int chosen = 0;
+    for (int i = 0; i < static_cast<int>(_cuttingProgressInfos.size()); ++i) {
+        if (largest > 0 && progress >= _cuttingProgressInfos[static_cast<std::size_t>(i)].needCutCountFactor / largest)
+            chosen = i;
+    }
+    level->SetLevelResult(level->LevelResult() - _cuttingProgressInfos[static_cast<std::size_t>(chosen)].penalty);
+    if (chosen == 0 && Rating()) Rating()->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::Cutting);
+}
+
 void CuttingBoardLevelStage::StartClearStage() {
     if (_currentStageState.Value() != State::Cut) return;
     // No stroke counts once cutting has ended, whether by reward or by a skip.
@@ -281,7 +314,9 @@ void CuttingBoardLevelStage::StartClearStage() {
     ITablewareContainer* container = next->TablewareContainer();
     if (!container || !container->UnloadContainerTransform() || !cuttingBoard) return;
 
-    Node& target = *container->UnloadContainerTransform();
+    // A receiver may keep a pose of its own for a board, which tips only part of the way and is swept empty.
+    Node* boardPose = container->CurrentTransform().Find(kBoardUnloadPoseName);
+    Node& target = boardPose ? *boardPose : *container->UnloadContainerTransform();
     if (Node* unload = cuttingBoard->UnloadTransform(); unload && cuttingBoard->UnloadCameraTransform()) {
         const Node& camera = *cuttingBoard->UnloadCameraTransform();
         const Quaternion inverse = unload->LocalRotation().Inverse();
@@ -299,7 +334,28 @@ void CuttingBoardLevelStage::StartClearStage() {
     Block(*this);
 
     // The next stage is looked up again on arrival: a handle, not a pointer kept across the move.
-    auto arrived = [this, curved = useBezier] {
+    // The food rides on the board held still, as the board's moving top would throw it off; it is let go over the
+    // receiver.
+    std::vector<Ref<Rigidbody>> riding;
+    for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+        Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
+        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position(), kOffBoardMargin)) continue;
+        body->SetKinematic(true);
+        cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
+        riding.emplace_back(body);
+    }
+    auto arrived = [this, curved = useBezier, riding] {
+        Level* level = CachedLevel();
+        for (const Ref<Rigidbody>& body : riding) {
+            if (!body) continue;
+            // Off the board again, which leaves without them.
+            if (level) body->GetNode().SetParent(&level->GetNode(), true);
+            // It keeps no speed from the ride.
+            body->SetKinematic(false);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+            body->WakeUp();
+        }
         Unblock(*this);
         ILevelStage* receiver = NextStage();
         if (ITablewareContainer* into = receiver ? receiver->TablewareContainer() : nullptr)
@@ -333,7 +389,36 @@ void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool cu
                 if (!_cleanFinished) AdvanceIfCurrent();
             }));
         }
+        // A piece that slid off while the board tipped, before the receiver watched, never reports leaving; the
+        // hand-over would wait for it for ever. Once every piece is off the board for a moment, the level goes on.
+        auto offFor = std::make_shared<int>(0);
+        // An empty board has nothing to wait for but the player.
+        if (cuttingBoard->CookedObjects().empty()) return;
+        _timers.Add(Timer::Every(this, kOffBoardCheckSeconds, [this, offFor] {
+            if (_cleanFinished || _currentStageState.Value() != State::CleanBoard) return;
+            *offFor = AllPiecesOffBoard() ? *offFor + 1 : 0;
+            if (*offFor >= 2) {
+                _cleanFinished = true;
+                AdvanceIfCurrent();
+            }
+        }));
     });
+}
+
+bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
+    if (!cuttingBoard) return false;
+    const Vector3 local = cuttingBoard->GetNode().InverseTransformPoint(position);
+    return local.y >= -kOffBoardMargin && std::abs(local.x) <= kBoardHalfWidth + margin &&
+           std::abs(local.z) <= kBoardHalfDepth + margin;
+}
+
+bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
+    if (!cuttingBoard) return true;
+    // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
+    for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
+        if (body && IsOnBoard(body->GetNode().Position(), kOnRimMargin)) return false;
+    }
+    return true;
 }
 
 void CuttingBoardLevelStage::AdvanceIfCurrent() {
@@ -360,7 +445,7 @@ int CuttingBoardScreenLink::CuttingBoardPhase() const {
 }
 
 void CuttingBoardScreenLink::StartClearStage() {
-    if (CuttingBoardLevelStage* stage = CuttingStage()) stage->StartClearStage();
+    if (CuttingBoardLevelStage* stage = CuttingStage()) stage->SkipCutState();
 }
 
 }  // namespace julienne

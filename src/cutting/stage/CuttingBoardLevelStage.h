@@ -29,6 +29,8 @@ class ObjectsSpawner;
 class CuttingBoardLevelStage : public LevelStage {
 public:
     NESTED_NAMED_ENUM(CuttingBoardLevelStageState, None = 0, SpawnObjects = 1, Cut = 2, CleanBoard = 3);
+    /// The name of a receiver's child that gives the board's pose over it, in place of its unload container pose.
+    static constexpr const char* kBoardUnloadPoseName = "BoardUnloadTransform";
     struct UniqueIngredientInfo {
         float cutCoeff = 1;
     };
@@ -65,6 +67,8 @@ public:
 
     /// Ends cutting without reward and clears the board. Acts only in Cut.
     void StartClearStage();
+    /// The game screen's next button: ends cutting without pay, at the cost of the step reached (or the least one).
+    void SkipCutState();
     /// Ends cutting with the reward of the step reached, then clears the board. Acts only in Cut.
     void FinishCutState();
 
@@ -94,8 +98,13 @@ private:
     void StartCutState(Callback onFinish);
     void OnCutObjects(const CuttableList& pieces);
     void GiveReward();
+    void TakeSkipPenalty();
     void PourIntoNext(ITablewareContainer& next, bool curved);
     void AdvanceIfCurrent();
+    /// Whether a world point lies over the board's top, or within `margin` units past its edges, and not below it.
+    bool IsOnBoard(Vector3 position, float margin) const;
+    /// Whether every piece handed over lies off the board's top.
+    bool AllPiecesOffBoard() const;
     Knife* CurrentKnife() const;
 
     std::map<int, UniqueIngredientInfo> _uniqueIngredientsInfoMap;

@@ -17,6 +17,9 @@ namespace {
 
 using State = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 
+/// Seconds the chopping hint takes to shrink away.
+constexpr float kHintHideSeconds = 0.25f;
+
 void PlayFromStart(MTweenAnimation* animation) {
     if (animation) animation->PlayForwardFromStart();
 }
@@ -83,6 +86,8 @@ void UICuttingBoardLevelStage::OnStageState(int state) {
         }));
         _updateProgressDisposable.Replace(stage->StageProgress().OnChange(this, [this](const float& progress) {
             if (progressBar) progressBar->UpdateFill(progress, false);
+            // The first slice shows the player has found the knife: the hint goes.
+            if (progress > 0) HideChopHint();
         }));
     } else if (state == static_cast<int>(State::CleanBoard)) {
         auto hide = [this] {
@@ -97,6 +102,9 @@ void UICuttingBoardLevelStage::OnStageState(int state) {
         _updateProgressDisposable.Dispose();
         _showProgressDisposable.Dispose();
         _minCuttingProgressReachedDisposable.Dispose();
+        // The chopping hint gives way to the sweeping one.
+        HideChopHint();
+        PlayFromStart(sweepHintShowAnimation.Get());
         if (nextStageButton) {
             nextStageButton->OnClick().RemoveAll();
             nextStageButton->Hide(false);
@@ -104,15 +112,29 @@ void UICuttingBoardLevelStage::OnStageState(int state) {
     }
 }
 
+void UICuttingBoardLevelStage::HideChopHint() {
+    _firstPress.Dispose();
+    if (_chopHintHidden) return;
+    _chopHintHidden = true;
+    PlayFromStart(tapToPlayHideAnimation.Get());
+    // Gone for good once hidden: nothing that plays its showing later brings it back over the sweep.
+    if (chopHint) {
+        _chopHintOff.Replace(Timer::After(this, kHintHideSeconds, [this] {
+            if (chopHint) chopHint->SetActive(false);
+        }));
+    }
+}
+
 void UICuttingBoardLevelStage::ShowInternal(bool /*immediately*/) {
+    _chopHintHidden = false;
+    _chopHintOff.Dispose();
+    if (chopHint) chopHint->SetActive(true);
     if (tapToPlayHideAnimation) tapToPlayHideAnimation->SetEndState();
+    if (sweepHintHideAnimation) sweepHintHideAnimation->SetEndState();
     PlayFromStart(tapToPlayShowAnimation.Get());
     GameScreen* screen = CachedGameScreen();
     if (screen && screen->joystick) {
-        _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) {
-            _firstPress.Dispose();
-            PlayFromStart(tapToPlayHideAnimation.Get());
-        }));
+        _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) { HideChopHint(); }));
     }
     if (nextStageButton) {
         nextStageButton->Hide(true);
@@ -129,6 +151,7 @@ void UICuttingBoardLevelStage::OnFinishClicked() {
 }
 
 void UICuttingBoardLevelStage::HideInternal(bool /*immediately*/) {
+    PlayFromStart(sweepHintHideAnimation.Get());
     _currentStageStateDisposable.Dispose();
     _updateProgressDisposable.Dispose();
     _minCuttingProgressReachedDisposable.Dispose();

@@ -24,6 +24,11 @@ public:
     Ref<MTweenAnimation> hideTitle;
     Ref<MTweenAnimation> tapToPlayShowAnimation;
     Ref<MTweenAnimation> tapToPlayHideAnimation;
+    /// The hint of the sweep into the next container, shown once cutting is done; may be absent.
+    Ref<MTweenAnimation> sweepHintShowAnimation;
+    Ref<MTweenAnimation> sweepHintHideAnimation;
+    /// The chopping hint's node, switched off once the hint has gone; may be absent.
+    Ref<Node> chopHint;
     /// Optional.
     Ref<UIAnimatedButtonWrapper> nextStageButton;
     /// Seconds; both apply only while `isProgressBarHideDelayRequired` (the finish button clears it).
@@ -43,6 +48,10 @@ protected:
     void HideInternal(bool immediately) override;
 
 private:
+    /// Plays the chopping hint's hide, once a showing.
+    void HideChopHint();
+    bool _chopHintHidden = false;
+    Subscription _chopHintOff;
     void OnStageState(int state);
     void OnFinishClicked();
 

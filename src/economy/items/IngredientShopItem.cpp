@@ -2,7 +2,6 @@
 
 #include "economy/shop/ShopManager.h"
 #include "engine/core/Service.h"
-#include "engine/reactive/Timer.h"
 #include "engine/serialization/Json.h"
 #include "restaurant/random/FridgeIngredients.h"
 #include "stations/fridge/FridgeContainer.h"
@@ -59,20 +58,35 @@ void IngredientShopItem::LoadAndSpawnFridgeContainer(FridgeContainerType type,
     const auto reference = std::find_if(references.begin(), references.end(),
                                         [type](const auto& entry) { return entry.fridgeContainerType == type; });
     if (reference == references.end()) return;
-    const Template box = reference->assetReference;
-    // Items are assets that live for the run; the box arrives a frame later, as from a load.
-    Timer::NextFrame(kUnowned, [spawnedAssets = _spawnedAssets, box, onCompleted] {
-        std::erase_if(*spawnedAssets, [](const Ref<Node>& spawned) { return !spawned; });
-        Node* instance = Instantiate(box);
-        if (instance) spawnedAssets->emplace_back(instance);
+    LoadAndSpawn(AssetReference{reference->assetReference}, [onCompleted = std::move(onCompleted)](Node* instance) {
         if (onCompleted) onCompleted(instance ? instance->Get<FridgeContainer>() : nullptr);
     });
 }
 
+void IngredientShopItem::LoadAndSpawn(const AssetReference& assetReference, AssetRefSpawner::Completion onCompleted) {
+    _boxes.LoadAndSpawn(assetReference, std::move(onCompleted));
+}
+
+void IngredientShopItem::SpawnFromLoadedReference(const AssetReference& assetReference,
+                                                  AssetRefSpawner::Completion onCompleted) {
+    _boxes.SpawnFromLoadedReference(assetReference, std::move(onCompleted));
+}
+
+AssetRefSpawner::Completion IngredientShopItem::LoadAndSpawn11111(const AssetReference& assetReference,
+                                                                  AssetRefSpawner::Completion onCompleted) {
+    return _boxes.LoadAndSpawn11111(assetReference, std::move(onCompleted));
+}
+
+void IngredientShopItem::Remove(const AssetReference& assetReference, NotifyOnDestroy& obj) {
+    _boxes.Remove(assetReference, obj);
+}
+
 std::vector<Node*> IngredientShopItem::SpawnedContainers() const {
     std::vector<Node*> live;
-    for (const Ref<Node>& spawned : *_spawnedAssets) {
-        if (spawned && !spawned->IsDoomed()) live.push_back(spawned.Get());
+    for (const auto& [reference, spawned] : _boxes.Spawner().SpawnedAssets()) {
+        for (const Ref<Node>& box : spawned) {
+            if (box && !box->IsDoomed()) live.push_back(box.Get());
+        }
     }
     return live;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/items/ShopItemBase.h"
+#include "foundation/pool/AssetRefObjectContainer.h"
 #include "restaurant/recipes/IngredientType.h"
 #include "restaurant/recipes/stages/FridgeContainerType.h"
 
@@ -11,6 +12,7 @@ namespace julienne {
 
 class Cuttable;
 class FridgeContainer;
+class NotifyOnDestroy;
 
 /// A fridge box that an ingredient item can make: its kind, what it holds and its template.
 struct FridgeContainerReferenceData {
@@ -45,12 +47,26 @@ public:
     /// The authored boxes, or else one for each box kind that the content knows for this ingredient.
     std::vector<FridgeContainerReferenceData> ReferenceDatas() const;
 
-    /// Makes the box of that kind on a later frame, as a load would, and hands over its `FridgeContainer` (null when
-    /// the instance has none). Without a box of that kind nothing happens and nothing is called. The box belongs to
-    /// the caller; the item only keeps track of the boxes that still live.
+    /// Loads and makes the box of that kind on later frames and hands over its `FridgeContainer` (null when the
+    /// instance is missing or has none). Without a box of that kind nothing happens and nothing is called. The box
+    /// belongs to the caller; the item keeps track of the boxes that still live, and a box's load is released with
+    /// the last box made from it.
     void LoadAndSpawnFridgeContainer(FridgeContainerType type, std::function<void(FridgeContainer*)> onCompleted);
+    /// Loads the asset (replacing a load of the same reference held before), then makes one instance of it.
+    void LoadAndSpawn(const AssetReference& assetReference, AssetRefSpawner::Completion onCompleted);
+    /// Makes one instance of an asset that is already loaded.
+    void SpawnFromLoadedReference(const AssetReference& assetReference, AssetRefSpawner::Completion onCompleted);
+    /// As `LoadAndSpawn`; the completion it gives back does nothing.
+    AssetRefSpawner::Completion LoadAndSpawn11111(const AssetReference& assetReference,
+                                                  AssetRefSpawner::Completion onCompleted);
+    /// Bookkeeping for an instance made here that is being destroyed.
+    void Remove(const AssetReference& assetReference, NotifyOnDestroy& obj);
     /// The live boxes made through this item.
     std::vector<Node*> SpawnedContainers() const;
+    /// The loads this item still holds, by reference.
+    const std::map<AssetReference, AssetHandle>& AsyncOperationHandles() const {
+        return _boxes.Spawner().AsyncOperationHandles();
+    }
 
     /// Where the content says how a box kind is made, for items that list none; empty gives no box.
     static std::function<Template(FridgeContainerType)>& BoxTemplates();
@@ -67,8 +83,8 @@ protected:
     std::string SerializeInternal() const override;
 
 private:
-    /// Shared with pending spawns, which may come after a test has dropped the item.
-    std::shared_ptr<std::vector<Ref<Node>>> _spawnedAssets = std::make_shared<std::vector<Ref<Node>>>();
+    /// Makes and tracks the boxes; pending loads and spawns end with it, and so with the item.
+    AssetRefObjectContainer _boxes;
 };
 
 /// The remote form of the ingredient items: one item envelope (see `ContentItemBase::Serialize`) per string.

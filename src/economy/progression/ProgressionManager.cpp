@@ -116,8 +116,8 @@ void ProgressionManager::ApplyRemotes(const ProgressionSettingsInfo& info) {
 
 void ProgressionManager::Serialize() {
     auto keys = [](const std::vector<ItemInfo>& infos) {
-        std::vector<RewardInfoSerialized> out;
-        for (const ItemInfo& info : infos) out.push_back(RewardInfoSerialized::Create(info));
+        std::vector<ItemInfoSerialized> out;
+        for (const ItemInfo& info : infos) out.push_back(ItemInfoSerialized::Create(info));
         return out;
     };
     progressionSettingsInfo.mainItemInfos = keys(mainItemInfos);

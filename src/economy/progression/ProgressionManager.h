@@ -38,6 +38,8 @@ struct ProgressionSettingsInfo {
 class ProgressionManager final : public AssetSingleton<ProgressionManager> {
 public:
     using ItemInfo = RewardInfo;
+    /// An entry of the remote reward lists: the item's content key and the cost's key.
+    using ItemInfoSerialized = RewardInfoSerialized;
 
     int CurrentProgressionItemIndex() const;
     void SetCurrentProgressionItemIndex(int index);

@@ -32,8 +32,9 @@ public:
     void TryPurchaseCurrentReward(std::function<void(bool)> callback);
     void SkipRewardPurchase(const RewardInfo& rewardInfo);
     void SkipCurrentRewardPurchase();
-    bool TryFindRewardsToOpen(const std::vector<RewardInfo>& rewardInfos, std::vector<RewardInfo>& toOpen) const {
-        return RewardLists::TryFindToOpen(rewardInfos, toOpen);
+    bool TryFindRewardsToOpen(const std::vector<RewardInfo>& rewardInfos,
+                              std::vector<RewardInfo>& rewardInfosToOpen) const {
+        return RewardLists::TryFindToOpen(rewardInfos, rewardInfosToOpen);
     }
 
     /// Refused when either list or any entry is absent, or any key is empty; empty lists are taken.

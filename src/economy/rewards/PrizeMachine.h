@@ -29,7 +29,7 @@ struct PrizeMachineSettings {
     };
 
     /// Makes no settings yet.
-    static void CreateSettings(int, const std::vector<MinMaxRarityCount>&) {}
+    static void CreateSettings(int objectsCount, const std::vector<MinMaxRarityCount>& minMaxRarityCount) {}
 
     std::vector<RarityCount> settings;
 };

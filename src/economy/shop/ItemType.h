@@ -19,8 +19,11 @@ inline constexpr std::array<ItemType, 12> kAllItemTypes{
 
 /// Hash and equality of item types, by their numbers; the key comparer of the shop's by-type table.
 struct ItemTypeComparer {
-    size_t operator()(ItemType type) const { return static_cast<size_t>(type); }
-    bool operator()(ItemType x, ItemType y) const { return x == y; }
+    static bool Equals(ItemType x, ItemType y) { return x == y; }
+    static size_t GetHashCode(ItemType type) { return static_cast<size_t>(type); }
+
+    size_t operator()(ItemType type) const { return GetHashCode(type); }
+    bool operator()(ItemType x, ItemType y) const { return Equals(x, y); }
 };
 
 }  // namespace julienne

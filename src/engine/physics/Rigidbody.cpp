@@ -202,6 +202,7 @@ void Rigidbody::CopyFrom(const Component& source, const CopyMap&) {
     _useGravity = other._useGravity;
     _isKinematic = other._isKinematic;
     _isContinuous = other._isContinuous;
+    _maxAngularVelocity = other._maxAngularVelocity;
     _isShapeStale = true;
 }
 

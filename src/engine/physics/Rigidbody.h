@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     /// Sweeps fast motion so that the body does not pass through thin walls. On by default for dynamic bodies.
     bool IsContinuous() const { return _isContinuous; }
     void SetContinuous(bool continuous);
+    /// Radians a second that the body's own spin never exceeds; no limit unless set. A slim piece given a strong twist
+    /// turns so far within a step that its ends pass through a floor: sweeps follow motion, not turning.
+    float MaxAngularVelocity() const { return _maxAngularVelocity; }
+    void SetMaxAngularVelocity(float radiansPerSecond) { _maxAngularVelocity = std::max(radiansPerSecond, 0.0f); }
 
     Vector3 Velocity() const;
     void SetVelocity(Vector3 velocity);
@@ -85,6 +91,7 @@ private:
     bool _useGravity = true;
     bool _isKinematic = false;
     bool _isContinuous = true;
+    float _maxAngularVelocity = std::numeric_limits<float>::infinity();
 
     std::uint64_t _serial;
     bool _isRegistered = false;

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -32,6 +33,13 @@ Template Template::Named(std::string name) {
     Template result;
     result._name = std::move(name);
     return result;
+}
+
+std::vector<std::string> Template::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : Service<Catalogue>().builds) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 const Template::Build* Template::FindBuild() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -20,6 +21,8 @@ public:
     static Template Register(std::string name, Build build);
     /// Stands for the template registered under `name`, which is looked up only when it is used. No name, no template.
     static Template Named(std::string name);
+    /// The names of every registered template, in order.
+    static std::vector<std::string> Names();
 
     const std::string& Name() const { return _name; }
     /// False when it is empty, or when nothing is registered under its name.

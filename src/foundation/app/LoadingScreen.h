@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 
 namespace julienne {
@@ -12,6 +14,10 @@ public:
 
     /// The main scene's load, 0..1; 0 until it starts.
     static float LoadProgress();
+
+    /// Queues work that the main scene would otherwise do on its first frame, such as building models: while the
+    /// kit starts, the loading scene runs a few steps a frame, and loads the main scene only after the last.
+    static void AddPreparation(std::function<void()> step);
 
     /// Copies the kit's remote configuration into the settings and the profile.
     static void ApplyRemote();

@@ -45,6 +45,8 @@ Node* TemplatePool::Create() {
     // The template's own placement, taken as a world pose.
     Node* object = Instantiate(source, prototype->LocalPosition(), prototype->LocalRotation(), &GetNode());
     if (!object) return nullptr;
+    // Callers and debug lines know a pooled node by its template's name.
+    object->SetName(prototype->Name());
     object->GetOrAdd<TemplatePoolableObject>().Initialize(*this);
     if (_settings.AutoEnableDisable()) object->SetActive(false);
     return object;

@@ -235,8 +235,9 @@ void UIFoodDecorationLevelStage::ShowHint(MTweenAnimation* show) { PlayFromStart
 
 void UIFoodDecorationLevelStage::HideHint(MTweenAnimation* show, MTweenAnimation* hide, bool immediately) {
     if (immediately) {
+        // Hidden is where the hide ends; its start is the hint in full view.
         ToBegin(show);
-        ToBegin(hide);
+        if (hide) hide->SetEndState();
         return;
     }
     if (show) show->Stop();

@@ -27,6 +27,7 @@ void PlatingLevelStage::Customize(const Customization& items) {
     if (!piece) return;
     julienne::Plate* plate = Instantiate<julienne::Plate>(piece, spot->Position(), spot->Rotation(), &GetNode());
     if (!plate) return;
+    if (pieceScale != 1) plate->GetNode().SetLocalScale(pieceScale);
     _plate = plate;
     SetTablewareContainer(plate);
 

@@ -24,6 +24,8 @@ public:
     TranslateSettings translateSettings;
     /// Seconds from the start to moving the level on.
     float levelStageDuration = 3;
+    /// The equipped piece's size at this station; a salad bowl is made bigger than its shop model, to take a board.
+    float pieceScale = 1;
     /// The middle control point of the curved move.
     Ref<Node> additionalTranslateTransform;
     bool useBezier = false;
@@ -93,6 +95,8 @@ protected:
     Node* SpotTransform() const override { return bowlTransform; }
     Template PieceTemplate(const TablewarePackShopItem& pack) const override;
     LevelStageType DecorationStageType() const override { return LevelStageType::SaladDecoration; }
+    /// The board sweeps the salad in from above and leaves; the view then settles on the bowl.
+    bool MovesCameraOnStart() const override { return true; }
 };
 
 }  // namespace julienne

@@ -4,7 +4,6 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
 #include "foundation/tween/MTweenAnimation.h"
-#include "foundation/tween/Timeline.h"
 
 namespace julienne {
 
@@ -27,43 +26,6 @@ void RecipeCommentEmoji::Initialize(CustomerReactionType customerReactionType) {
         }
         return;
     }
-}
-
-void RecipeCommentEmoji::Show(bool immediately, bool fromStart, Callback onShow) {
-    if (hideAnimation) hideAnimation->Stop();
-    if (!showAnimation) {
-        if (onShow) onShow();
-        return;
-    }
-    if (immediately) {
-        showAnimation->SetEndState();
-        return;
-    }
-    OnNextEnd(*showAnimation, this, [onShow = std::move(onShow)] {
-        if (onShow) onShow();
-    });
-    if (fromStart) {
-        showAnimation->PlayForwardFromStart();
-    } else {
-        showAnimation->PlayForward();
-    }
-}
-
-void RecipeCommentEmoji::Hide(bool immediately, bool fromStart) {
-    if (showAnimation) showAnimation->Stop();
-    if (!hideAnimation) return;
-    if (immediately) {
-        hideAnimation->SetEndState();
-    } else if (fromStart) {
-        hideAnimation->PlayForwardFromStart();
-    } else {
-        hideAnimation->PlayForward();
-    }
-}
-
-bool RecipeCommentEmoji::IsShown() const {
-    return (showAnimation && showAnimation->CurrentState() == MTweenState::EndState) ||
-           (hideAnimation && hideAnimation->CurrentState() == MTweenState::BeginState);
 }
 
 }  // namespace julienne

@@ -98,8 +98,8 @@ const std::vector<CustomerPartData>* BaseCustomerBuilder::Resolve(PartType partT
 
 template <class PartType>
 void BaseCustomerBuilder::TryCreateAllParts(Customer& customer, PartType partType,
-                                            const CustomerPartTable<PartType>& table) const {
-    if (const auto* parts = Resolve(partType, table)) {
+                                            const CustomerPartTable<PartType>& partTypeToPartDatas) const {
+    if (const auto* parts = Resolve(partType, partTypeToPartDatas)) {
         for (const CustomerPartData& data : *parts) {
             if (Node* part = CreatePart(data)) customer.AddBodyPart(*part);
         }
@@ -108,8 +108,8 @@ void BaseCustomerBuilder::TryCreateAllParts(Customer& customer, PartType partTyp
 
 template <class PartType>
 void BaseCustomerBuilder::TryCreateAllParts(CustomerHead& head, PartType partType,
-                                            const CustomerPartTable<PartType>& table) const {
-    if (const auto* parts = Resolve(partType, table)) {
+                                            const CustomerPartTable<PartType>& partTypeToPartDatas) const {
+    if (const auto* parts = Resolve(partType, partTypeToPartDatas)) {
         for (const CustomerPartData& data : *parts) {
             if (Node* part = CreatePart(data)) head.AddPart(*part);
         }

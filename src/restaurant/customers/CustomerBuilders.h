@@ -77,9 +77,11 @@ protected:
 
     /// Adds the parts listed for `partType`; Any draws a key of the table first, None and unlisted keys add nothing.
     template <class PartType>
-    void TryCreateAllParts(Customer& customer, PartType partType, const CustomerPartTable<PartType>& table) const;
+    void TryCreateAllParts(Customer& customer, PartType partType,
+                           const CustomerPartTable<PartType>& partTypeToPartDatas) const;
     template <class PartType>
-    void TryCreateAllParts(CustomerHead& head, PartType partType, const CustomerPartTable<PartType>& table) const;
+    void TryCreateAllParts(CustomerHead& head, PartType partType,
+                           const CustomerPartTable<PartType>& partTypeToPartDatas) const;
     template <class PartType>
     static const std::vector<CustomerPartData>* Resolve(PartType partType, const CustomerPartTable<PartType>& table);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "foundation/debug/DebugOptions.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "restaurant/loop/Restaurant.h"
 
@@ -10,7 +11,17 @@ namespace julienne {
 
 float GameManager::coeff = 1;
 
-void GameManager::OnCreate() { coeff = cutCoeff; }
+void GameManager::OnCreate() {
+    coeff = cutCoeff;
+    // The testers' level buttons move the game on as the result screens do.
+    DebugOptions::Operations& debug = DebugOptions::Current().operations;
+    debug.createNextLevel = [] {
+        if (GameManager* game = InstanceIfExist()) game->CreateNextLevel();
+    };
+    debug.createPrevLevel = [] {
+        if (GameManager* game = InstanceIfExist()) game->CreatePrevLevel();
+    };
+}
 
 void GameManager::OnStart() { StartGameFlow(); }
 

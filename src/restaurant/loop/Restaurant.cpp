@@ -23,6 +23,7 @@
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
 #include "meta/hub/HubScene.h"
+#include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/ICustomerRecipes.h"
@@ -183,7 +184,8 @@ void Restaurant::BeginCooking() {
     auto afterBubble = [self] {
         if (!self) return;
         Restaurant& restaurant = *self;
-        if (UIValueCounter* coins = CoinsCounter()) coins->Hide(false);
+        // The coins stay in sight while cooking: the stations pay as they are played.
+        if (UIValueCounter* coins = CoinsCounter()) coins->Show(false);
         Customer* customer = restaurant.customerController ? restaurant.customerController->CurrentCustomer() : nullptr;
         const std::shared_ptr<IRecipe> ordered =
             customer && customer->OrderedRecipe() ? customer->OrderedRecipe() : restaurant._currentRecipe;
@@ -278,9 +280,12 @@ void Restaurant::SubscribeLevel(Level* level) {
 }
 
 void Restaurant::FinishLevel(Level& level) {
+    // The dish is in the container of the last stage that has one: a decoration works on the plate before it.
     const auto& stages = level.CurrentLevelStages();
-    LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
-    ITablewareContainer* container = last ? last->TablewareContainer() : nullptr;
+    ITablewareContainer* container = nullptr;
+    for (auto it = stages.rbegin(); it != stages.rend() && !container; ++it) {
+        if (LevelStage* stage = it->Get()) container = stage->TablewareContainer();
+    }
     Node* spot = resultTablewareContainerTransform.Get();
     if (container && spot) {
         if (_resultSpotHome) spot->SetPosition(*_resultSpotHome);
@@ -294,13 +299,19 @@ void Restaurant::FinishLevel(Level& level) {
             self->_resultSpotHome.reset();
         });
     } else {
-        Log::Warning("The finished level has no dish to carry: no last stage, container or result spot");
+        Log::Warning("The finished level has no dish to carry: no stage with a container, or no result spot");
     }
+    // A cut to the customer under the result screen's fade: a flight from the station row would pass through walls.
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
-                                      customerController->ResultCameraTranslateSettings(), false, {});
-    // No decoration stage reports a premium decoration yet.
-    Log::Warning("NO PREMIUM DECORATION");
+                                      customerController->ResultCameraTranslateSettings(), true, {});
+    const LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
+    const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
+    if (decoration && decoration->WasPremiumDecorationUsed()) {
+        Log::Warning("PREMIUM DECORATION");
+    } else {
+        Log::Warning("NO PREMIUM DECORATION");
+    }
 }
 
 void Restaurant::ProcessLevelResult(Level& level, Callback onFinishCallback) {

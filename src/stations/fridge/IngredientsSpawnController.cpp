@@ -193,8 +193,11 @@ Routine IngredientsSpawnController::SpawnAnimationRoutine(Ref<Cuttable> ref, Vec
     if (Rigidbody* body = cuttable->CachedRigidbody()) {
         const Vector3 derivative = (points[3] - points[2]) * 3.0f;
         const Vector3 scale = GetNode().WorldScale();
-        body->SetVelocity(GetNode().Rotation() *
-                          Vector3{derivative.x * scale.x, derivative.y * scale.y, derivative.z * scale.z});
+        Vector3 velocity =
+            GetNode().Rotation() * Vector3{derivative.x * scale.x, derivative.y * scale.y, derivative.z * scale.z};
+        // The curve ends steeply; at its full speed a piece bounces off the board, so it keeps only the direction.
+        if (velocity.Magnitude() > maxLandingSpeed) velocity = velocity.Normalized() * maxLandingSpeed;
+        body->SetVelocity(velocity);
         Vector3 angular;
         if (lastStep > 0) {
             float degrees = 0;

@@ -48,6 +48,8 @@ public:
     static inline Event<> OnIngredientStartSpawn;
 
     std::vector<IngredientSpawnAnimation> ingredientSpawnAnimations;
+    /// The fastest a piece leaves its flight, world units a second; faster landings bounce off the target.
+    float maxLandingSpeed = 6;
     float objectsDrag = 0.5f;
     float objectsAngularDrag = 4;
     Curve downscaleIngredientCurve = Curve::Linear();

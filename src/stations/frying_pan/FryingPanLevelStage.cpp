@@ -1,5 +1,9 @@
 #include "stations/frying_pan/FryingPanLevelStage.h"
 
+#include "cutting/CuttablesController.h"
+
+#include "cutting/Cuttable.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -232,7 +236,35 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback o
 void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish) {
     Pan* pan = panController->CurrentPan();
     Ref<Pan> panRef = pan;
-    Node* spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
+    // A receiver may keep a pose of its own for a pan, which turns itself over once there.
+    Node* spot = next.CurrentTransform().Find(kPanUnloadPoseName);
+    if (!spot) spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
+    // The food rides in the pan on its way, held still: walls moved this fast would fling it out. It falls free
+    // again once the pan is over the receiver.
+    // Food that landed in the pan after it was handed over is not among its cooked objects, but rides all the same.
+    std::vector<Ref<Rigidbody>> riding;
+    const Vector3 middle = pan->GetNode().Position();
+    Node* carrier = pan->ObjectParentTransform() ? pan->ObjectParentTransform() : &pan->GetNode();
+    for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+        Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
+        if (!body || body->IsKinematic()) continue;
+        const Vector3 offset = cuttable->GetNode().Position() - middle;
+        // Tossed pieces still in the air above it count.
+        if (Vector2{offset.x, offset.z}.Magnitude() > pan->panRadius + 2 || offset.y < -1 || offset.y > 25) continue;
+        body->SetKinematic(true);
+        cuttable->GetNode().SetParent(carrier, true);
+        riding.emplace_back(body);
+    }
+    auto release = [riding] {
+        for (const Ref<Rigidbody>& body : riding) {
+            if (!body) continue;
+            // It keeps no speed from the ride.
+            body->SetKinematic(false);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+            body->WakeUp();
+        }
+    };
     auto removePan = [panRef] {
         if (!panRef) return;
         panRef->TranslateTo(panRef->GetNode().Position() + panRef->RemoveOffset(), TransformType::Unload,
@@ -241,7 +273,8 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
     if (useBezier) {
         std::vector<Node*> path{panTransform.Get(), additionalTranslateTransform.Get(), spot};
         std::erase(path, nullptr);
-        pan->TranslateTo(path, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan] {
+        pan->TranslateTo(path, TransformType::Unload, translateSettings, [&next, pan, onFinish, removePan, release] {
+            release();
             next.PutObjectsFromTablewareContainer(*pan, [onFinish, removePan] {
                 onFinish();
                 removePan();
@@ -249,7 +282,8 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
         });
         return;
     }
-    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan] {
+    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan, release] {
+        release();
         next.PutObjectsFromTablewareContainer(*pan, [this, pan, onFinish, removePan] {
             _finishDelay = Timer::After(this, std::max(finishStageDelay, 0.0f), [pan, onFinish, removePan] {
                 onFinish();

@@ -19,6 +19,8 @@ class PanControllerStrategy5Timer;
 /// a moment after the game ends and finally pours the food into the next stage's container.
 class FryingPanLevelStage : public LevelStage {
 public:
+    /// The name of a receiver's child that gives the pan's pose over it, in place of its unload container pose.
+    static constexpr const char* kPanUnloadPoseName = "PanUnloadTransform";
     Ref<IngameProgressBar> ingameProgressBar;
     Ref<IngameMultiProgressBar> ingameMultiProgressBar;
     Ref<PanControllerStrategy5ProgressBar> panControllerStrategy5ProgressBar;

@@ -153,6 +153,7 @@ void Pan::ApplyForceToObjects(Vector3 /*force*/, MinMaxFloat pushForce, MinMaxFl
         // A zero radius puts every piece at the far rim rather than dividing by zero.
         const float k = panRadius > 0 ? Clamp01(distance / (2 * panRadius)) : 1.0f;
         const float mass = body->Mass();
+        body->SetMaxAngularVelocity(maxObjectsAngularVelocity);
         body->AddTorque(axis * (k * turn * mass), ForceMode::Impulse);
         body->AddForce(up * (k * budget * mass) + forward * ((1 - k) * budget * mass), ForceMode::Impulse);
     }

@@ -45,6 +45,9 @@ public:
     MinMaxFloat objectsAngularDrag{0.5f, 1};
     Curve changeDragCurve = Curve::Linear();
     float changeDragDuration = 0.5f;
+    /// Radians a second that a tossed piece spins at most. The toss's twist is an impulse, which would spin a slim
+    /// piece so fast that it turns through the floor within a step.
+    float maxObjectsAngularVelocity = 20;
     std::vector<PanStateInfo> panStatesInfos;
     /// Counter-tilted while the pan tilts.
     Ref<Node> levelTransform;

@@ -58,6 +58,15 @@ void UIFryingPanLevelStage::Bind(FryingPanLevelStage* stage, IGameScreenStage& s
     PanController* controller = stage ? stage->PanController() : nullptr;
     GameScreen* screen = CachedGameScreen();
     IPanControllerStrategy* current = controller ? controller->CurrentPanControllerStrategy() : nullptr;
+    if (tapToPlayText) {
+        if (dynamic_cast<PanControllerStrategy1*>(current)) {
+            tapToPlayText->SetText("Swipe or tap as shown");
+        } else if (dynamic_cast<PanControllerStrategy3*>(current) || dynamic_cast<PanControllerStrategy4*>(current)) {
+            tapToPlayText->SetText("Tap in the green");
+        } else {
+            tapToPlayText->SetText("Hold to heat");
+        }
+    }
     if (auto* one = dynamic_cast<PanControllerStrategy1*>(current)) {
         FromStart(progressBarShowAnimation);
         for (const QuickTimeEventInfo& info : one->FryingPanQuickTimeEventDescs()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Text.h"
 #include "engine/reactive/Subscription.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "ui/game/GameScreen.h"
@@ -27,6 +28,8 @@ public:
     Ref<ParticleSystem> tapQuickTimeEvent, swipeDownQuickTimeEvent, swipeLeftQuickTimeEvent, swipeRightQuickTimeEvent,
         swipeUpQuickTimeEvent;
     Ref<MTweenAnimation> tapToPlayShowAnimation, tapToPlayHideAnimation;
+    /// The hint's words, which say how the running game is played; may be null.
+    Ref<Text> tapToPlayText;
 
     LevelStageType StageType() const override { return LevelStageType::FryingPanStage; }
     void SetLevelStage(IGameScreenStage& stage) override;

@@ -6,6 +6,7 @@
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/tween/MTween.h"
 #include "foundation/util/CommonUtility.h"
+#include "ui/counters/UICollectEffect.h"
 #include "ui/counters/UISharedObjects.h"
 #include "ui/counters/UIValueCounter.h"
 
@@ -37,6 +38,11 @@ void ScreenManager::OnCreate() {
             if (uiSharedObjects && uiSharedObjects->gemsCounter) uiSharedObjects->gemsCounter->SetValue(gems);
         }));
     }));
+    // The testers' coins fly in from the effect itself, a few icons for the whole sum.
+    _coinsButton = StatisticsManager::OnCoinsButton().Add(this, [this](int amount) {
+        if (UICollectEffect* effect = CoinsCollectEffect())
+            effect->Collect(kCoinsButtonIcons, amount, effect->GetNode().Position(), {});
+    });
 }
 
 void ScreenManager::ShowScreen(ScreenType screenType, ScreenCallback onShowStart, ScreenCallback onShowComplete) {

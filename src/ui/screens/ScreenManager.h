@@ -74,6 +74,8 @@ private:
     /// The request that waits for the old screen to finish hiding.
     std::optional<Request> _pending;
     Subscription _gems;
+    Subscription _coinsButton;
+    static constexpr int kCoinsButtonIcons = 20;
 };
 
 }  // namespace julienne

@@ -9,6 +9,7 @@
 #include "economy/rewards/RewardCustomerManager.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/Node.h"
 #include "engine/serialization/Assets.h"
 #include "engine/storage/FileSystem.h"
@@ -85,9 +86,15 @@ TEST_F(RewardContentTest, AnIngredientItemMakesItsBoxesOnALaterFrameAndKnowsWhic
     EXPECT_EQ(made->Type(), references.front().fridgeContainerType);
     EXPECT_EQ(made->Ingredients().size(), static_cast<size_t>(references.front().ingredientsCount));
     EXPECT_EQ(kiwi->SpawnedContainers().size(), 1u);
+    // The box's load is held while a box made from it lives, and released with the last one.
+    const std::string key = references.front().assetReference.Name();
+    EXPECT_EQ(AsyncAssets::HeldLoads(key), 1);
+    EXPECT_EQ(kiwi->AsyncOperationHandles().size(), 1u);
     made->GetNode().Destroy();
     Step();
     EXPECT_TRUE(kiwi->SpawnedContainers().empty());
+    EXPECT_EQ(AsyncAssets::HeldLoads(key), 0);
+    EXPECT_TRUE(kiwi->AsyncOperationHandles().empty());
 }
 
 TEST_F(RewardContentTest, TheRemoteFileReachesTheScheduleThePrizesAndTheOffers) {

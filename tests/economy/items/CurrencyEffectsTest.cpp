@@ -47,5 +47,24 @@ TEST_F(CurrencyEffectsTest, APurchaseRunsTheSharedCounterDownToTheNewBalance) {
     EXPECT_EQ(counter->PrevValue(), 500);
 }
 
+TEST_F(CurrencyEffectsTest, TheTestersMoneyButtonCreditsAtOnceAndFliesItsIconsIntoTheCounter) {
+    Coins().Set(30);
+    Step();
+    UIValueCounter* counter = gui->GetScreenManager()->UiSharedObjects()->CoinsCounter();
+    UICollectEffect* effect = gui->GetScreenManager()->CoinsCollectEffect();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(effect, nullptr);
+    const int shown = counter->PrevValue();
+    StatisticsManager::Instance()->AddCoinsButton();
+    EXPECT_EQ(Coins().Value(), 1030);
+    // The icons go out one after another and land after about a second.
+    Wait(0.1f);
+    EXPECT_GT(effect->FlyingCount(), 0);
+    Wait(3);
+    EXPECT_EQ(effect->FlyingCount(), 0);
+    Wait(1);
+    EXPECT_EQ(counter->PrevValue(), shown + 1000);
+}
+
 }  // namespace
 }  // namespace julienne

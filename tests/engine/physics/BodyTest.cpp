@@ -57,6 +57,52 @@ TEST_F(BodyTest, MovingParentsCarryDynamicChildrenAndReParentingKeepsPoseAndVelo
     EXPECT_LT(Distance(falling.Position(), position + velocity * Time::kFixedStep), 0.05f);
 }
 
+// As a pan is built: its food hangs under its root, beside the swaying part that holds the kinematic walls, far
+// from the origin. The sway, reads of the food between steps and a fast carry must leave the food lying in it.
+TEST_F(BodyTest, FoodLyingInASwayingTrayFarOutRidesItsMovesEvenWhenReadBetweenSteps) {
+    Floor();
+    const Vector3 home{-76, 0.5f, 0};
+    Node& root = Node::Create("Pan").SetLocalPosition(home);
+    Node& sway = Node::Create("Sway", &root);
+    Node& tilt = Node::Create("Tilt", &sway);
+    tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+    for (const WallLayout& wall : LayTray({}, {8, 0, 8}, 3, 1)) {
+        Node::Create("Wall", &tilt).SetLocalPosition(wall.position).Add<BoxCollider>([&](BoxCollider& box) {
+            box.SetSize(wall.size);
+        });
+    }
+    Node& food = Node::Create("Food", &root);
+    std::vector<Rigidbody*> pieces;
+    for (int i = 0; i < 4; ++i) {
+        Node& piece = Node::Create("Piece", &food);
+        piece.SetPosition(root.TransformPoint({-2.0f + 1.5f * i, 0.6f, (i % 2) * 1.5f}));
+        piece.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1.2f, 1.2f, 1.2f}); });
+        pieces.push_back(&piece.Add<Rigidbody>());
+    }
+    Steps(50);
+    const auto lowest = [&] {
+        float low = 99;
+        for (Rigidbody* piece : pieces) low = std::min(low, tilt.InverseTransformPoint(piece->WorldCenterOfMass()).y);
+        return low;
+    };
+    ASSERT_GT(lowest(), 0.5f);
+    float fastest = 0;
+    for (int frame = 1; frame <= 240; ++frame) {
+        // A slow small circle, by frame; after two seconds a quick carry up and along as well.
+        const float amount = std::min(frame / 60.0f, 1.0f) * 2;
+        sway.SetLocalEulerAngles({amount * std::sin(frame * 0.08f), 0, amount * std::cos(frame * 0.08f)});
+        const float carry = std::clamp((frame - 120) / 60.0f, 0.0f, 1.0f);
+        root.SetLocalPosition(home + Vector3{40, 8, 0} * (carry * carry * (3 - 2 * carry)));
+        // Read after the move and before the step, as a game's per-frame code does.
+        for (Rigidbody* piece : pieces) {
+            if (frame > 120) fastest = std::max(fastest, piece->Velocity().Magnitude());
+        }
+        Step();
+        ASSERT_GT(lowest(), 0.4f) << "sunk into the floor at frame " << frame;
+    }
+    EXPECT_LT(fastest, 4.0f) << "struck by its own tray";
+}
+
 TEST_F(BodyTest, FastPiecesDoNotPassThroughThinWalls) {
     Node& wall = Node::Create("Wall").SetLocalPosition({10, 0, 0});
     wall.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({0.5f, 20, 20}); });
@@ -148,6 +194,31 @@ TEST_F(BodyTest, ScaleMayChangeEveryFrameDownToZero) {
     ball.SetLocalScale(1).SetPosition({0, 3, 0});
     Steps(100);
     EXPECT_NEAR(ball.Position().y, 0.5f, 0.1f) << "whole again, it lands on the floor";
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(BodyTest, ASpinLimitHoldsAgainstAStrongTwistAndThereIsNoneUnlessSet) {
+    for (const float limit : {5.0f, std::numeric_limits<float>::infinity()}) {
+        Node& ball = Ball("Ball", {0, 10, 0});
+        Rigidbody& body = *ball.Get<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0);
+        if (std::isfinite(limit)) body.SetMaxAngularVelocity(limit);
+        body.AddTorque({0, 0, 40}, ForceMode::VelocityChange);
+        Steps(2);
+        if (std::isfinite(limit)) {
+            EXPECT_NEAR(body.AngularVelocity().Magnitude(), limit, 1e-3f);
+        } else {
+            EXPECT_GT(body.AngularVelocity().Magnitude(), 30.0f);
+        }
+        ball.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 namespace julienne {
 namespace {
 
-class PanAndBowlTest : public EngineTest {};
+class PanAndBowlTest : public EngineTest, public testing::WithParamInterface<std::uint32_t> {};
 
-TEST_F(PanAndBowlTest, TossedAndPouredPiecesStayInsideAndFallAsleepInTheBowl) {
-    PanAndBowlScene scene;
+// Over a dozen layouts of the pile: a single one can pass by luck.
+TEST_P(PanAndBowlTest, TossedAndPouredPiecesStayInsideAndFallAsleepInTheBowl) {
+    PanAndBowlScene scene(GetParam());
     std::vector<bool> wasInBowl(scene.pieces.size(), false);
     int throughPan = 0, throughBowl = 0, belowFloor = 0, landedInPan = 0;
     float tossHeight = 0;
@@ -50,6 +51,8 @@ TEST_F(PanAndBowlTest, TossedAndPouredPiecesStayInsideAndFallAsleepInTheBowl) {
     EXPECT_EQ(inBowl, PanAndBowlScene::kPieces);
     EXPECT_TRUE(allAsleep) << "at " << Time::Now() << " s";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PanAndBowlTest, testing::Range(1u, 13u));
 
 }  // namespace
 }  // namespace julienne

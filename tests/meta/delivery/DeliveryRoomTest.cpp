@@ -1,13 +1,18 @@
+#include <algorithm>
+
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/shop/ShopTemplates.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioListAttribute.h"
 #include "meta/delivery/ContentBox.h"
 #include "meta/delivery/ContentManager.h"
 #include "meta/delivery/ContentRoom.h"
 #include "meta/delivery/ContentUnlockScreen.h"
 #include "meta/result/ResultFixture.h"
 #include "meta/result/ResultShots.h"
+#include "meta/shop/ShopScreenCell.h"
 #include "restaurant/recipes/Recipe.h"
 #include "restaurant/recipes/RecipeManager.h"
 #include "ui/screens/GUIManager.h"
@@ -140,6 +145,24 @@ TEST_F(DeliveryRoomTest, WithoutAStationOrItsBoxTheDeliveryEndsAtOnceWithoutTheS
     EXPECT_EQ(UnlockScreen(), nullptr);
     julienne::Screen* now = gui->GetScreenManager()->ActualScreen();
     EXPECT_EQ(now ? now->currentScreenType : ScreenType::None, before);
+}
+
+TEST_F(DeliveryRoomTest, TheBoxAndRouletteFeedbacksPlaySoundsOfTheList) {
+    content::RegisterShop();
+    const std::vector<std::string> names = AudioListAttribute::Options();
+    ASSERT_FALSE(names.empty());
+    ContentRoom& room = MakeRoom();
+    Node* cellNode = Instantiate(Template::Named("Shop.Cell"), {0, 0, 0}, {});
+    ASSERT_NE(cellNode, nullptr);
+    ShopScreenCell* cell = cellNode->Get<ShopScreenCell>();
+    ASSERT_NE(cell, nullptr);
+    for (const Feedback* feedback : {&room.deliveryBoxShowFeedback, &room.deliveryBoxOpenFeedback,
+                                     &cell->rouletteSelectFeedback, &cell->rouletteOpenFeedback}) {
+        ASSERT_FALSE(feedback->audioInfos.empty());
+        for (const Feedback::AudioInfo& info : feedback->audioInfos) {
+            EXPECT_NE(std::find(names.begin(), names.end(), info.audioName), names.end()) << info.audioName;
+        }
+    }
 }
 
 }  // namespace

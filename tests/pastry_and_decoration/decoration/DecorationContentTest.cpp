@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
@@ -106,7 +108,7 @@ TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
     int stages = 0;
     const auto check = [&]<class Stage, class T>(const IRecipeStage& recipeStage, const char* stageName) {
         const auto* pools = dynamic_cast<const BaseDecorationRecipeStage<T>*>(&recipeStage);
-        if (!pools) return;
+        if (!pools || pools->randomDecorationTypes.empty()) return;
         ++stages;
         const Stage* stage = Template::Named(stageName).Peek<Stage>();
         ASSERT_NE(stage, nullptr);
@@ -135,11 +137,12 @@ TEST_F(DecorationContentTest, EveryValueTheRecipesOfferHasATemplate) {
             }
         }
     }
-    EXPECT_GT(stages, 10);
+    // At least the desserts' stages draw from pools.
+    EXPECT_GE(stages, 6);
 }
 
-/// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.
-class DecorationOnTablewareTest : public DecorationTest, public ::testing::WithParamInterface<std::size_t> {
+/// A hot-dish decoration stage over a real piece of tableware, with the authored tools.
+class RealDishTest : public DecorationTest {
 protected:
     void SetUp() override {
         DecorationTest::SetUp();
@@ -148,66 +151,96 @@ protected:
         content::RegisterDecorations();
     }
 
+    /// Plays into the decoration stage with `piece` (a tableware template) as the dish, grown by `scale`.
+    HotDishDecorationLevelStage& PlayOn(const std::string& piece, float scale) {
+        Template::Register("RealDish", [piece, scale](Node& root) {
+            Node* dish = Instantiate(Template::Named(piece), &root);
+            dish->SetLocalScale(scale);
+            Node& view = root.AddChild("view", {0, 40, -30});
+            root.Add<TestStage>([&](TestStage& stage) {
+                stage.defaultCameraTransform = &view;
+                stage.loadingCameraTransform = &view;
+                stage.type = LevelStageType::PlateStage;
+                stage.tablewareContainer = dish->Get<TablewareContainer>();
+            });
+        });
+        Template::Register("RealDishLevel", [this](Node& root) {
+            root.Add<Level>([this](Level& level) {
+                level.stagesTemplate = {Template::Named("RealDish"), Template::Named("DecorationStage")};
+                level.ratingController = controller;
+            });
+        });
+        levelName = "RealDishLevel";
+        return Play();
+    }
+
+    /// Makes the named decoration under the stage and starts it; null, with a failure, when it does not get ready.
+    BaseFoodDecorationWithContainer* Start(HotDishDecorationLevelStage& stage, const std::string& name) {
+        auto* decoration =
+            Instantiate<BaseFoodDecorationWithContainer>(Template::Named("Decoration." + name), &stage.GetNode());
+        if (!decoration) {
+            ADD_FAILURE() << "no decoration " << name;
+            return nullptr;
+        }
+        decoration->Initialize(level, &stage, true, FoodDecorationValueType::Default);
+        bool ready = false;
+        decoration->StartDecoration([&] { ready = true; });
+        if (!WaitUntil([&] { return ready; }, 2)) {
+            ADD_FAILURE() << name << " never got ready";
+            return nullptr;
+        }
+        return decoration;
+    }
+
+    /// Squeezes all the while the tool is led in a square spiral out to the corners of the area its mover allows,
+    /// as far as a finger could take it; `onFrame` runs after each frame.
+    void Sweep(BaseFoodDecorationContainer& tool, int frames, const std::function<void()>& onFrame = {}) {
+        const RestrictiveArea& area = tool.mover->restrictiveArea;
+        tool.mover->SetEnable(false);  // the test leads the tool itself
+        Node& held = tool.GetNode();
+        tool.PointerDown({});
+        for (int i = 0; i < frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            const float reach = std::min(1.0f, 1.6f * t) * 0.5f;
+            const float angle = t * 6 * 2 * std::numbers::pi_v<float>;
+            const Vector3 wanted{reach * area.areaWidth * 1.4f * std::cos(angle), 0,
+                                 reach * area.areaDepth * 1.4f * std::sin(angle)};
+            held.SetLocalPosition(area.ClampPosition(wanted));
+            tool.Drag({});
+            Step();
+            if (onFrame) onFrame();
+        }
+        tool.PointerUp({});
+    }
+};
+
+/// Each authored decoration, used on real tableware with the tool swept all over the area its mover allows.
+class DecorationOnTablewareTest : public RealDishTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
     /// The tableware the case's decoration goes on.
     std::string Piece() const {
-        static const char* pieces[] = {"Plate", "Bowl", "PiePlate", "WafflePlate"};
-        return pieces[GetParam() % 4];
+        static const char* pieces[] = {"Plate", "Bowl", "PiePlate", "WafflePlate", "Bowl"};
+        return pieces[GetParam() % 5];
     }
+    /// Every fifth case uses a bowl grown to take a whole board of salad: its rim rises close to the tools.
+    float PieceScale() const { return GetParam() % 5 == 4 ? 1.8f : 1.0f; }
 };
 
 TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     const content::DecorationDesign& design = content::DecorationDesigns()[GetParam()];
-    SCOPED_TRACE(design.name + " on " + Piece());
-    const std::string piece = Piece() + "Classic";
-    Template::Register("RealDish", [piece](Node& root) {
-        Node* dish = Instantiate(Template::Named(piece), &root);
-        Node& view = root.AddChild("view", {0, 40, -30});
-        root.Add<TestStage>([&](TestStage& stage) {
-            stage.defaultCameraTransform = &view;
-            stage.loadingCameraTransform = &view;
-            stage.type = LevelStageType::PlateStage;
-            stage.tablewareContainer = dish->Get<TablewareContainer>();
-        });
-    });
-    Template::Register("RealDishLevel", [this](Node& root) {
-        root.Add<Level>([this](Level& level) {
-            level.stagesTemplate = {Template::Named("RealDish"), Template::Named("DecorationStage")};
-            level.ratingController = controller;
-        });
-    });
-    levelName = "RealDishLevel";
-    HotDishDecorationLevelStage& stage = Play();
+    SCOPED_TRACE(fmt::format("{} on {} at scale {}", design.name, Piece(), PieceScale()));
+    HotDishDecorationLevelStage& stage = PlayOn(Piece() + "Classic", PieceScale());
     TablewareContainer* dish = stage.tablewareContainer;
     ASSERT_NE(dish, nullptr);
-
-    auto* decoration =
-        Instantiate<BaseFoodDecorationWithContainer>(Template::Named("Decoration." + design.name), &stage.GetNode());
+    BaseFoodDecorationWithContainer* decoration = Start(stage, design.name);
     ASSERT_NE(decoration, nullptr);
-    decoration->Initialize(level, &stage, true, FoodDecorationValueType::Default);
-    bool ready = false;
-    decoration->StartDecoration([&] { ready = true; });
-    ASSERT_TRUE(WaitUntil([&] { return ready; }, 2));
     BaseFoodDecorationContainer& tool = *decoration->Container();
     ASSERT_NE(tool.mover, nullptr);
-    const RestrictiveArea& area = tool.mover->restrictiveArea;
-    EXPECT_GT(area.areaWidth, 0) << "a mover without an area holds the tool still";
-    tool.mover->SetEnable(false);  // the test leads the tool itself, as far as the mover would let a finger
-
-    // A square spiral out to the corners of the area, squeezing all the while.
-    Node& held = tool.GetNode();
-    tool.PointerDown({});
-    const int frames = 360;
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i) / frames;
-        const float reach = std::min(1.0f, 1.6f * t) * 0.5f;
-        const float angle = t * 6 * 2 * std::numbers::pi_v<float>;
-        const Vector3 wanted{reach * area.areaWidth * 1.4f * std::cos(angle), 0,
-                             reach * area.areaDepth * 1.4f * std::sin(angle)};
-        held.SetLocalPosition(area.ClampPosition(wanted));
-        tool.Drag({});
-        Step();
-    }
-    tool.PointerUp({});
+    EXPECT_GT(tool.mover->restrictiveArea.areaWidth, 0) << "a mover without an area holds the tool still";
+    // The tool answers the squeeze: a pose and a repeating sound.
+    EXPECT_TRUE(tool.squeezeAnimation);
+    EXPECT_TRUE(tool.componentsSpawnFeedback);
+    Sweep(tool, 360);
     EXPECT_TRUE(decoration->IsUsed());
     Wait(3);  // longer than a drop off the food lives
 
@@ -221,7 +254,7 @@ TEST_P(DecorationOnTablewareTest, WhatTheToolPutsOutStaysOnTheDish) {
     const auto onTheDish = [&](const Node& node) {
         const Vector3 at = node.Position();
         const float off = std::hypot(at.x - middle.x, at.z - middle.z);
-        return at.y > floor && off < 5.2f;
+        return at.y > floor && off < 5.2f * PieceScale();
     };
     if (auto* sauce = dynamic_cast<FoodDecorationWithSauce*>(decoration)) {
         const int made = sauce->Bottle()->CurrentDropsCount();
@@ -258,5 +291,44 @@ INSTANTIATE_TEST_SUITE_P(EveryDesign, DecorationOnTablewareTest,
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return content::DecorationDesigns()[info.param].name;
                          });
+
+}  // namespace julienne
+
+namespace julienne {
+
+/// Four tools emptied on one plate, two bottles and two shakers of fine pieces: then a frame without drawing, measured
+/// over two seconds, stays within 8 ms at the 99th percentile.
+TEST_F(RealDishTest, FourEmptiedToolsKeepAFrameWithinBudget) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a time budget means nothing under the sanitizers";
+#endif
+    HotDishDecorationLevelStage& stage = PlayOn("PlateClassic", 1);
+    for (const char* name : {"Ketchup", "Mayo", "Salt", "Sprinkles"}) {
+        BaseFoodDecorationWithContainer* decoration = Start(stage, name);
+        ASSERT_NE(decoration, nullptr);
+        Sweep(*decoration->Container(), 700);
+        decoration->StopDecoration({});
+        Wait(1);
+    }
+    EXPECT_GE(Node::FindAllInScene<SauceComponent>().size() + Node::FindAllInScene<ShakerParticle>().size(), 400u);
+    // The main thread's own time, so that other processes on a busy machine do not count.
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 120; ++i) {
+        const double start = threadMs();
+        Step();
+        milliseconds.push_back(threadMs() - start);
+    }
+    std::ranges::sort(milliseconds);
+    const double p99 = milliseconds[milliseconds.size() * 99 / 100];
+    RecordProperty("stepMsP99", fmt::format("{:.3f}", p99));
+    std::printf("four emptied tools: frame p50 %.3f ms, p99 %.3f ms\n", milliseconds[milliseconds.size() / 2], p99);
+    EXPECT_LE(p99, 8.0);
+    log.TakeErrors();
+}
 
 }  // namespace julienne

@@ -6,6 +6,9 @@
 #include "camera/CameraController.h"
 #include "content/decoration/DecorationTemplates.h"
 #include "content/modelling/Props.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
+#include "foundation/profile/StatisticsManager.h"
 #include "pastry_and_decoration/decoration/UIDecorationLevelStages.h"
 #include "support/RenderScene.h"
 #include "ui/ShellFixture.h"
@@ -78,32 +81,73 @@ protected:
         });
     }
 
+    /// Builds the level, shows the game screen and plays into the decoration stage; null when it does not come.
+    HotDishDecorationLevelStage* StartOnScreen() {
+        LevelManager::Instance().levels = {Template::Named("HudLevel")};
+        Level* level = nullptr;
+        if (!LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }))
+            return nullptr;
+        auto recipe = std::make_shared<TestRecipe>();
+        recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
+        auto recipeStage = std::make_shared<HotDishDecorationRecipeStage>();
+        using T = HotDishDecorationType;
+        recipeStage->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
+        recipeStage->randomPremiumDecorationTypes = {T::Cream};
+        recipe->stages.push_back(recipeStage);
+        level->InitializeLevel(recipe, cameraController, player);
+        GameScreen::LevelSource() = [level](Owner, std::function<void(IGameScreenLevel*)> handler) {
+            handler(&LevelScreenLink::Of(*level));
+            return Subscription();
+        };
+        GUIManager::ShowScreen(ScreenType::GameScreen);
+        Wait(0.5f);
+        level->StartLevel();
+        Wait(1);
+        level->StartNextStage();
+        return dynamic_cast<HotDishDecorationLevelStage*>(level->CurrentLevelStage().Value());
+    }
+
     std::shared_ptr<LevelStageRatingController> controller;
 };
 
+/// How visible a node is through the groups on it and above it.
+float SeenAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const auto* group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+/// In the first dressing only the tap hint shows until a tool is picked; then only the swipe hint.
+TEST_F(DecorationHudPicturesTest, OnlyTheHintOfTheMomentShows) {
+    StatisticsManager::Instance()->WasDecorationTutorialShown().Set(false);
+    HotDishDecorationLevelStage* stage = StartOnScreen();
+    ASSERT_NE(stage, nullptr);
+    Wait(1);
+    auto* display = Node::FindInScene<UIHotDishDecorationLevelStage>();
+    ASSERT_NE(display, nullptr);
+    const Node* tap = display->GetNode().Find("TapHint");
+    const Node* swipe = display->GetNode().Find("SwipeHint");
+    ASSERT_TRUE(tap && swipe);
+    // Each hint's line of text, however the hint nests its groups.
+    const Text* tapText = tap->GetInChildren<Text>(true);
+    const Text* swipeText = swipe->GetInChildren<Text>(true);
+    ASSERT_TRUE(tapText && swipeText);
+    const Node* tapBody = &tapText->GetNode();
+    const Node* swipeBody = &swipeText->GetNode();
+    EXPECT_GT(SeenAlpha(*tapBody), 0.9f);
+    EXPECT_LT(SeenAlpha(*swipeBody), 0.01f) << "the swipe hint shows over the tap hint";
+    stage->TryStartDecoration(stage->Decorations()[0]);
+    Wait(1.2f);
+    EXPECT_LT(SeenAlpha(*tapBody), 0.01f);
+    EXPECT_GT(SeenAlpha(*swipeBody), 0.5f);
+    log.TakeErrors();
+}
+
 TEST_F(DecorationHudPicturesTest, TheDisplayOverTheOffer) {
     if (!std::getenv("JULIENNE_SHOTS")) GTEST_SKIP() << "set JULIENNE_SHOTS to a folder to draw the pictures";
-    LevelManager::Instance().levels = {Template::Named("HudLevel")};
-    Level* level = nullptr;
-    ASSERT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }));
-    auto recipe = std::make_shared<TestRecipe>();
-    recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
-    auto recipeStage = std::make_shared<HotDishDecorationRecipeStage>();
-    using T = HotDishDecorationType;
-    recipeStage->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
-    recipeStage->randomPremiumDecorationTypes = {T::Cream};
-    recipe->stages.push_back(recipeStage);
-    level->InitializeLevel(recipe, cameraController, player);
-    GameScreen::LevelSource() = [level](Owner, std::function<void(IGameScreenLevel*)> handler) {
-        handler(&LevelScreenLink::Of(*level));
-        return Subscription();
-    };
-    GUIManager::ShowScreen(ScreenType::GameScreen);
-    Wait(0.5f);
-    level->StartLevel();
-    Wait(1);
-    level->StartNextStage();
-    auto* stage = dynamic_cast<HotDishDecorationLevelStage*>(level->CurrentLevelStage().Value());
+    HotDishDecorationLevelStage* stage = StartOnScreen();
     ASSERT_NE(stage, nullptr);
     const Vector3 at = stage->tablewareContainer->GetNode().Position();
     stage->Plate()->GetNode().SetPosition(at + Vector3{0, 0, -17});

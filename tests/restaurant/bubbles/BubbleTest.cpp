@@ -37,6 +37,13 @@ public:
     std::vector<IngredientType> missed, incorrect;
 };
 
+class DecorationRating : public LevelStageRating, public IDecorationFeedbackRating {
+public:
+    DecorationRating() : LevelStageRating(LevelStageType::HotDishDecoration) {}
+    const std::vector<IngredientPairTypes>& IncompatiblePairs() const override { return pairs; }
+    std::vector<IngredientPairTypes> pairs;
+};
+
 class BubbleTest : public EngineTest {
 protected:
     void SetUp() override { content::RegisterBubbles(); }
@@ -83,7 +90,7 @@ TEST_F(BubbleTest, TheOrderBubbleListsTheRecipesIngredientsAndMarksTheOnesToAvoi
         float width;
     };
     // No lines: the row goes and keeps its width. A line without an icon: the row stays, one step narrower.
-    for (const Case& c : {Case{{}, false, 420}, Case{{{IngredientType::Ketchup, true}}, true, 140},
+    for (const Case& c : {Case{{}, false, 420}, Case{{{IngredientType::Pie, true}}, true, 140},
                           Case{{{IngredientType::Banana, true}}, true, 210}}) {
         const FakeRecipe recipe("Other", c.lines);
         bubble->Init(recipe, recipe.IngredientInfos());
@@ -126,6 +133,13 @@ TEST_F(BubbleTest, AFeedbackBubbleShowsWhatWentWrong) {
     EXPECT_THAT(bubble->icons.ingredients, SizeIs(0));
     bubble->Initialize(LevelStageNegativeRatingType::UnsuitableSaladIngredient, plain);
     EXPECT_THAT(Types(bubble->icons), ElementsAre(IngredientType::Tomato, IngredientType::None));
+
+    // A clashing sauce and topping of a decorated dish both show.
+    DecorationRating decoration;
+    decoration.pairs = {{IngredientType::Ketchup, IngredientType::ChocoChip}};
+    bubble->Initialize(LevelStageNegativeRatingType::IncompatibleFoodDecoration, decoration);
+    EXPECT_THAT(Types(bubble->icons),
+                ElementsAre(IngredientType::Ketchup, IngredientType::None, IngredientType::ChocoChip));
 }
 
 TEST_F(BubbleTest, APooledIconComesBackCleanAndDeaf) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/debug/DebugOptions.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "input/PlayerController.h"
 #include "input/drag/UIDraggedActiveArea.h"
@@ -326,6 +327,16 @@ TEST_F(RestaurantLoopTest, ThePreviousLevelCommandStopsAtTheFirstLevel) {
     game->CreateNextLevel();
     game->CreatePrevLevel();
     EXPECT_EQ(LevelNumber(), 1);
+
+    // The testers' buttons take the same way, and the customer of that level comes.
+    DebugOptions::Current().PreviousLevel();
+    EXPECT_EQ(LevelNumber(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    EXPECT_EQ(restaurant->CurrentCustomer()->OrderedRecipe()->RecipeName(), "soup");
+    DebugOptions::Current().NextLevel();
+    EXPECT_EQ(LevelNumber(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    EXPECT_EQ(restaurant->CurrentCustomer()->OrderedRecipe()->RecipeName(), "salad");
 }
 
 TEST_F(RestaurantLoopTest, TheResultScreensReachTheLoopForTheDayEndTheNextLevelAndNoDelivery) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialization/Assets.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "stations/frying_pan/FryingPanFixture.h"
 #include "stations/frying_pan/PanControllerStrategy1.h"
@@ -133,10 +134,59 @@ TEST_F(FryingPanStageTest, FranticTapsAndASecondFingerNeitherHangTheStageNorGive
     EXPECT_FALSE(pan->PanController()->GetNode().Get<PanControllerStrategy5>()->IsInteracted());
 }
 
-// Known fault, open: with the joystick swung about and after a burnt game's error shake, some pieces still leave
-// the pan (one to six of ten, varying from run to run), mostly while it is carried to the next container. Enable
-// this once the pan holds its food in every game.
-TEST_F(FryingPanStageTest, DISABLED_NoPieceLeavesThePanInABurntOrFranticGame) {
+// Every game the recipes select, the heat one on a remote table of zeros and negatives: frantic taps with a second
+// finger end each game on its own, with no NaN on the way and no piece lost.
+TEST_F(FryingPanStageTest, EveryGameEndsUnderFranticTapsASecondFingerAndARemoteTableOfZeros) {
+    struct Case {
+        const char* asset;
+        bool zeroTable;
+    };
+    for (const Case c : {Case{"FryingPanGesturesRecipeStage", false}, Case{"FryingPanPairsRecipeStage", false},
+                         Case{"FryingPanWindowsRecipeStage", false}, Case{"FryingPanRecipeStage", true}}) {
+        SCOPED_TRACE(c.asset);
+        const auto authored = Assets::Load<FryingPanRecipeStage>(c.asset);
+        ASSERT_TRUE(authored);
+        auto stage = std::make_shared<FryingPanRecipeStage>(*authored);
+        if (c.zeroTable) {
+            PanControllerStrategyInfo remote;
+            remote.seed = -7;
+            PanControllerStrategyDescInfo tier;
+            PanControllerStrategy5TimerDesc zeros{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            PanControllerStrategy5TimerDesc negatives{-3, -1, 0, -1, 0, -1, -1, 0, -1, 0, -10, -10};
+            tier.descs = std::vector{zeros, negatives};
+            remote.descInfos.emplace();
+            remote.descInfos->push_back(tier);
+            stage->SetPanControllerStrategyInfo(remote);
+        }
+        Level& built = Build(stage);
+        built.StartLevel();
+        ASSERT_TRUE(WaitUntil([&] { return pan->CurrentState().Value() == BState::Started; }, 3));
+        bool ended = false;
+        for (int frame = 0; frame < 60 * 30 && !ended; ++frame) {
+            player->PointerDown({10.0f * (frame % 50), 50, 0});
+            if (frame % 3 == 0) player->PointerDown({300, 300, 0});
+            if (frame % 2 == 0) player->PointerUp({10.0f * (frame % 50), 50, 0});
+            if (frame % 5 == 0) player->PointerUp({300, 300, 0});
+            player->PointerDrag({12.0f * (frame % 40), 40, 0});
+            Step();
+            ASSERT_TRUE(std::isfinite(pan->StageProgress().Value()));
+            if (pan->HeatTimer()) {
+                ASSERT_TRUE(std::isfinite(pan->HeatTimer()->RelativeProgress().Value()));
+            }
+            ASSERT_TRUE(ThePan().GetNode().Position().IsFinite());
+            ended = bowl->CurrentState().Value() == BState::Started;
+        }
+        EXPECT_TRUE(ended) << "the game hung";
+        Wait(1);
+        EXPECT_EQ(LostPieces(), 0);
+        level->GetNode().Destroy();
+        for (Rigidbody* body : food) body->GetNode().Destroy();
+        Step();
+        log.TakeErrors();
+    }
+}
+
+TEST_F(FryingPanStageTest, NoPieceLeavesThePanInABurntOrFranticGame) {
     Level& built = Build(HeatStage());
     built.StartLevel();
     ASSERT_TRUE(WaitUntil([&] { return pan->CurrentState().Value() == BState::Started; }, 3));

@@ -2,11 +2,13 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 
 #include "engine/math/Random.h"
 #include "engine/serialization/Assets.h"
 #include "engine/serialization/Json.h"
 #include "foundation/settings/GameSettings.h"
+#include "restaurant/recipes/RecipeManager.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
 #include "stations/frying_pan/PanControllerStrategy5Timer.h"
 #include "stations/frying_pan/PanControllerStrategyInfo.h"
@@ -235,6 +237,43 @@ TEST_F(AuthoredPanTableTest, EachAuthoredPanStageSelectsOneGameAndHasItsPresets)
         EXPECT_FALSE(stage->quickTimeEventsPairs->QuickTimeEventsPairsPresets().empty());
         EXPECT_FALSE(stage->multiReleaseInTimeEvents->MultiReleaseInTimeEventsPresets().empty());
     }
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(AuthoredPanTableTest, TheScheduleFriesWithEveryGameAfterTheFirstLevelsAndTheHeatOnesShareTheRemoteStage) {
+    auto manager = Assets::Load<RecipeManager>("RecipeManager");
+    ASSERT_NE(manager, nullptr);
+    manager->OnInstanceCreated();
+    auto* remoteStage = dynamic_cast<FryingPanRecipeStage*>(GameSettings::Instance().fryingPanRecipeStage.get());
+    ASSERT_NE(remoteStage, nullptr);
+    enum Game { Gestures, Pairs, Windows, Heat };
+    std::set<int> games;
+    for (int level = 0; level < 40; ++level) {
+        const RecipeData data = manager->CalculateRecipeData(level);
+        ASSERT_NE(data.recipe, nullptr) << level;
+        for (const auto& stage : data.recipe->Stages()) {
+            const auto* pan = dynamic_cast<const FryingPanRecipeStage*>(stage.get());
+            if (!pan) continue;
+            const Game game = pan->UseQuickTimeEventsPairs()           ? Pairs
+                              : pan->UseMultiReleaseInTimeEventPairs() ? Windows
+                              : pan->UseNewQTE()                       ? Heat
+                                                                       : Gestures;
+            // Within the first three levels only the usual game.
+            if (level < 3) {
+                EXPECT_EQ(game, Heat) << level;
+            }
+            if (game == Heat) {
+                EXPECT_EQ(pan, remoteStage) << "level " << level << ": out of the remote table's reach";
+            }
+            if (level >= 3) games.insert(game);
+        }
+    }
+    EXPECT_EQ(games, (std::set<int>{Gestures, Pairs, Windows, Heat}));
 }
 
 }  // namespace

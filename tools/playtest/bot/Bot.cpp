@@ -1,6 +1,6 @@
 #include "playtest/bot/Bot.h"
 
-#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -9,10 +9,12 @@
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "meta/result/DefaultResultScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
 #include "restaurant/recipes/IRecipe.h"
@@ -23,6 +25,8 @@ namespace {
 
 /// The order screen, where a level begins and ends.
 constexpr const char* kOrderScreen = "CustomerScreen";
+/// The screen over the stations while a level is played.
+constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
@@ -52,7 +56,7 @@ bool HasButton(const std::string& name) {
 }
 
 bool IsHubOpen() {
-    const nlohmann::json popups = StateReport()["popups"];
+    const nlohmann::json popups = PopupNames();
     return std::find(popups.begin(), popups.end(), "Hub") != popups.end();
 }
 
@@ -105,13 +109,24 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             options.shots = value;
         } else if (key == "shop" && (value == "yes" || value == "no")) {
             options.shop = value == "yes";
+        } else if (key == "only" && !value.empty()) {
+            for (std::size_t from = 0; from <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                if (comma > from) options.only.push_back(value.substr(from, comma - from));
+                from = comma + 1;
+            }
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
         }
     }
-    if (!hasLevels) problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]";
+    if (!hasLevels)
+        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
+}
+
+bool Bot::Plays(const std::string& stageType) const {
+    return _options.only.empty() || std::ranges::find(_options.only, stageType) != _options.only.end();
 }
 
 bool Bot::WaitFor(const std::function<bool()>& done, float seconds) {
@@ -131,9 +146,9 @@ void Bot::Shot(const std::string& name) {
 }
 
 bool Bot::PlayRewardScreen(const std::string& screen, std::string& problem) {
-    const auto here = [&] { return Text(StateReport()["screen"]) == screen; };
+    const auto here = [&] { return Text(ScreenName()) == screen; };
     const auto ready = [&](const char* button) {
-        return [&, button] { return !here() || (HasButton(button) && StateReport()["inputBlocked"] == false); };
+        return [&, button] { return !here() || (HasButton(button) && EventSystem::AcceptsInput()); };
     };
     if (screen == kRewardCustomerScreen) {
         if (!WaitFor(ready(kPrizeCard), kScreenWait) && !HasButton(kNoThanksButton)) {
@@ -176,7 +191,7 @@ bool Bot::VisitShop(int index, std::string& problem) {
     for (int spins = 0; spins < 3 && HasButton(kRouletteButton); ++spins) {
         if (!_driver.Press(kRouletteButton, problem)) return false;
         WaitFor([] { return false; }, 0.3f);
-        if (!WaitFor([] { return StateReport()["inputBlocked"] == false; }, kScreenWait)) {
+        if (!WaitFor([] { return EventSystem::AcceptsInput(); }, kScreenWait)) {
             problem = fmt::format("bot level {}: the shop's roulette did not end", index + 1);
             return false;
         }
@@ -229,8 +244,8 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
     return true;
 }
 
-bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
-    const auto screen = [] { return Text(StateReport()["screen"]); };
+bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction) {
+    const auto screen = [] { return Text(ScreenName()); };
     std::string lastScreen;
     std::string rewardProblem;
     bool hubFailed = false;
@@ -240,6 +255,11 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
             if (now != lastScreen) {
                 lastScreen = now;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            }
+            for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
+                if (reaction && result->GetNode().ActiveInHierarchy() &&
+                    result->CurrentCustomerReactionType() != CustomerReactionType::None)
+                    *reaction = result->CurrentCustomerReactionType();
             }
             if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
@@ -261,7 +281,7 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
             const std::vector<std::string> names = ButtonNames();
             // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
             const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
-            if (!names.empty() && now != "GameScreen" && !orderWaits) {
+            if (!names.empty() && now != kGameScreen && !orderWaits) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
@@ -282,14 +302,12 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem) {
 }
 
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    const auto screen = [] { return Text(StateReport()["screen"]); };
+    const auto screen = [] { return Text(ScreenName()); };
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
     // Left elsewhere (by a script or by random touches): a level in play is played on from its stage, and result
-    // screens are gone through to the order.
-    // A tap held while the customer walked up starts cooking on its own once the order is there.
-    bool inPlay = CurrentStage() != nullptr;
+    // screens are gone through to the order. A tap held while the customer walked up starts cooking on its own once
+    // the order is there.
+    bool inPlay = IsStageUnderWay();
     const bool atOrder = screen() == kOrderScreen && StateReport()["popups"].empty();
     if (!inPlay && !atOrder && !ReachOrder(index, out, problem)) return false;
     const auto orderOrPlay = [&] { return IsStageUnderWay() || (screen() == kOrderScreen && HasButton(kOrderButton)); };
@@ -297,13 +315,17 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
-    inPlay = CurrentStage() != nullptr;
+    inPlay = IsStageUnderWay();
     if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
+    nlohmann::json ordered = before;
     if (!inPlay) {
         Shot(fmt::format("level{}-order", index + 1));
         if (!_driver.Press(kOrderButton, problem)) return false;
-        if (!WaitFor([] { return CurrentStage() != nullptr; }, kScreenWait)) {
+        ordered = StateReport();
+        // The level object lives on between orders: until the new one starts, the last one's finished stage is
+        // current.
+        if (!WaitFor(IsStageUnderWay, kScreenWait)) {
             problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
             return false;
         }
@@ -314,8 +336,14 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     nlohmann::json stages = nlohmann::json::array();
     int skipped = 0;
 
-    // Each stage in turn, until the level leaves the game screen.
-    for (LevelStage* stage; (stage = CurrentStage()) != nullptr;) {
+    // Each stage in turn, until the level leaves the game screen. The last stage stays the level's current one
+    // when it finishes, under the result screen.
+    const auto levelOver = [&] {
+        LevelStage* current = CurrentStage();
+        return !current ||
+               (current->CurrentState().Value() == LevelBehaviourState::Finished && screen() != kGameScreen);
+    };
+    for (LevelStage* stage; !levelOver() && (stage = CurrentStage()) != nullptr;) {
         const std::string name = EnumName(stage->StageType());
         const Ref<LevelStage> held = stage;
         if (!WaitFor(
@@ -333,7 +361,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         const bool alreadyFinished = held->CurrentState().Value() == LevelBehaviourState::Finished;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
-            _options.skill == BotSkill::Skip ? nullptr : PlayerRegistry::Make(stage->StageType());
+            _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
         if (alreadyFinished) {
@@ -381,7 +409,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         // The last stage stays the level's current one through the result screens.
         if (held && CurrentStage() == held.Get() && !held->NextStage()) break;
         if (CurrentStage() == held.Get()) {
-            if (!WaitFor([&] { return CurrentStage() != held.Get(); }, kStageWait)) {
+            if (!WaitFor([&] { return CurrentStage() != held.Get() || levelOver(); }, kStageWait)) {
                 problem = fmt::format("bot: the level stayed at finished stage {}", name);
                 return false;
             }
@@ -391,7 +419,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     // The result screens, to the next order.
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
-    if (!ReachOrder(index, out, problem)) return false;
+    CustomerReactionType reaction = CustomerReactionType::None;
+    if (!ReachOrder(index, out, problem, &reaction)) return false;
     const nlohmann::json after = StateReport();
     const nlohmann::json line = {
         {"level", before["levelNumber"]},
@@ -399,14 +428,18 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         {"dish", recipe ? nlohmann::json(EnumName(recipe->ResultType())) : nlohmann::json(nullptr)},
         {"stages", stages},
         {"result", finished["levelResult"]},
-        // The customer's reaction is not read from the game yet.
-        {"reaction", nullptr},
+        {"reaction",
+         reaction == CustomerReactionType::None ? nlohmann::json(nullptr) : nlohmann::json(EnumName(reaction))},
         {"coins", after["coins"].is_number() && before["coins"].is_number()
                       ? nlohmann::json(after["coins"].get<int>() - before["coins"].get<int>())
                       : nlohmann::json(nullptr)},
         {"skipped", skipped},
         {"lostPieces", lostPieces},
-        {"seconds", std::chrono::duration<double>(Clock::now() - start).count()}};
+        // Game time from taking the order to the dish served.
+        {"seconds",
+         finished["time"].is_number() && ordered["time"].is_number()
+             ? nlohmann::json(std::round((finished["time"].get<double>() - ordered["time"].get<double>()) * 10) / 10)
+             : nlohmann::json(nullptr)}};
     out << line.dump() << '\n';
     out.flush();
     return true;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "level/rating/LevelStageNegativeRatingType.h"
 #include "playtest/bot/StagePlayer.h"
 
 namespace julienne::playtest {
@@ -18,9 +19,12 @@ public:
         std::string shots;
         /// Before each order: open the shop, spin its roulette while the coins reach, and close it.
         bool shop = false;
+        /// Stage type names to play; the others are skipped with the next button. Empty plays every stage.
+        std::vector<std::string> only;
     };
 
-    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no]` from the command's words after the first.
+    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]` from the command's
+    /// words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 
     Bot(Driver& driver, Options options) : _driver(driver), _options(std::move(options)) {}
@@ -30,7 +34,8 @@ public:
 private:
     bool PlayLevel(int index, std::ostream& out, std::string& problem);
     /// Goes through the result, reward and hub screens, pressing on, until the next order can be taken.
-    bool ReachOrder(int index, std::ostream& out, std::string& problem);
+    /// `reaction`, when given, gets the customer's reaction that a result screen shows.
+    bool ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction = nullptr);
     /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
     /// way out. False when the screen's buttons do not come.
     bool PlayRewardScreen(const std::string& screen, std::string& problem);
@@ -39,6 +44,8 @@ private:
     bool PlayHub(std::ostream& out, std::string& problem);
     bool VisitShop(int index, std::string& problem);
     /// Steps until `done` holds; false after `seconds` of game time.
+    /// Whether `only` lets the bot play a stage of this type.
+    bool Plays(const std::string& stageType) const;
     bool WaitFor(const std::function<bool()>& done, float seconds);
     void Shot(const std::string& name);
 

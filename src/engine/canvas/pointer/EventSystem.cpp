@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DebugGui.h"
 
 namespace julienne {
 namespace {
@@ -33,6 +34,8 @@ std::optional<Gesture> GestureFor(const Touch& touch) {
 }
 
 void Begin(const Touch& touch, std::vector<Gesture>& gestures) {
+    // A touch on the testers' panel is the panel's, not the interface's below it.
+    if (DebugGui::Covers(touch.position)) return;
     std::optional<Gesture> gesture = GestureFor(touch);
     if (!gesture ||
         std::ranges::any_of(gestures, [&](const Gesture& held) { return held.SharesHandlerWith(*gesture); })) {
@@ -77,7 +80,10 @@ void EventSystem::Dispatch() {
 
 bool EventSystem::AcceptsInput() { return Service<Pointers>().enabledSystems > 0; }
 
-bool EventSystem::IsPointerOverUI() { return Canvas::GraphicAt(Input::PointerPosition()) != nullptr; }
+bool EventSystem::IsPointerOverUI() {
+    const Vector2 pointer = Input::PointerPosition();
+    return Canvas::GraphicAt(pointer) != nullptr || DebugGui::Covers(pointer);
+}
 
 std::vector<PressableArea> EventSystem::PressableAreas() {
     std::vector<PressableArea> areas;

@@ -23,7 +23,8 @@ constexpr float kTouchDistance = 0.005f;
 /// A kinematic object that jumps further than this in a step was teleported, and gets no velocity from it.
 constexpr float kTeleportDistance = 10.0f;
 /// A dynamic body is swept when it moves further than this share of its smallest extent in a step; the sphere swept
-/// has this share of it as radius.
+/// has this share of it as radius. Sweeping from half the extent on pushed thin slices, tossed at a few units a
+/// second, down through a pan's floor: keep walls at least as thick as a step's travel instead.
 constexpr float kSweepAfter = 1.0f;
 constexpr float kSweptRadius = 0.25f;
 /// Scale and placement changes below this leave a shape as it is.
@@ -53,6 +54,13 @@ bool SameBits(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a
 bool Near(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() <= kShapeTolerance * kShapeTolerance; }
 bool Near(const Pose& a, const Pose& b) {
     return Near(a.position, b.position) && std::abs(std::abs(Dot(a.rotation, b.rotation)) - 1) <= kShapeTolerance;
+}
+/// For a pose relative to a body that was worked out through world poses `reach` units from the origin: their
+/// rounding grows with that distance, and must not pass for a moved collider.
+bool NearRelative(const Pose& a, const Pose& b, float reach) {
+    const float tolerance = kShapeTolerance * std::max(1.0f, reach);
+    return (a.position - b.position).SqrMagnitude() <= tolerance * tolerance &&
+           std::abs(std::abs(Dot(a.rotation, b.rotation)) - 1) <= kShapeTolerance;
 }
 
 Pose WorldPose(const Node& node) { return {node.Position(), node.Rotation()}; }
@@ -419,7 +427,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
             if (colliderNode.PoseVersion() == collider->_poseVersion) continue;
             collider->_poseVersion = colliderNode.PoseVersion();
             if (!Near(ShapeScale(colliderNode), collider->_builtScale) ||
-                !Near(toNode * WorldPose(colliderNode), collider->_relative)) {
+                !NearRelative(toNode * WorldPose(colliderNode), collider->_relative,
+                              toNode.position.Magnitude() + colliderNode.Position().Magnitude())) {
                 rigidbody._isShapeStale = true;
                 break;
             }
@@ -443,7 +452,15 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
                            SameBits(node.LocalRotation(), rigidbody._writtenLocalRotation);
     const btTransform pose = ToBullet(WorldPose(node) * rigidbody._massFrame);
     if (object.isDynamic) {
-        if (stepping && isCarried) {
+        if (isCarried && !stepping) {
+            // A query between steps sees it where its carrier has taken it, but the carry itself belongs to the
+            // next step: taken now, that step would leave it behind and the carrier's walls would strike it.
+            object.body.setWorldTransform(pose);
+            object.body.setInterpolationWorldTransform(pose);
+            if (object.isInWorld) _world->updateSingleAabb(&object.body);
+            return;
+        }
+        if (isCarried) {
             // It rides along at the carrier's velocity for this step, so that the carrier's own walls do not
             // push it as well; the velocity comes off again after the step.
             btTransformUtil::calculateVelocity(object.stepped, pose, Time::kFixedStep, object.carriedLinear,
@@ -451,6 +468,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
             object.body.setLinearVelocity(object.body.getLinearVelocity() + object.carriedLinear);
             object.body.setAngularVelocity(object.body.getAngularVelocity() + object.carriedAngular);
             object.isCarried = true;
+        } else {
+            // Put somewhere by the game: a later carry starts from here.
+            object.stepped = pose;
         }
         object.body.setWorldTransform(pose);
         object.body.setInterpolationWorldTransform(pose);
@@ -538,6 +558,11 @@ void PhysicsWorld::Step() {
         if (rigidbody->_angularDrag > 0) {
             body.setAngularVelocity((body.getAngularVelocity() - carriedAngular) / (1 + rigidbody->_angularDrag * dt) +
                                     carriedAngular);
+        }
+        const btVector3 ownSpin = body.getAngularVelocity() - carriedAngular;
+        const float spin = ownSpin.length();
+        if (spin > rigidbody->_maxAngularVelocity) {
+            body.setAngularVelocity(ownSpin * (rigidbody->_maxAngularVelocity / spin) + carriedAngular);
         }
         // A carried body needs no sweep against the walls that carry it.
         if (object.isCarried) body.setCcdMotionThreshold(0);

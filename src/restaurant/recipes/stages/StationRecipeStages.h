@@ -1,8 +1,12 @@
 #pragma once
 
 #include "restaurant/recipes/RecipeStage.h"
-// The frying pan, the blender, the drink machine, the glass and the decorations have grown their own classes.
+// The frying pan, the blender, the drink machine, the glass, the pastry stations and the decorations have grown their
+// own classes.
 #include "pastry_and_decoration/decoration/DrinkDecorationRecipeStage.h"
+#include "pastry_and_decoration/dough/DoughRecipeStage.h"
+#include "pastry_and_decoration/oven/BakerRecipeStage.h"
+#include "pastry_and_decoration/waffle/WafflemakerRecipeStage.h"
 #include "restaurant/recipes/stages/FoodDecorationRecipeStages.h"
 #include "stations/blender/BlenderRecipeStage.h"
 #include "stations/drink/DrinkRecipeStage.h"
@@ -21,10 +25,7 @@ namespace julienne {
 
 JULIENNE_STATION_RECIPE_STAGE(PlateRecipeStage, PlateStage);
 JULIENNE_STATION_RECIPE_STAGE(BowlRecipeStage, Bowl);
-JULIENNE_STATION_RECIPE_STAGE(DoughRecipeStage, Dough);
-JULIENNE_STATION_RECIPE_STAGE(BakerRecipeStage, Baker);
 JULIENNE_STATION_RECIPE_STAGE(PiePlateRecipeStage, PiePlate);
-JULIENNE_STATION_RECIPE_STAGE(WafflemakerRecipeStage, Wafflemaker);
 JULIENNE_STATION_RECIPE_STAGE(WafflePlateRecipeStage, WafflePlate);
 JULIENNE_STATION_RECIPE_STAGE(CleanRecipeStage, Clean);
 

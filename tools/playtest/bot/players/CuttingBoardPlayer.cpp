@@ -5,30 +5,40 @@
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
 #include "cutting/board/CuttingBoard.h"
+#include "cutting/cutters/TirggerCutter.h"
 #include "cutting/knife/Knife.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
+#include "playtest/StateReport.h"
 #include "playtest/bot/StagePlayer.h"
 
 namespace julienne::playtest {
 
 namespace {
 
+using Phase = CuttingBoardLevelStage::CuttingBoardLevelStageState;
+
 /// Food farther than this from the board's middle is not on it, world units.
-constexpr float kBoardReach = 14;
+constexpr float kBoardReach = 12;
 /// Of the knife-to-target gap on the screen, the share that the finger closes each frame.
 constexpr float kFollowGain = 0.35f;
-/// How far to the side a sloppy swipe passes the food, screen fractions.
-constexpr float kMissOffset = -0.45f;
-constexpr float kSwipeSeconds = 1.6f;
-/// How far the blade reaches from the knife's pivot across the screen, screen fractions.
-constexpr float kBladeReach = 0.3f;
+/// How fast the knife crosses the food while it chops, world units a second: a perfect player cuts thin slices, a
+/// sloppy one hurries and cuts thick ones.
+constexpr float kPerfectPassSpeed = 2.2f;
+constexpr float kSloppyPassSpeed = 3.5f;
+/// How far before and past the food a pass starts and ends, world units.
+constexpr float kPassMargin = 0.8f;
+/// Passes a perfect player makes at most before it finishes anyway.
+constexpr int kMaxPasses = 14;
+/// Seconds of one stroke of the scraper towards the player, and of the way back.
+constexpr float kSweepSeconds = 1.1f;
+constexpr float kReturnSeconds = 0.5f;
 /// Game seconds before the player gives the stage up.
-constexpr float kGiveUpSeconds = 60;
+constexpr float kGiveUpSeconds = 90;
+constexpr const char* kFinishButton = "Finish";
 
-Vector2 Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
-Vector2 Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 Vector2 OnScreen(Vector2 v) { return {std::clamp(v.x, 0.02f, 0.98f), std::clamp(v.y, 0.02f, 0.98f)}; }
 
 Knife* ActiveKnife() {
@@ -38,90 +48,172 @@ Knife* ActiveKnife() {
     return nullptr;
 }
 
-/// The screen box of the food lying on the board, as fractions; false when there is none.
-bool FoodBox(const BotTurn& turn, Vector3 boardCentre, Vector2& low, Vector2& high) {
+bool HasButton(const char* name) {
+    const std::vector<std::string> names = ButtonNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// The world box, flat on the board, of the food lying on it; false when there is none.
+bool FoodBox(Vector3 boardCentre, Vector3& low, Vector3& high) {
     bool any = false;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
-        const Vector3 position = piece->GetNode().Position();
-        if (Vector2{position.x - boardCentre.x, position.z - boardCentre.z}.Magnitude() > kBoardReach) continue;
-        const std::optional<Vector2> onScreen = turn.ToFraction(position);
-        if (!onScreen) continue;
-        low = any ? Min(low, *onScreen) : *onScreen;
-        high = any ? Max(high, *onScreen) : *onScreen;
+        const Vector3 centre = piece->Center();
+        if (Vector2{centre.x - boardCentre.x, centre.z - boardCentre.z}.Magnitude() > kBoardReach) continue;
+        if (centre.y < boardCentre.y - 2) continue;
+        low = any ? Vector3{std::min(low.x, centre.x), 0, std::min(low.z, centre.z)} : centre;
+        high = any ? Vector3{std::max(high.x, centre.x), 0, std::max(high.z, centre.z)} : centre;
         any = true;
     }
     return any;
 }
 
-/// Cuts by holding the knife down and steering it across the food; the knife follows the finger, so the finger is
-/// moved by what the knife still lacks on the screen.
+/// The blade's cutting edge in the world, from the end at the handle to the tip.
+bool Blade(const Knife& knife, Vector3& base, Vector3& tip) {
+    const TirggerCutter* cutter = knife.cutter;
+    const BoxCollider* box = cutter ? cutter->collider.Get() : nullptr;
+    if (!box) return false;
+    const Vector3 half{box->Size().x / 2, 0, 0};
+    base = box->GetNode().TransformPoint(box->Center() - half);
+    tip = box->GetNode().TransformPoint(box->Center() + half);
+    return true;
+}
+
+/// Chops by holding the knife down and drawing it slowly across the food, so that every beat of the blade cuts a
+/// slice; then, with the board over the next container, sweeps the pieces off with the scraper drawn towards the
+/// player. The knife follows the finger with some lag, so the finger is moved by what the knife still lacks on the
+/// screen. A perfect player cuts until the progress is full; a sloppy one hurries, misses every third pass and stops
+/// as soon as it may.
 class CuttingBoardPlayer final : public StagePlayer {
 public:
     bool Play(BotTurn& turn, std::string& problem) override {
         Driver& driver = turn.Touch();
+        const bool sloppy = turn.Skill() == BotSkill::Sloppy;
         const int frames = static_cast<int>(kGiveUpSeconds / Driver::kFrame);
-        int swipe = 0;
+        int passes = 0;
+        int sweeps = 0;
+        bool finished = false;
         for (int frame = 0; frame < frames && !turn.IsOver();) {
             auto* stage = dynamic_cast<CuttingBoardLevelStage*>(turn.Stage());
             Knife* knife = ActiveKnife();
+            const Phase phase = stage ? stage->CurrentStageState().Value() : Phase::None;
             if (!stage || !knife || !stage->CuttingBoard()) {
-                driver.Step();
-                ++frame;
+                frame += Idle(driver);
                 continue;
             }
-            Vector2 low, high;
-            if (!FoodBox(turn, stage->CuttingBoard()->GetNode().Position(), low, high)) {
-                driver.Step();
-                ++frame;
-                continue;
+            if (phase == Phase::Cut) {
+                const bool enough =
+                    sloppy ? HasButton(kFinishButton) : stage->StageProgress().Value() >= 1 || passes >= kMaxPasses;
+                if (!finished && enough && HasButton(kFinishButton)) {
+                    turn.MiddleShot();
+                    std::string ignored;
+                    if (driver.Press(kFinishButton, ignored)) finished = true;
+                    frame += Idle(driver);
+                    continue;
+                }
+                if (knife->CurrentKnifeBehaviorType() != Knife::KnifeBehaviorType::Cut) {
+                    frame += Idle(driver);
+                    continue;
+                }
+                frame += CutPass(turn, *stage, *knife, passes, sloppy);
+                ++passes;
+                if (passes == 3) turn.MiddleShot();
+            } else if (phase == Phase::CleanBoard &&
+                       knife->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Clean) {
+                frame += Sweep(turn, *stage, *knife, sweeps++);
+            } else {
+                frame += Idle(driver);
             }
-            // The blade lies across the screen and reaches to the right of the knife's pivot, so the knife goes just
-            // left of the food and is drawn down and up over it; a sloppy player misses every other swipe.
-            const bool miss = turn.Skill() == BotSkill::Sloppy && swipe % 2 == 0;
-            const float x = std::clamp(low.x - kBladeReach / 2 + (miss ? kMissOffset : 0.0f), 0.05f, 0.95f);
-            const float margin = 0.04f;
-            const Vector2 from{x, std::clamp(low.y - margin, 0.05f, 0.95f)};
-            const Vector2 to{x, std::clamp(high.y + margin, 0.05f, 0.95f)};
-            const bool forward = swipe % 2 == 0;
-            frame += Swipe(turn, *knife, forward ? from : to, forward ? to : from);
-            ++swipe;
-            if (swipe == 2) turn.MiddleShot();
         }
         if (!turn.IsOver()) {
             auto* stage = dynamic_cast<CuttingBoardLevelStage*>(turn.Stage());
-            Vector2 low, high;
-            const char* missing = !stage                   ? "the stage"
-                                  : !ActiveKnife()         ? "an active knife"
-                                  : !stage->CuttingBoard() ? "the board"
-                                  : !FoodBox(turn, stage->CuttingBoard()->GetNode().Position(), low, high)
-                                      ? "food on the board"
-                                      : nullptr;
             const std::string phase = stage ? EnumName(stage->CurrentStageState().Value()) : "none";
-            const std::size_t pieces = CuttablesController::Cuttables().size();
-            problem = missing ? fmt::format("found no {} after {} swipes (phase {}, {} cuttable objects in the scene)",
-                                            missing, swipe, phase, pieces)
-                              : fmt::format("the board was still in play after {} swipes", swipe);
+            const float progress = stage ? stage->StageProgress().Value() : 0.0f;
+            problem = fmt::format("the board was still in play after {} passes and {} sweeps (phase {}, progress {})",
+                                  passes, sweeps, phase, progress);
             return false;
         }
         return true;
     }
 
 private:
-    /// Holds the finger and steers the knife from `from` to `to`; the number of frames played.
-    static int Swipe(BotTurn& turn, Knife& knife, Vector2 from, Vector2 to) {
+    static int Idle(Driver& driver) {
+        driver.Step();
+        return 1;
+    }
+
+    /// Steers the knife's pivot towards the world point `target` for one frame, the finger held down.
+    static void Steer(BotTurn& turn, const Knife& knife, Vector3 target, Vector2& finger) {
+        const std::optional<Vector2> want = turn.ToFraction(target);
+        const std::optional<Vector2> at = turn.ToFraction(knife.GetNode().Position());
+        if (want && at) finger = OnScreen(finger + (*want - *at) * kFollowGain);
+        turn.Touch().MoveTo(finger, Driver::kFrame);
+    }
+
+    /// One pass of the chopping knife over the food, across the blade; the number of frames played.
+    static int CutPass(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int pass, bool sloppy) {
         Driver& driver = turn.Touch();
+        const Vector3 centre = stage.CuttingBoard()->GetNode().Position();
+        Vector3 low, high, base, tip;
+        if (!FoodBox(centre, low, high) || !Blade(knife, base, tip)) return Idle(driver);
+        // The blade lies along the board's width; the pivot goes so that the edge covers the food, and is drawn
+        // along the board's depth. A sloppy player's every other pass misses the food to the side.
+        const Vector3 pivot = knife.GetNode().Position();
+        const float baseOffset = base.x - pivot.x;
+        const float bladeLength = std::abs(tip.x - base.x);
+        const float middle = (low.x + high.x) / 2;
+        const bool tipRight = tip.x >= base.x;
+        float x = (tipRight ? std::min(low.x - 0.6f, middle - bladeLength / 2)
+                            : std::max(high.x + 0.6f, middle + bladeLength / 2)) -
+                  baseOffset;
+        if (sloppy && pass % 3 == 1) x = centre.x + 9;
+        const bool away = pass % 2 == 0;
+        const float zFrom = away ? low.z - kPassMargin : high.z + kPassMargin;
+        const float zTo = away ? high.z + kPassMargin : low.z - kPassMargin;
+        const float y = pivot.y;
+
+        // Lifted, to the start of the pass; then down and across.
         Vector2 finger{0.5f, 0.6f};
         driver.Down(finger);
-        const int frames = static_cast<int>(kSwipeSeconds / Driver::kFrame);
-        for (int i = 0; i <= frames && !turn.IsOver(); ++i) {
-            const Vector2 target = LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(frames));
-            const std::optional<Vector2> at = turn.ToFraction(knife.GetNode().Position());
-            if (at) finger = OnScreen(finger + (target - *at) * kFollowGain);
-            driver.MoveTo(finger, Driver::kFrame);
+        int frames = 0;
+        const Vector3 start{x, y, zFrom};
+        for (int i = 0; i < 40 && !turn.IsOver(); ++i, ++frames) {
+            Steer(turn, knife, start, finger);
+            if (Distance(knife.GetNode().Position(), start) < 0.3f) break;
+        }
+        const float speed = sloppy ? kSloppyPassSpeed : kPerfectPassSpeed;
+        const int steps = std::max(1, static_cast<int>(std::abs(zTo - zFrom) / speed / Driver::kFrame));
+        for (int i = 0; i <= steps && !turn.IsOver(); ++i, ++frames) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Steer(turn, knife, {x, y, zFrom + (zTo - zFrom) * t}, finger);
         }
         driver.Up();
         return frames + 2;
+    }
+
+    /// One stroke of the scraper from the far side of the board towards the player, then back lifted. The strokes
+    /// move across the board in turn, so that the blade, which covers half of it, reaches every piece.
+    static int Sweep(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int sweep) {
+        Driver& driver = turn.Touch();
+        const Node& board = stage.CuttingBoard()->GetNode();
+        static constexpr float kLanes[] = {-4.5f, -7, -4.5f, -1};
+        const float lane = kLanes[sweep % 4];
+        const Vector3 far = board.TransformPoint({lane, 0.2f, 4.5f});
+        const Vector3 near = board.TransformPoint({lane, 0.2f, -5.5f});
+        const std::optional<Vector2> start = turn.ToFraction(knife.GetNode().Position());
+        if (!start) return Idle(driver);
+        // The scraper pushes only while drawn towards the player; drawn away from the player it lifts.
+        Vector2 finger = *start;
+        driver.Down(finger);
+        const int back = static_cast<int>(kReturnSeconds / Driver::kFrame);
+        const int stroke = static_cast<int>(kSweepSeconds / Driver::kFrame);
+        for (int i = 0; i < back && !turn.IsOver(); ++i) Steer(turn, knife, far, finger);
+        for (int i = 0; i <= stroke && !turn.IsOver(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(stroke);
+            Steer(turn, knife, LerpUnclamped(far, near, t), finger);
+        }
+        driver.Up();
+        return back + stroke + 3;
     }
 };
 

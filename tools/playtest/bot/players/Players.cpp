@@ -6,16 +6,27 @@ namespace julienne::playtest {
 void RegisterCuttingBoardPlayer();
 void RegisterFryingPanPlayer();
 void RegisterFridgePlayer();
+void RegisterDoughPlayer();
+void RegisterOvenPlayer();
+void RegisterWafflemakerPlayer();
+void RegisterDecorationPlayers();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
+void RegisterDecorationToolPlayers();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
         RegisterCuttingBoardPlayer();
         RegisterFryingPanPlayer();
         RegisterFridgePlayer();
+        RegisterDoughPlayer();
+        RegisterOvenPlayer();
+        RegisterWafflemakerPlayer();
+        RegisterDecorationPlayers();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
+        // Last, so that its players of the decoration stages win over any registered before.
+        RegisterDecorationToolPlayers();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,164 @@
+#include "pastry_and_decoration/dough/DoughLevelStage.h"
+
+#include "cutting/Cuttable.h"
+#include "cutting/CuttablesController.h"
+#include "economy/items/ShopItems.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+#include "input/PlayerController.h"
+#include "level/Level.h"
+#include "level/hands/Hand.h"
+#include "level/hands/HandPlace.h"
+#include "level/rating/LevelStageRating.h"
+#include "pastry_and_decoration/dough/DoughBag.h"
+#include "pastry_and_decoration/dough/DoughContainer.h"
+#include "pastry_and_decoration/dough/DoughRecipeStage.h"
+
+namespace julienne {
+
+Routine ChangeBodyDrag(Ref<Rigidbody> body, float drag, float angularDrag, Curve curve, float duration) {
+    if (!body) co_return;
+    const float startDrag = body->Drag(), startAngular = body->AngularDrag();
+    float timer = 0;
+    while (true) {
+        timer += Time::Delta();
+        if (!body) co_return;
+        if (!(timer < duration)) break;
+        const float c = curve.Evaluate(timer / duration);
+        body->SetDrag(LerpUnclamped(startDrag, drag, c));
+        body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, c));
+        co_await NextFrame{};
+    }
+    const float c = curve.Evaluate(1);
+    body->SetDrag(LerpUnclamped(startDrag, drag, c));
+    body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, c));
+}
+
+const IRecipeStage* DoughLevelStage::RecipeStage() const { return _recipeStage.get(); }
+
+void DoughLevelStage::OnCreate() {
+    LevelStage::OnCreate();
+    if (doughContainer) {
+        if (!doughTransform) doughTransform = &GetNode().AddChild("DoughHome");
+        doughTransform->SetPose(doughContainer->GetNode().Position(), doughContainer->GetNode().Rotation());
+    }
+    SetRating(std::make_shared<LevelStageRating>(LevelStageType::Dough));
+}
+
+void DoughLevelStage::OnDestroy() {
+    _dragChange.Dispose();
+    _progress.Dispose();
+    _empty.Dispose();
+    LevelStage::OnDestroy();
+}
+
+void DoughLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> recipe,
+                                 std::shared_ptr<IRecipeStage> recipeStage, ILevelStage* prev, ILevelStage* next) {
+    LevelStage::Initialize(level, std::move(recipe), recipeStage, prev, next);
+    _recipeStage = std::dynamic_pointer_cast<DoughRecipeStage>(recipeStage);
+    if (!_recipeStage) {
+        Log::Error("The dough stage got a recipe stage of another class");
+        return;
+    }
+    if (doughBag) doughBag->SetDropsCount(_recipeStage->DropsCount());
+}
+
+void DoughLevelStage::Customize(const Customization& items) {
+    for (const auto& item : items) {
+        if (const auto* knife = dynamic_cast<const KnifeShopItem*>(item.get())) {
+            if (!handPlace) return;
+            // The equipped knife's hand replaces the template's own.
+            for (Hand* old : handPlace->GetNode().GetAllInChildren<Hand>(true)) old->GetNode().Destroy();
+            handPlace->CreateHand(knife->HandTemplate());
+            return;
+        }
+    }
+}
+
+void DoughLevelStage::ChangeObjectsDrag() {
+    _dragChange.Dispose();
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
+        if (!body) continue;
+        _dragChange = StartRoutine(ChangeBodyDrag(body, objectsDrag.Random(), objectsAngularDrag.Random(),
+                                                  changeDragCurve, changeDragDuration));
+    }
+}
+
+void DoughLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFinish) {
+    if (PlayerController* player = CachedPlayerController()) player->RemoveAllListeners();
+    if (!doughBag || !doughContainer) {
+        Log::Error("The dough stage has no bag or pan");
+        onFinish();
+        return;
+    }
+    ChangeObjectsDrag();
+    TranslateCamera(prevStage == nullptr, {});
+    const Ref<DoughLevelStage> self = this;
+    doughBag->MoveBagToDoughSpace([self, onFinish] {
+        if (!self || !self->doughBag || !self->doughContainer) return onFinish();
+        self->doughContainer->StartInteract();
+        self->doughBag->StartInteract();
+        if (PlayerController* player = self->CachedPlayerController()) {
+            player->AddListeners(std::vector<IInteractable*>{self->doughBag.Get()});
+        }
+        onFinish();
+    });
+    _empty = doughBag->OnBecomeEmpty().Add(this, [this] {
+        Level* level = CachedLevel();
+        if (level && level->CurrentLevelStage().Value() == this) level->StartNextStage();
+    });
+    _progress = doughBag->Progress().Subscribe(this, [this](const float& progress) { SetStageProgress(progress); });
+}
+
+void DoughLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFinish) {
+    if (PlayerController* player = CachedPlayerController()) player->RemoveAllListeners();
+    _empty.Dispose();
+    if (!doughContainer) {
+        onFinish();
+        return;
+    }
+    doughContainer->StopInteract();
+    if (doughBag) doughBag->StopInteract();
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        if (piece) piece->GetNode().SetParent(&doughContainer->GetNode(), true);
+    }
+    ILevelStage* next = nextStage ? nextStage : NextStage();
+    if (!next) {
+        onFinish();
+        return;
+    }
+    ITablewareContainer* container = next->TablewareContainer();
+    if (!container) {
+        // Nothing to carry the pan to: the level goes on all the same.
+        onFinish();
+        return;
+    }
+    next->TranslateCameraToLoad(false, {});
+    Node* spot =
+        container->UnloadContainerTransform() ? container->UnloadContainerTransform() : &container->CurrentTransform();
+    const Ref<julienne::DoughContainer> pan = doughContainer.Get();
+    const Ref<DoughLevelStage> self = this;
+    if (useBezier) {
+        std::vector<Node*> path{doughTransform.Get(), additionalTranslateTransform.Get(), spot};
+        std::erase(path, nullptr);
+        pan->TranslateTo(path, TransformType::Unload, translateSettings, [self, container, pan, onFinish] {
+            if (!pan) return onFinish();
+            container->PutObjectsFromTablewareContainer(*pan, [self, pan, onFinish] {
+                onFinish();
+                if (self && pan && self->doughTransform) {
+                    pan->TranslateTo(*self->doughTransform, TransformType::Default, self->translateSettings, {});
+                }
+            });
+        });
+        return;
+    }
+    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [container, pan, onFinish] {
+        if (!pan) return onFinish();
+        container->PutObjectsFromTablewareContainer(*pan, onFinish);
+    });
+}
+
+}  // namespace julienne

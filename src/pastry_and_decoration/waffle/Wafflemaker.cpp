@@ -1,0 +1,168 @@
+#include "pastry_and_decoration/waffle/Wafflemaker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/Timeline.h"
+#include "foundation/util/Bezier.h"
+#include "level/Level.h"
+#include "level/stage/LevelStage.h"
+#include "pastry_and_decoration/dough/DishLanding.h"
+#include "pastry_and_decoration/grid/GridGenerator.h"
+#include "pastry_and_decoration/waffle/Waffle.h"
+
+namespace julienne {
+
+namespace {
+
+/// Squashes the dough surface's height to nothing, then hides it.
+Routine FlattenDough(Ref<Node> grid, float duration) {
+    if (!grid) co_return;
+    const Vector3 start = grid->LocalScale();
+    const Vector3 target{start.x, 0, start.z};
+    float timer = 0;
+    while (true) {
+        timer += Time::Delta();
+        if (!(timer < duration) || !grid) break;
+        grid->SetLocalScale(LerpUnclamped(start, target, timer / duration));
+        co_await NextFrame{};
+    }
+    if (!grid) co_return;
+    grid->SetLocalScale(target);
+    grid->SetActive(false);
+}
+
+}  // namespace
+
+void Wafflemaker::OnCreate() {
+    TablewareContainer::OnCreate();
+    SetState(TablewareContainerState::Free);
+    if (showPrepareCloseAnimation) showPrepareCloseAnimation->SetBeginState();
+}
+
+void Wafflemaker::Initialize() {
+    if (waffleInfos.empty()) return;
+    const int count = static_cast<int>(waffleInfos.size());
+    const WaffleInfo& info = waffleInfos[static_cast<std::size_t>(std::clamp(Random::Range(0, count), 0, count - 1))];
+    _waffleType = info.waffleType;
+    if (info.bottomFormTemplate)
+        Instantiate(info.bottomFormTemplate, bottomFormParent ? bottomFormParent.Get() : &GetNode());
+    if (info.topFormTemplate) Instantiate(info.topFormTemplate, topFormParent ? topFormParent.Get() : &GetNode());
+    if (info.waffleTemplate) {
+        _waffle = Instantiate<julienne::Waffle>(info.waffleTemplate, waffleParent ? waffleParent.Get() : &GetNode());
+        if (!_waffle) Log::Error("The waffle iron's waffle template holds no waffle");
+        // Hidden until the lid has shut; its collider stays, for the bag to aim at.
+        if (_waffle) {
+            if (auto* renderer = _waffle->Get<MeshRenderer>()) renderer->SetEnabled(false);
+        }
+    }
+}
+
+void Wafflemaker::StartInteract() {
+    if (renderTargetCamera) renderTargetCamera->SetEnabled(true);
+}
+
+void Wafflemaker::StopInteract() {
+    if (renderTargetCamera) renderTargetCamera->SetEnabled(false);
+}
+
+void Wafflemaker::Open(bool immediately, Callback onFinishCallback) {
+    Play(openAnimation, immediately, std::move(onFinishCallback));
+}
+
+void Wafflemaker::Close(bool immediately, Callback onFinishCallback) {
+    Play(closeAnimation, immediately, std::move(onFinishCallback));
+}
+
+void Wafflemaker::Play(MTweenAnimation* animation, bool immediately, Callback onFinishCallback) {
+    if (!animation) {
+        Call(onFinishCallback);
+        return;
+    }
+    if (immediately) {
+        animation->SetEndState();
+        Call(onFinishCallback);
+        return;
+    }
+    OnNextEnd(*animation, this, std::move(onFinishCallback));
+    animation->PlayForwardFromStart();
+}
+
+void Wafflemaker::PrepareWaffle() {
+    if (_isWafflePrepared) return;
+    _isWafflePrepared = true;
+    julienne::Waffle* waffle = _waffle;
+    if (!waffle) return;
+    if (auto* renderer = waffle->Get<MeshRenderer>()) renderer->SetEnabled(true);
+    if (smashEffect) smashEffect->Play();
+    // The food that lies on the waffle is baked into it and leaves with it; what fell beside it stays in the iron.
+    const auto* renderer = waffle->Get<MeshRenderer>();
+    const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
+    for (const Ref<Rigidbody>& body : CookedObjects()) {
+        if (!body || body->GetNode().Get<julienne::Waffle>()) continue;
+        const Vector3 at = body->GetNode().Position();
+        if (renderer &&
+            (std::abs(at.x - area.center.x) > area.Extents().x || std::abs(at.z - area.center.z) > area.Extents().z))
+            continue;
+        body->SetKinematic(true);
+        body->GetNode().SetParent(&waffle->GetNode(), true);
+    }
+    RemoveCookedObjects();
+}
+
+void Wafflemaker::RemoveDough(LevelStage& stage) {
+    GridGenerator* grid = gridGenerator;
+    if (!grid) return;
+    (void)stage.StartRoutine(FlattenDough(&grid->GetNode(), doughRemoveDuration));
+}
+
+void Wafflemaker::UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) {
+    if (GridGenerator* grid = gridGenerator) grid->GetNode().SetActive(false);
+    auto* target = dynamic_cast<TablewareContainer*>(&tablewareContainer);
+    if (!target || !_waffle) {
+        if (!target) Log::Error("The waffle can only fly into a tableware container");
+        Call(onFinishCallback);
+        return;
+    }
+    (void)StartRoutine(FlyRoutine(target, std::move(onFinishCallback)));
+}
+
+Routine Wafflemaker::FlyRoutine(Ref<TablewareContainer> target, Callback onFinishCallback) {
+    const Ref<julienne::Waffle> waffle = _waffle;
+    Node* end = target->UnloadContainerTransform() ? target->UnloadContainerTransform() : &target->CurrentTransform();
+    const Vector3 e = end->Position();
+    const Vector3 s = waffle->GetNode().Position();
+    const Vector3 lift{0, moveOutPieHeight, 0};
+    float timer = 0;
+    while (true) {
+        timer += Time::Delta();
+        if (!(timer < moveOutPieDuration) || !waffle) break;
+        waffle->GetNode().SetPosition(Bezier::GetPoint(s, s + lift, e + lift, e, timer / moveOutPieDuration));
+        co_await NextFrame{};
+    }
+    if (!waffle || !target) {
+        Call(onFinishCallback);
+        co_return;
+    }
+    waffle->GetNode().SetPosition(Bezier::GetPoint(s, s + lift, e + lift, e, 1));
+    Level* level = CachedLevel();
+    if (level) waffle->GetNode().SetParent(&level->GetNode(), true);
+    Log::Error("Delete it");
+    Node* parent = target->ObjectParentTransform() ? target->ObjectParentTransform() : &target->GetNode();
+    waffle->GetNode().SetParent(parent, true);
+    // It settles from the receiving point onto the tableware.
+    (void)target->StartRoutine(LandDish(&waffle->GetNode()));
+    Call(onFinishCallback);
+}
+
+}  // namespace julienne
