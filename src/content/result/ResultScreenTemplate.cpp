@@ -206,8 +206,8 @@ void BuildResultScreen(Node& root) {
     // The announcer waits for the coins, which fly from the reward panel to the counter across where it shows.
     screen.announcerShowDelay = 1.7f;
     screen.levelsProgressBarShowDelay = 1.9f;
-    screen.nextLevelButtonShowDelay = 2.5f;
-    screen.deliveryButtonShowDelay = 2.5f;
+    screen.nextLevelButtonShowDelay = 1.9f;
+    screen.deliveryButtonShowDelay = 1.9f;
 
     // Announcer of the second stage.
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);

@@ -282,6 +282,7 @@ void Restaurant::SubscribeLevel(Level* level) {
 void Restaurant::FinishLevel(Level& level) {
     // The dish is in the container of the last stage that has one: a decoration works on the plate before it.
     const auto& stages = level.CurrentLevelStages();
+    LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
     ITablewareContainer* container = nullptr;
     for (auto it = stages.rbegin(); it != stages.rend() && !container; ++it) {
         if (LevelStage* stage = it->Get()) container = stage->TablewareContainer();
@@ -305,7 +306,6 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    const LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
     const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
     if (decoration && decoration->WasPremiumDecorationUsed()) {
         Log::Warning("PREMIUM DECORATION");
