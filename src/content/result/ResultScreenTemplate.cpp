@@ -262,7 +262,8 @@ void BuildResultScreen(Node& root) {
     const auto levels = ui::Box(root, "Levels", {0, 0}).At(0, -220);
     auto& bar = levels.Add<LevelsProgressBar>();
     const auto levelsRow = ui::Row(levels, "Slots", bar.distanceBetweenItems).At(0, 0);
-    levelsRow.GetNode().SetLocalScale(1.6f);
+    // A block of three days holds up to a dozen levels: the row fits the narrowest screen.
+    levelsRow.GetNode().SetLocalScale(1.15f);
     bar.itemsLayoutGroup = &levelsRow.Transform();
     bar.itemTemplate = Template::Named(kResultLevelSlot);
     bar.contentItemTemplate = Template::Named(kResultLevelSlotStation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace julienne {
 
@@ -20,6 +21,9 @@ public:
     virtual ~ICustomerRecipes() = default;
     /// The day set and recipe of the current level number.
     virtual CurrentRecipeData CalculateCurrentRecipeData() = 0;
+    /// The recipes of the block of `daysCount` days that holds the current day, in day order, and the current
+    /// recipe's position among them. A source that knows only the current day gives that day.
+    virtual std::vector<std::shared_ptr<IRecipe>> GetBlockRecipes(int daysCount, int& currentRecipeIndex);
     virtual bool UseRandomData() const = 0;
     /// Whether the ingredients offer still has enough to sell.
     virtual bool CheckRewardIngredients() const = 0;
@@ -29,6 +33,7 @@ public:
 class ScheduleCustomerRecipes final : public ICustomerRecipes {
 public:
     CurrentRecipeData CalculateCurrentRecipeData() override;
+    std::vector<std::shared_ptr<IRecipe>> GetBlockRecipes(int daysCount, int& currentRecipeIndex) override;
     bool UseRandomData() const override;
     bool CheckRewardIngredients() const override;
 };

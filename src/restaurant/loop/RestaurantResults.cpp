@@ -12,6 +12,7 @@
 #include "meta/delivery/ContentRoom.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
+#include "restaurant/customers/ICustomerRecipes.h"
 #include "restaurant/loop/Restaurant.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "restaurant/recipes/IRecipeDaySet.h"
@@ -112,21 +113,17 @@ void RestaurantResults::OpenContentRoom(Callback onDone) {
     });
 }
 
-std::vector<IResultRestaurant::BlockRecipe> RestaurantResults::GetBlockRecipes(int /*daysCount*/,
-                                                                               int& currentRecipeIndex) {
-    // The block shown is the current day: the loop holds no schedule of the days around it.
+std::vector<IResultRestaurant::BlockRecipe> RestaurantResults::GetBlockRecipes(int daysCount, int& currentRecipeIndex) {
     std::vector<BlockRecipe> block;
     currentRecipeIndex = 0;
-    const std::shared_ptr<const IRecipeDaySet>& day = _restaurant.CurrentRecipeSet();
-    if (!day) return block;
-    const std::shared_ptr<IRecipe>& current = _restaurant.CurrentRecipe();
-    for (const std::shared_ptr<IRecipe>& recipe : day->Recipes()) {
+    ICustomerRecipes* source = _restaurant.recipes.get();
+    if (!source) return block;
+    for (const std::shared_ptr<IRecipe>& recipe : source->GetBlockRecipes(daysCount, currentRecipeIndex)) {
         BlockRecipe entry;
         if (recipe && recipe->UnlockedItem() != ContentItemType::None) {
             if (std::shared_ptr<ContentItem> item = ContentManager::Instance().FindItem(recipe->UnlockedItem()))
                 entry.unlockedStationIcon = item->IconSprite();
         }
-        if (recipe == current) currentRecipeIndex = static_cast<int>(block.size());
         block.push_back(std::move(entry));
     }
     return block;

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/math/Random.h"
 #include "engine/serialization/Json.h"
+#include "restaurant/customers/ICustomerRecipes.h"
 #include "restaurant/random/RecipeServices.h"
 #include "restaurant/recipes/RecipeManager.h"
 #include "restaurant/recipes/stages/StationRecipeStages.h"
@@ -192,6 +194,53 @@ TEST_F(AuthoredScheduleTest, GeneratedScheduleFileSwitchesToPlayableGeneratedRec
     int index = -1;
     EXPECT_FALSE(manager->GetRecipes(3, index).empty());
     EXPECT_GE(index, 0);
+}
+
+TEST_F(AuthoredScheduleTest, TheLevelsBarSeesTheBlockOfThreeDaysWithoutDisturbingTheGame) {
+    ASSERT_EQ(&RecipeManager::Instance(), manager.get());
+    ScheduleCustomerRecipes schedule;
+    const auto recipesOfDay = [&](int day) {
+        int level = 0;
+        for (int d = 0; d < day; ++d) level += manager->data->GetRecipeDaySet(d)->RecipesCount();
+        return level;
+    };
+    const int blockSize = recipesOfDay(3);
+    ASSERT_GT(blockSize, manager->data->GetRecipeDaySet(0)->RecipesCount());
+    for (const bool generated : {false, true}) {
+        SCOPED_TRACE(generated ? "generated" : "authored");
+        if (generated) {
+            const std::optional<std::string> text = Assets::ReadFile("remote_config/generated_recipes.json");
+            ASSERT_TRUE(text);
+            RemoteFile file;
+            ASSERT_TRUE(Json::Read(*text, file).parsed);
+            std::optional<RecipeManagerRandomData> record =
+                Json::Parse<RecipeManagerRandomData>(file.game_settings.randomDataSerializedString);
+            ASSERT_TRUE(record);
+            manager->SetUseRandomData(true);
+            ASSERT_TRUE(manager->ApplyRemotes(*record));
+        }
+        // The second level of the first day (days 0 to 2), then the first of the fifth (days 3 to 5).
+        struct Case {
+            int levelNumber, size, index;
+        };
+        for (const Case& c : {Case{1, blockSize, 1}, Case{recipesOfDay(4), recipesOfDay(6) - recipesOfDay(3),
+                                                          recipesOfDay(4) - recipesOfDay(3)}}) {
+            const int number = c.levelNumber;
+            RecipeServices::Current().currentLevelNumber = [number] { return number; };
+            Random::Seed(7);
+            const float expected = Random::Value();
+            Random::Seed(7);
+            int index = -1;
+            const std::vector<std::shared_ptr<IRecipe>> block = schedule.GetBlockRecipes(3, index);
+            EXPECT_EQ(Random::Value(), expected) << "the shared generator goes on as before";
+            if (generated) {
+                EXPECT_GE(block.size(), 3u);
+                continue;
+            }
+            EXPECT_EQ(static_cast<int>(block.size()), c.size);
+            EXPECT_EQ(index, c.index);
+        }
+    }
 }
 
 }  // namespace
