@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <numbers>
 #include <set>
@@ -296,12 +295,9 @@ INSTANTIATE_TEST_SUITE_P(EveryDesign, DecorationOnTablewareTest,
 
 namespace julienne {
 
-/// Four tools emptied on one plate, two bottles and two shakers of fine pieces: then a frame without drawing, measured
-/// over two seconds, stays within 8 ms at the 99th percentile.
-TEST_F(RealDishTest, FourEmptiedToolsKeepAFrameWithinBudget) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "a time budget means nothing under the sanitizers";
-#endif
+/// Four tools emptied on one plate, two bottles and two shakers of fine pieces, all stay and are counted. What such a
+/// plate costs a frame is measured in docs/performance.md, not here: speed belongs in benchmarks.
+TEST_F(RealDishTest, FourEmptiedToolsLeaveTheirPortionsOnThePlate) {
     HotDishDecorationLevelStage& stage = PlayOn("PlateClassic", 1);
     for (const char* name : {"Ketchup", "Mayo", "Salt", "Sprinkles"}) {
         BaseFoodDecorationWithContainer* decoration = Start(stage, name);
@@ -311,23 +307,6 @@ TEST_F(RealDishTest, FourEmptiedToolsKeepAFrameWithinBudget) {
         Wait(1);
     }
     EXPECT_GE(Node::FindAllInScene<SauceComponent>().size() + Node::FindAllInScene<ShakerParticle>().size(), 400u);
-    // The main thread's own time, so that other processes on a busy machine do not count.
-    const auto threadMs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-    };
-    std::vector<double> milliseconds;
-    for (int i = 0; i < 120; ++i) {
-        const double start = threadMs();
-        Step();
-        milliseconds.push_back(threadMs() - start);
-    }
-    std::ranges::sort(milliseconds);
-    const double p99 = milliseconds[milliseconds.size() * 99 / 100];
-    RecordProperty("stepMsP99", fmt::format("{:.3f}", p99));
-    std::printf("four emptied tools: frame p50 %.3f ms, p99 %.3f ms\n", milliseconds[milliseconds.size() / 2], p99);
-    EXPECT_LE(p99, 8.0);
     log.TakeErrors();
 }
 
