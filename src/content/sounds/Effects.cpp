@@ -443,7 +443,7 @@ std::vector<float> WaffleLid() {
     OnePole low, high;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        out[i] += 0.5f * high.High(low.Low(noise.Next(), 7000), 2000) * Swell(t - 0.04f, 0.05f, 0.45f, 0.62f);
+        out[i] += 0.35f * high.High(low.Low(noise.Next(), 5000), 1800) * Swell(t - 0.04f, 0.05f, 0.45f, 0.62f);
     }
     Finish(out, -7);
     return out;
