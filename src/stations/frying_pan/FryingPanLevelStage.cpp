@@ -187,6 +187,7 @@ void FryingPanLevelStage::StartStateInternal(ILevelStage* prevStage, Callback on
             player->AddListeners(std::vector<IInteractable*>{panController.Get()});
             player->AddListeners(std::vector<IJoystickInteractable*>{pan});
         }
+        pan->GatherStrays();
         pan->SetState(PanState::Grill);
         panController->StartInteract();
         onFinish();
