@@ -1,11 +1,18 @@
 #include "content/Content.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "content/cutting/CuttingStageTemplates.h"
 #include "content/cutting/IngredientTemplates.h"
 #include "content/cutting/KitchenTools.h"
 #include "content/day/DayResultScreenTemplate.h"
 #include "content/decoration/DecorationTemplates.h"
 #include "content/delivery/DeliveryTemplates.h"
+#include "content/foods/FoodTable.h"
 #include "content/fridge/FridgeTemplates.h"
 #include "content/hub/HubTemplates.h"
 #include "content/level/LevelTemplates.h"
@@ -26,6 +33,7 @@
 #include "content/stations/DrinkTemplates.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "economy/Economy.h"
+#include "engine/core/Enum.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -73,9 +81,23 @@ void RegisterAll() {
 namespace {
 
 /// Builds each template once, dormant, while the kit starts, and throws it away: the models that templates make are
-/// cached, so the first level does not build them all in one frame. Scenes are left to their own loads.
+/// cached, so the first level does not build them all in one frame. What the first level shows comes first, since a
+/// slow machine may not reach the end of the list. Scenes are left to their own loads.
 void PrepareModels() {
-    for (std::string& name : Template::Names()) {
+    static constexpr std::string_view kFirstFamilies[] = {"restaurant/", "customers/", "FridgeBox_", "Hand", "Level"};
+    const auto rank = [](const std::string& name) {
+        for (std::size_t i = 0; i < std::size(kFirstFamilies); ++i) {
+            if (name.starts_with(kFirstFamilies[i])) return i;
+        }
+        for (const Food& food : AllFoods()) {
+            if (name == EnumName(food.type)) return std::size(kFirstFamilies);
+        }
+        return std::size(kFirstFamilies) + 1;
+    };
+    std::vector<std::pair<std::size_t, std::string>> names;
+    for (std::string& name : Template::Names()) names.emplace_back(rank(name), std::move(name));
+    std::ranges::stable_sort(names, {}, &std::pair<std::size_t, std::string>::first);
+    for (auto& [order, name] : names) {
         if (name == kLoadingScene || name == LoadingScreen::kMainScene || name == kHubScene) continue;
         LoadingScreen::AddPreparation([name = std::move(name)] {
             if (Node* root = Template::Named(name).BuildDormant()) root->Destroy();

@@ -84,14 +84,12 @@ void PlayerController::JoystickPointerUp(Vector3 joystick) {
 }
 
 void PlayerController::OnCreate() {
-    GameInputEvents::OnPointerDownEvent().Add(this, &PlayerController::PointerDown);
-    GameInputEvents::OnDraggedPositionEvent().Add(this, &PlayerController::PointerDrag);
-    GameInputEvents::OnPointerUpEvent().Add(this, &PlayerController::PointerUp);
-    GameInputEvents::OnJoystickDownEvent().Add(this, &PlayerController::JoystickPointerDown);
-    GameInputEvents::OnJoystickUpEvent().Add(this, &PlayerController::JoystickPointerUp);
-    GameInputEvents::OnJoystickDragEvent().Add(Owner(this), [this](Vector2 stick) {
-        JoystickPointerDrag({stick.x, stick.y, 0});
-    });
+    GameInputEvents::OnPointerDownEvent().Add(this, &PlayerController::GameScreenOnOnPointerDownEvent);
+    GameInputEvents::OnDraggedPositionEvent().Add(this, &PlayerController::GameScreenOnOnDraggedPositionEvent);
+    GameInputEvents::OnPointerUpEvent().Add(this, &PlayerController::GameScreenOnOnPointerUpEvent);
+    GameInputEvents::OnJoystickDownEvent().Add(this, &PlayerController::GameScreenOnOnJoystickDownEvent);
+    GameInputEvents::OnJoystickUpEvent().Add(this, &PlayerController::GameScreenOnOnJoystickUpEvent);
+    GameInputEvents::OnJoystickDragEvent().Add(this, &PlayerController::GameScreenOnOnJoystickDragEvent);
 }
 
 void PlayerController::OnDestroy() {

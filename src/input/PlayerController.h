@@ -34,6 +34,14 @@ public:
     void JoystickPointerDrag(Vector3 joystick);
     void JoystickPointerUp(Vector3 joystick);
 
+    /// The game screen's six input events, each passed on to its dispatch unchanged.
+    void GameScreenOnOnPointerDownEvent(Vector3 position) { PointerDown(position); }
+    void GameScreenOnOnDraggedPositionEvent(Vector3 position) { PointerDrag(position); }
+    void GameScreenOnOnPointerUpEvent(Vector3 position) { PointerUp(position); }
+    void GameScreenOnOnJoystickDownEvent(Vector3 position) { JoystickPointerDown(position); }
+    void GameScreenOnOnJoystickUpEvent(Vector3 joystick) { JoystickPointerUp(joystick); }
+    void GameScreenOnOnJoystickDragEvent(Vector2 joystick) { JoystickPointerDrag({joystick.x, joystick.y, 0}); }
+
     void OnCreate() override;
     void OnDestroy() override;
 

@@ -38,7 +38,15 @@ struct KitState {
 
 KitState& State() { return Service<KitState>(); }
 
-void Note(std::string call) { State().calls.push_back(std::move(call)); }
+/// The calls kept for tests and the overlay; a long session keeps only the latest.
+constexpr std::size_t kKeptCalls = 1000;
+
+void Note(std::string call) {
+    std::vector<std::string>& calls = State().calls;
+    // Dropped a half at a time, so that a call costs no more than a copy on average.
+    if (calls.size() >= 2 * kKeptCalls) calls.erase(calls.begin(), calls.end() - kKeptCalls);
+    calls.push_back(std::move(call));
+}
 
 /// Reads the `kit` part. Wrong values keep the defaults, with a warning.
 void ReadKitSettings(const nlohmann::json& kit, const std::string& source) {

@@ -65,7 +65,8 @@ public:
     /// Any of the event forms, its parameters already joined by the caller's facade.
     static void trackEvent(const std::string& eventName, const std::vector<std::string>& parameters = {});
 
-    /// Every call that the game made of the kit in this run, one line each, for tests and the debug overlay.
+    /// The calls that the game made of the kit in this run, one line each, oldest first, for tests and the debug
+    /// overlay: at least the latest thousand.
     static const std::vector<std::string>& calls();
     /// Whether an advertisement covers the game now.
     static bool isShowingAdvertisement();

@@ -19,6 +19,7 @@
 #include "input/movers/MoverPosition.h"
 #include "input/movers/PositionMoverStrategies.h"
 #include "input/raycast/CustomPhysicsRaycaster.h"
+#include "level/Level.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -173,7 +174,9 @@ TEST_F(MoversTest, ANewPickOrAMissedReleasePutsTheHeldObjectDown) {
             c.dragObjectsLayerName = Layers::Name(layer);
             c.raiseUpDuration = 0.2f;
         });
-    controller.SetCameraController(Node::FindInScene<CameraController>());
+    Level& level = Node::Create("Level").Add<Level>();
+    level.InitializeLevel(nullptr, Node::FindInScene<CameraController>(), nullptr);
+    controller.SetLevel(level);
     const auto makeBox = [&](const char* name, Vector3 at) -> Draggable& {
         Node& node = Node::Create(name, nullptr);
         node.SetPosition(at);

@@ -107,5 +107,14 @@ TEST_F(BraskKitTest, ARewardedVideoIsEarnedOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(BraskKit::isShowingAdvertisement());
 }
 
+TEST_F(BraskKitTest, ALongSessionKeepsTheLatestCallsNotAll) {
+    for (int level = 0; level < 5000; ++level) BraskKit::trackLevelStarted(level);
+    const std::vector<std::string>& calls = BraskKit::calls();
+    EXPECT_GE(calls.size(), 1000u);
+    EXPECT_LE(calls.size(), 2000u);
+    EXPECT_EQ(calls.back(), "trackLevelStarted 4999");
+    EXPECT_EQ(calls[calls.size() - 1000], "trackLevelStarted 4000");
+}
+
 }  // namespace
 }  // namespace julienne

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -125,6 +126,15 @@ TEST_F(GridGeneratorTest, ChunkOffsetsAreDividedByTheNodesScale) {
     const Node& part = *grid.Grid()->Children()[0];
     EXPECT_NEAR(part.LocalPosition().x, -0.5f, 1e-6f);
     EXPECT_NEAR(part.LocalScale().x, 1, 1e-6f);
+
+    // A grid built while flattened keeps finite offsets.
+    Node& flat = Node::CreateDormant("flat");
+    flat.SetLocalScale({0, 0, 1});
+    GridGenerator& flatGrid = flat.Add<GridGenerator>();
+    flat.Wake();
+    const Vector3 at = flatGrid.Grid()->Children()[0]->LocalPosition();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_NEAR(at.z, -1, 1e-6f);
 }
 
 }  // namespace

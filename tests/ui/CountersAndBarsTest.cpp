@@ -39,6 +39,13 @@ protected:
     int grows = 0, recessions = 0;
 };
 
+// Found by a mutated profile whose gems stood at the int's end: the gems flying in wrapped the counter round.
+TEST_F(CountersTest, AddingStopsAtTheEndOfTheRange) {
+    gems->SetValue(2147483646);
+    gems->AddValue(5);
+    EXPECT_EQ(Shown(*gems), "2147483647");
+}
+
 TEST_F(CountersTest, ValuesShowAtOnceOrCountAndEndExactly) {
     coins->SetValue(40);
     coins->SetValue(40);

@@ -127,6 +127,7 @@ void Driver::Step(int frames) {
         }
         _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
     bool Execute(const std::string& line, std::ostream& out, std::string& problem);
     /// True after `quit` or `kill`.
     bool HasEnded() const { return _hasEnded; }
+    /// Called after every frame that `Step` plays, for tools that listen to or measure the game as it goes.
+    std::function<void()> afterFrame;
 
     /// Plays frames without drawing.
     void Step(int frames = 1);

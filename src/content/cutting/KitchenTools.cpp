@@ -110,7 +110,13 @@ void BuildKnife(Node& root, const std::string& style) {
         collider.SetSize({kBladeLength, 5, 0.3f});
         collider.SetTrigger(true);
     });
-    TirggerCutter& cutter = edge.Add<TirggerCutter>([&](TirggerCutter& c) { c.collider = &trigger; });
+    TirggerCutter& cutter = edge.Add<TirggerCutter>([&](TirggerCutter& c) {
+        c.collider = &trigger;
+        // The blade through the food, and its tap on the board when it comes down on nothing.
+        c.cutFeedback.audioInfos = {{AudioCategoryType::Effects, "slice", 0, 0.9f, false, {0.95f, 1.08f}}};
+        c.cutFeedback.hapticInfos = {{HapticType::Light, 0}};
+        c.boardCollisionFeedback.audioInfos = {{AudioCategoryType::Effects, "knock", 0, 0.6f, false, {1.1f, 1.25f}}};
+    });
 
     Node& hand = turn.AddChild("Hand place", style.empty() ? Vector3(-2.6f, kHandleY, 0) : kSkinOffset);
     // The shared hand is sized for bigger tools; a skin's hand fits its knife.

@@ -361,25 +361,29 @@ void AddSqueeze(Node& root, Node& model, DecorationTool tool, BaseFoodDecoration
     };
 }
 
-/// The repeating sound and tap of a tool at work: a squirt for a bottle, a rattle for a shaker, a soft plop for
-/// a bag or a punnet, each a little varied in pitch.
+/// The repeating sound and tap of a tool at work: a squirt for a bottle, a rattle for a shaker, a squeeze for a
+/// bag and a soft plop for a punnet, each a little varied in pitch.
 void AddWorkFeedback(DecorationTool tool, BaseFoodDecorationContainer& container) {
     auto feedback = std::make_shared<PeriodicFeedback>();
     PeriodicFeedback::AudioInfo sound;
     sound.volume = 0.45f;
     switch (tool) {
         case DecorationTool::Bottle:
-            sound.audioName = "pour";
-            sound.pitch = {1.4f, 1.7f};
-            sound.intermediateDelay = 0.3f;
+            sound.audioName = "squirt";
+            sound.pitch = {0.95f, 1.1f};
+            sound.intermediateDelay = 0.22f;
             break;
         case DecorationTool::Shaker:
-            sound.audioName = "knock";
-            sound.pitch = {1.7f, 2.1f};
-            sound.volume = 0.3f;
-            sound.intermediateDelay = 0.12f;
+            sound.audioName = "shake";
+            sound.pitch = {0.9f, 1.15f};
+            sound.volume = 0.5f;
+            sound.intermediateDelay = 0.14f;
             break;
         case DecorationTool::PipingBag:
+            sound.audioName = "squeeze";
+            sound.pitch = {1.0f, 1.2f};
+            sound.intermediateDelay = 0.2f;
+            break;
         case DecorationTool::Punnet:
             sound.audioName = "pop";
             sound.pitch = {0.8f, 1.0f};

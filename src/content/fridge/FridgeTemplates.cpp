@@ -269,7 +269,11 @@ void BuildFridgeStage(Node& root) {
     });
     BuildKitchen(root);
     Node& fridgeNode = root.AddChild("Fridge");
-    auto& fridge = fridgeNode.Add<Fridge>();
+    auto& fridge = fridgeNode.Add<Fridge>([](Fridge& f) {
+        // The drawer rolls out and back: the oven's door sounds, lighter and higher.
+        f.openFeedback.audioInfos = {{AudioCategoryType::Effects, "oven_door_open", 0, 0.6f, false, {1.2f, 1.3f}}};
+        f.closeFeedback.audioInfos = {{AudioCategoryType::Effects, "oven_door_close", 0, 0.6f, false, {1.2f, 1.3f}}};
+    });
     BuildFridge(fridgeNode, fridge);
     Node& spawnerNode = root.AddChild("IngredientsSpawner");
     auto& spawner = spawnerNode.Add<IngredientsSpawnController>([](IngredientsSpawnController& s) {
@@ -278,6 +282,8 @@ void BuildFridgeStage(Node& root) {
         s.ingredientSpawnAnimations = {{{{46, 0.3f}, {35, 0.96f}}, Curve::Linear(), 0.6f},
                                        {{{42, 0.25f}, {34, 0.97f}}, Curve::Linear(), 0.55f},
                                        {{{50, 0.35f}, {36, 0.95f}}, Curve::Linear(), 0.65f}};
+        s.ingredientSpawnFeedback.audioInfos = {{AudioCategoryType::Effects, "pop", 0, 0.7f, false, {0.9f, 1.1f}}};
+        s.ingredientReturnFeedback.audioInfos = {{AudioCategoryType::Effects, "pop", 0, 0.6f, false, {0.7f, 0.8f}}};
         s.downscaleIngredientCurve = Curve::EaseInOut();
         s.upscaleIngredientCurve = Curve::EaseOut();
     });

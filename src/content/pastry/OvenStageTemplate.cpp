@@ -188,17 +188,17 @@ Baker& AddOven(Node& root, IngameRoundProgressBar*& dial) {
         b.defaultTransform = &anchor;
         b.objectParentTransform = &inside;
         b.openFeedback.audioInfos = {
-            Feedback::AudioInfo{AudioCategoryType::Effects, "knock", 0, 0.7f, false, {0.8f, 0.9f}}};
+            Feedback::AudioInfo{AudioCategoryType::Effects, "oven_door_open", 0, 0.8f, false, {0.95f, 1.05f}}};
         b.closeFeedback.audioInfos = {
-            Feedback::AudioInfo{AudioCategoryType::Effects, "knock", 0.35f, 0.9f, false, {0.7f, 0.8f}}};
+            Feedback::AudioInfo{AudioCategoryType::Effects, "oven_door_close", 0.35f, 0.9f, false, {0.95f, 1.05f}}};
         b.closeFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Light, 0.4f}};
-        b.workAudioInfo.audioName = "sizzle";
+        b.workAudioInfo.audioName = "oven_hum";
         b.workAudioInfo.startDelay = 0.2f;
         b.workAudioInfo.startDuration = 0.8f;
         b.workAudioInfo.startCurve = Curve::EaseInOut();
         b.workAudioInfo.stopDuration = 0.5f;
         b.workAudioInfo.stopCurve = Curve::EaseInOut();
-        b.workAudioInfo.volume = 0.35f;
+        b.workAudioInfo.volume = 0.6f;
     });
     oven.Add<BakerController>([&](BakerController& controller) { controller.grill = &grill; });
     return baker;

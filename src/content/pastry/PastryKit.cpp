@@ -226,10 +226,10 @@ DoughBag& AddDoughBag(Node& parent, Vector3 rest, Node& workingPlace, Node& area
         bag.finishBagTransform = &workingPlace;
         bag.showBagMoveVelocity = 30;
         PeriodicFeedback::AudioInfo squeeze;
-        squeeze.audioName = "pop";
-        squeeze.intermediateDelay = 0.12f;
-        squeeze.volume = 0.35f;
-        squeeze.pitch = {0.5f, 0.65f};
+        squeeze.audioName = "squeeze";
+        squeeze.intermediateDelay = 0.16f;
+        squeeze.volume = 0.5f;
+        squeeze.pitch = {0.9f, 1.05f};
         bag.doughSpawnFeedback.audioInfos = {squeeze};
         PeriodicFeedback::HapticInfo pulse;
         pulse.hapticType = HapticType::Light;

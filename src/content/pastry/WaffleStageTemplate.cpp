@@ -117,7 +117,7 @@ Wafflemaker& AddIron(Node& root) {
 
     iron.Add<WafflemakerController>([](WafflemakerController& controller) {
         controller.wafflemakerCloseFeedback.audioInfos = {
-            Feedback::AudioInfo{AudioCategoryType::Effects, "knock", 0, 1, false, {0.6f, 0.7f}}};
+            Feedback::AudioInfo{AudioCategoryType::Effects, "waffle_lid", 0, 1, false, {0.95f, 1.05f}}};
         controller.wafflemakerCloseFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Medium, 0}};
     });
     return iron.Add<Wafflemaker>([&](Wafflemaker& maker) {

@@ -238,10 +238,17 @@ void RegisterPlatingStages() {
     RegisterPlating<WafflePlateLevelStage>("WafflePlate", &WafflePlateLevelStage::wafflePlateTransform);
     Template::Register("Clean", [](Node& root) {
         AddCounter(root);
-        Node& spot = root.AddChild("PrevTablewareContainerTransform");
+        // The clean stage closes a dish after its plating and decoration stations and leaves it where they did: two
+        // stations back. It looks there, and a container handed over onto its spot stands there too.
+        const Vector3 dish{-2 * kStageWidth, 0, 0};
+        Node& spot = root.AddChild("PrevTablewareContainerTransform", dish);
         root.Add<CleanLevelStage>([&](CleanLevelStage& stage) {
             stage.prevTablewareContainerTransform = &spot;
             AddViews(root, stage);
+            stage.defaultCameraTransform->SetLocalPosition(dish + Vector3{0, 30, -24});
+            stage.defaultCameraTransform->LookAt(dish + Vector3{0, 1, 0});
+            stage.loadingCameraTransform->SetLocalPosition(dish + Vector3{0, 36, -27});
+            stage.loadingCameraTransform->LookAt(dish + Vector3{0, 4, 0});
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "content/hub/HubTemplates.h"
 #include "content/restaurant/RestaurantRoom.h"
+#include "content/shell/Shell.h"
 #include "content/shop/ShopTemplates.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/Graphic.h"
@@ -40,6 +41,7 @@ void RegisterOrderScreen() {
         AddHubButtonPanel(root, screen);
 
         BuildShopButtonPanel(root);
+        BuildSettingsButtonPanel(root);
     });
 }
 

@@ -327,4 +327,126 @@ std::vector<float> Gulp(int variant) {
     return out;
 }
 
+std::vector<float> Squeeze(int variant) {
+    // A band of noise that closes down like air leaving something soft, over a low blob that bends downwards.
+    const float seconds = 0.2f;
+    std::vector<float> out(Samples(seconds));
+    Noise noise(131 + variant);
+    BandPass squish;
+    OnePole soft;
+    Oscillator blob;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float along = t / seconds;
+        const float centre = (1300 - 800 * along) * Shift(variant) + 250 * std::sin(45 * t);
+        const float wet = squish.Next(soft.Low(noise.Next(), 4000), centre, 4) * Swell(t, 0.02f, 0.1f, seconds);
+        const float body = blob.Next((240 - 110 * along) * Shift(variant)) * Pluck(t, 0.012f, 0.05f);
+        out[i] = 0.9f * wet + 0.45f * body;
+    }
+    Finish(out, -9);
+    return out;
+}
+
+std::vector<float> Squirt(int variant) {
+    // Air and sauce through a nozzle: a hiss that narrows and rises, ending on a small wet spit.
+    const float seconds = 0.16f;
+    std::vector<float> out(Samples(seconds));
+    Noise noise(141 + variant);
+    BandPass nozzle, spit;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float along = t / seconds;
+        const float hiss = nozzle.Next(noise.Next(), (1500 + 1400 * along) * Shift(variant), 2 + 4 * along) *
+                           Swell(t, 0.01f, 0.05f, seconds);
+        const float wet = spit.Next(noise.Next(), 600 * Shift(variant), 6) * Pluck(t - 0.1f, 0.004f, 0.02f);
+        out[i] = 0.8f * hiss + wet;
+    }
+    Finish(out, -9);
+    return out;
+}
+
+std::vector<float> Shake(int variant) {
+    // Grains against the walls: many tiny ticks, densest in the middle of the stroke, all high and light.
+    const float seconds = 0.14f;
+    std::vector<float> out(Samples(seconds));
+    Noise noise(151 + variant), chance(161 + variant);
+    BandPass grain;
+    float tick = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float stroke = std::sin(kPi * t / seconds);
+        if (chance.stream.Value() < 0.004f * stroke) tick = 0.5f + 0.5f * chance.stream.Value();
+        tick *= 0.985f;
+        out[i] = grain.Next(noise.Next() * tick, 5200 * Shift(variant), 1.5f) + 0.05f * noise.Next() * stroke;
+    }
+    Finish(out, -10);
+    return out;
+}
+
+std::vector<float> OvenHumLoop() {
+    // A low fan whose partials repeat within the loop, a soft rush of warm air, and a slow swell in its load.
+    const float seconds = 3;
+    const int loop = Samples(seconds), tail = Samples(0.3f);
+    std::vector<float> out(loop + tail);
+    Noise noise(171);
+    OnePole warm, rumble;
+    // 100 Hz, 1/3 Hz and 2/3 Hz all repeat a whole number of times in three seconds.
+    constexpr float kHum = 100, kSwell = 1.0f / 3;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const float swell = 1 + 0.12f * Sine(kSwell * t);
+        const float hum = Sine(kHum * t) + 0.35f * Sine(2 * kHum * t) + 0.12f * Sine(3 * kHum * t + 0.1);
+        const float air = rumble.High(warm.Low(noise.Next(), 900), 120);
+        out[i] = swell * (0.45f * hum + 1.6f * air * (1 + 0.2f * Sine(2 * kSwell * t)));
+    }
+    FoldLoop(out, loop);
+    Normalise(out, -14);
+    return out;
+}
+
+std::vector<float> OvenDoorOpen() {
+    // The hinge's short creak (a narrow band gliding up), then the door settling on its stop with a soft thud.
+    std::vector<float> out(Samples(0.6f));
+    Noise noise(181);
+    BandPass creak;
+    for (int i = 0; i < Samples(0.22f); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float grit = 0.6f + 0.4f * Sine(t * 38);
+        out[i] += 0.35f * creak.Next(noise.Next(), 700 + 500 * t / 0.22f, 14) * grit * Swell(t, 0.04f, 0.08f, 0.22f);
+    }
+    AddBell(out, 0.2f, 120, 0.9f, {{1.0f, 1.0f, 0.06f}, {2.7f, 0.3f, 0.03f}, {5.1f, 0.08f, 0.015f}});
+    Finish(out, -8);
+    return out;
+}
+
+std::vector<float> OvenDoorClose() {
+    // A padded thump of the door against the frame, and a moment later the small click of the latch.
+    std::vector<float> out(Samples(0.45f));
+    AddBell(out, 0, 95, 1, {{1.0f, 1.0f, 0.07f}, {2.3f, 0.4f, 0.035f}, {4.4f, 0.12f, 0.015f}});
+    AddBell(out, 0.07f, 1900, 0.25f, {{1.0f, 1.0f, 0.012f}, {2.6f, 0.4f, 0.006f}});
+    Noise noise(191);
+    OnePole soft;
+    for (int i = 0; i < Samples(0.02f); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        out[i] += 0.4f * soft.Low(noise.Next(), 1500) * Pluck(t, 0.001f, 0.006f);
+    }
+    Finish(out, -7);
+    return out;
+}
+
+std::vector<float> WaffleLid() {
+    // Two plates meeting through batter: a muffled clap with a little ring, and steam that puffs out after it.
+    const float seconds = 0.7f;
+    std::vector<float> out(Samples(seconds));
+    AddBell(out, 0, 160, 1, {{1.0f, 1.0f, 0.05f}, {2.9f, 0.3f, 0.04f}, {6.2f, 0.1f, 0.03f}});
+    Noise noise(201);
+    OnePole low, high;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        out[i] += 0.5f * high.High(low.Low(noise.Next(), 7000), 2000) * Swell(t - 0.04f, 0.05f, 0.45f, 0.62f);
+    }
+    Finish(out, -7);
+    return out;
+}
+
 }  // namespace julienne::content::effects

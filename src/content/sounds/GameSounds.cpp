@@ -79,6 +79,13 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         add("SoundCashRegister", false, effects::CashRegister);
         variants("SoundMunch", 3, effects::Munch);
         variants("SoundGulp", 2, effects::Gulp);
+        variants("SoundSqueeze", 3, effects::Squeeze);
+        variants("SoundSquirt", 3, effects::Squirt);
+        variants("SoundShake", 3, effects::Shake);
+        add("SoundOvenHum", true, effects::OvenHumLoop);
+        add("SoundOvenDoorOpen", false, effects::OvenDoorOpen);
+        add("SoundOvenDoorClose", false, effects::OvenDoorClose);
+        add("SoundWaffleLid", false, effects::WaffleLid);
         list.push_back({"MusicMain", 2, true, music::MainLoop, music::MainLoopSeconds()});
         list.push_back({"MusicGameplay", 2, true, music::GameplayLoop, music::GameplayLoopSeconds()});
         return list;

@@ -56,6 +56,22 @@ Model JugGlass() {
         .Paint(Color::Hex(0xDDEFF6));
 }
 
+/// The funnel's mouth and height above the jug's rim: wide enough for a board swept along its whole width.
+constexpr float kFunnelRadius = 8;
+constexpr float kFunnelHeight = 3;
+
+// A clear funnel that sits in the jug's mouth while food comes in.
+Model Funnel() {
+    const float bottom = kJugRadius + 0.1f;
+    return Lathe(Fillet({{bottom + 0.3f, -0.6f},
+                         {kFunnelRadius + 0.3f, kFunnelHeight},
+                         {kFunnelRadius, kFunnelHeight},
+                         {bottom, -0.6f}},
+                        0.1f),
+                 40)
+        .Paint(Color::Hex(0xDDEFF6));
+}
+
 Model JugHandle() {
     const float x = -(kJugRadius + kWall + 0.4f);
     return Sweep(SplinePath({{x, kFloor + 10.5f, 0},
@@ -246,7 +262,10 @@ Blender& AddJug(Node& parent, Vector3 position) {
     LiquidController& liquid = AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f));
     liquid.defaultTransparency = 0.6f;
     AddProp(shake, "Glass", Cached([] { return JugGlass(); }), Material::Create("glass", Color(1, 1, 1, 0.5f)));
-    AddHollow(body, kJugRadius, kFloor, kJugHeight, kJugHeight + 1.4f);
+    AddHollow(body, kJugRadius, kFloor, kJugHeight, 0);
+    // The lid holds back what is left in the jug while it pours.
+    Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.9f, 0});
+    AddBox(lidCollider, "Box", {}, {2 * kJugRadius + 3, 1, 2 * kJugRadius + 3});
     tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
 
     // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it.
@@ -274,11 +293,29 @@ Blender& AddJug(Node& parent, Vector3 position) {
         s.localSpace = true;
     });
 
+    // The board is far wider than the jug's mouth: the funnel gathers what its whole edge lets go. It stays while the
+    // jug waits to blend, as the board hands over while its last pieces are still falling.
+    Node& funnel = body.AddChild("Funnel", {0, kFloor + kJugHeight, 0});
+    AddProp(funnel, "Model", Cached([] { return Funnel(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
+    {
+        constexpr int kSides = 16;
+        const float bottom = kJugRadius + 0.1f;
+        const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
+        const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / kPi;
+        const float length = std::hypot(kFunnelRadius - bottom, kFunnelHeight) + 0.8f;
+        for (int i = 0; i < kSides; ++i) {
+            const float angle = 360.0f * i / kSides;
+            const float radians = angle * kPi / 180;
+            AddBox(funnel, "Wall", {middle * std::sin(radians), kFunnelHeight / 2 - 0.3f, middle * std::cos(radians)},
+                   {2 * kFunnelRadius * std::tan(kPi / kSides) + 0.6f, length, 0.6f}, {slope, angle, 0});
+        }
+    }
+
     Node& food = body.AddChild("Food");
     Node& anchor = root.AddChild("Default");
     Node& spout = root.AddChild("Spout", {rim, top, 0});
-    // Where the previous stage's container pours: over the open jug.
-    Node& load = root.AddChild("LoadSpot", {0, top + 10, -3}, {40, 0, 0});
+    // Where the cutting board pours: it tips towards the player, its near edge just inside the funnel's far side.
+    Node& load = root.AddChild("LoadSpot", {0, top + 4.5f, 2}, {-40, 0, 0});
     auto& events = root.Add<AnimationEventController>();
 
     // The pour: from the first spill, near 60 degrees, to 87 takes most of a second, so that the glass is seen to
@@ -317,6 +354,8 @@ Blender& AddJug(Node& parent, Vector3 position) {
         b.startBlendAudioInfo = {"blender", 0, 0.1f};
         b.stopBlendAudioInfo = {"click", 0.05f, 0};
         b.blendHapticInfo = {HapticType::Light, 0.05f, 0.12f, 0.05f};
+        // The jug's pour lasts about as long as the running sound once through.
+        b.unloadFeedback.audioInfos = {{AudioCategoryType::Effects, "pour", 0.3f, 0.7f, false, {0.95f, 1.05f}}};
         b.unloadFeedback.hapticInfos = {Feedback::HapticInfo{HapticType::Medium, 0}};
         b.defaultTransform = &anchor;
         b.unloadTransform = &spout;
@@ -325,12 +364,14 @@ Blender& AddJug(Node& parent, Vector3 position) {
         b.detectObjectsTriggerHandler = &detect;
         b.removeOffset = {0, 0, 40};
         b.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
-        // The lid is off while food comes in and while the jug pours.
-        b.tablewareContainerStateInfo.resize(2);
+        // The lid is off while food comes in; it holds back what is left while the jug pours.
+        b.tablewareContainerStateInfo.resize(3);
         b.tablewareContainerStateInfo[0].state = TablewareContainerState::Default;
-        b.tablewareContainerStateInfo[0].activateObjects = {&lid};
+        b.tablewareContainerStateInfo[0].activateObjects = {&lid, &funnel};
         b.tablewareContainerStateInfo[1].state = TablewareContainerState::Free;
-        b.tablewareContainerStateInfo[1].activateObjects = {&lid};
+        b.tablewareContainerStateInfo[1].activateObjects = {&lid, &lidCollider};
+        b.tablewareContainerStateInfo[2].state = TablewareContainerState::Loading;
+        b.tablewareContainerStateInfo[2].activateObjects = {&funnel};
     });
     // The blades spin and the jug hums while it runs.
     jug.workAnimation = &Timeline(blades)

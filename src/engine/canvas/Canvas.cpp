@@ -106,15 +106,35 @@ std::vector<const Graphic*> Canvas::RaycastTargets() {
     return targets;
 }
 
-const Graphic* Canvas::GraphicAt(Vector2 screenPoint) {
-    const Graphic* topmost = nullptr;
-    ForEachRaycastTarget([&](const Graphic& graphic, const Inherited& state) {
-        const std::optional<Vector2> local = ScreenToLocal(graphic.GetNode(), screenPoint);
-        if (!local || !graphic.GetRectTransform().GetRect().Contains(*local)) return;
-        const Vector3 world = graphic.GetNode().TransformPoint(Vector3(*local));
-        if (std::ranges::all_of(state.clip, [&](const Plane& plane) { return plane.GetSide(world); }))
-            topmost = &graphic;
-    });
+const Graphic* Canvas::GraphicAt(Vector2 screenPoint) { return GraphicsAt(std::span(&screenPoint, 1)).front(); }
+
+std::vector<const Graphic*> Canvas::GraphicsAt(std::span<const Vector2> screenPoints) {
+    std::vector<const Graphic*> topmost(screenPoints.size(), nullptr);
+    for (const Canvas* canvas : ScreenCanvases()) {
+        // Every node walked lies on this canvas, so each point's ray is found once.
+        std::vector<Ray> rays;
+        rays.reserve(screenPoints.size());
+        for (const Vector2 point : screenPoints) rays.push_back(canvas->camera->ScreenPointToRay(point));
+        Walk(canvas->GetNode(), {}, [&](const Node& node, const Inherited& state) {
+            if (!state.IsVisible() || !state.blocksRaycasts || !HasExtent(node)) return;
+            const std::vector<Graphic*> graphics = node.GetAll<Graphic>();
+            if (std::ranges::none_of(graphics, [](const Graphic* g) { return g->raycastTarget && g->Enabled(); }))
+                return;
+            const Plane plane(node.Forward(), node.Position());
+            for (std::size_t i = 0; i < rays.size(); ++i) {
+                const std::optional<float> distance = plane.Raycast(rays[i]);
+                if (!distance) continue;
+                const Vector2 local = node.InverseTransformPoint(rays[i].GetPoint(*distance)).XY();
+                const Vector3 world = node.TransformPoint(Vector3(local));
+                if (!std::ranges::all_of(state.clip, [&](const Plane& clip) { return clip.GetSide(world); })) continue;
+                for (const Graphic* graphic : graphics) {
+                    if (graphic->raycastTarget && graphic->Enabled() &&
+                        graphic->GetRectTransform().GetRect().Contains(local))
+                        topmost[i] = graphic;
+                }
+            }
+        });
+    }
     return topmost;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/RectTransform.h"
@@ -37,6 +38,8 @@ public:
     static std::vector<const Graphic*> RaycastTargets();
     /// The topmost of them at a screen point, or null.
     static const Graphic* GraphicAt(Vector2 screenPoint);
+    /// The topmost at each of many screen points, in one walk of the canvases.
+    static std::vector<const Graphic*> GraphicsAt(std::span<const Vector2> screenPoints);
 
     bool IsSeenBy(const Camera& viewer) const override;
     int SortingOrder() const override { return sortingOrder; }

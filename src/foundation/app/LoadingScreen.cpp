@@ -1,11 +1,9 @@
 #include "foundation/app/LoadingScreen.h"
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Service.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/remote/RemoteConfiguration.h"
 #include "kit/BraskKit.h"
@@ -19,10 +17,8 @@ struct LoadingState {
     std::vector<std::function<void()>> preparations;
 };
 
-/// Game seconds over which the preparations are spread, within the kit's start. The share of each frame follows game
-/// time, not a clock, so that a run repeats frame for frame; slow frames take bigger shares.
-constexpr double kPreparationSeconds = 0.45;
-constexpr std::size_t kLeastPreparationsPerFrame = 4;
+/// Time on the clock given to the preparations in each frame while the kit starts.
+constexpr std::chrono::microseconds kPreparationBudget{3000};
 
 }  // namespace
 
@@ -42,18 +38,13 @@ void LoadingScreen::OnStart() {
 Routine LoadingScreen::WaitingRoutine() {
     const std::vector<std::function<void()>> preparations = std::move(Service<LoadingState>().preparations);
     Service<LoadingState>().preparations.clear();
-    const double started = Time::UnscaledNow();
     std::size_t prepared = 0;
-    while (true) {
-        const double frame = std::max(static_cast<double>(Time::UnscaledDelta()), 1e-3);
-        const double framesLeft = std::max(1.0, (kPreparationSeconds - (Time::UnscaledNow() - started)) / frame);
-        const auto share =
-            static_cast<std::size_t>(std::ceil(static_cast<double>(preparations.size() - prepared) / framesLeft));
-        for (std::size_t end = std::min(prepared + std::max(share, kLeastPreparationsPerFrame), preparations.size());
-             prepared < end;)
+    // No time limit: the kit always answers in the end. The main scene loads on the frame that it would load without
+    // preparations, in every run alike: they only fill caches, and what is left is built when it is first used.
+    while (!BraskKit::isInitialized()) {
+        const auto start = std::chrono::steady_clock::now();
+        while (prepared < preparations.size() && std::chrono::steady_clock::now() - start < kPreparationBudget)
             preparations[prepared++]();
-        // No time limit: the kit always answers in the end.
-        if (BraskKit::isInitialized() && prepared == preparations.size()) break;
         co_await NextFrame{};
     }
     BraskKit::showBanner();

@@ -16,7 +16,8 @@ public:
     static float LoadProgress();
 
     /// Queues work that the main scene would otherwise do on its first frame, such as building models: while the
-    /// kit starts, the loading scene runs a few steps a frame, and loads the main scene only after the last.
+    /// kit starts, the loading scene spends a few milliseconds a frame on it, and drops what is left when the kit is
+    /// ready. A step must change nothing but caches.
     static void AddPreparation(std::function<void()> step);
 
     /// Copies the kit's remote configuration into the settings and the profile.

@@ -1,6 +1,7 @@
 #include "foundation/profile/StatisticsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,9 @@
 namespace julienne {
 
 namespace {
+
+/// Far beyond any profile that was played, and far enough from the int's end to count on from.
+constexpr int kMaxLevelNumber = 1'000'000'000;
 
 /// Stops at the ends of the int's range rather than overflowing.
 int Plus(int balance, std::int64_t amount) {
@@ -43,6 +47,15 @@ StatisticsManager::StatisticsManager() {
         WarnIfDamaged(value->CurrentPrefsKey(), false);
     }
     WarnIfDamaged(_currentProgressionValue.CurrentPrefsKey(), true);
+    // Out of range, a damaged profile would overflow where the number is counted on from or shown as a percentage.
+    if (const int level = _currentLevelNumber.Value(); level < 0 || level > kMaxLevelNumber) {
+        Log::Warning("The stored level number {} is out of range; it is kept within 0 to {}", level, kMaxLevelNumber);
+        _currentLevelNumber.Set(std::clamp(level, 0, kMaxLevelNumber));
+    }
+    if (const float progression = _currentProgressionValue.Value(); !(progression >= 0 && progression <= 1)) {
+        Log::Warning("The stored progression {} is out of range; it is kept within 0 to 1", progression);
+        _currentProgressionValue.Set(std::isfinite(progression) ? std::clamp(progression, 0.0f, 1.0f) : 0.0f);
+    }
     for (const BoolPrefsProperty* flag : {&_isFirstLaunch, &_wasDecorationTutorialShown, &_wasFridgeTutorialShown}) {
         WarnIfDamaged(flag->CurrentPrefsKey(), false);
     }

@@ -8,12 +8,18 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "input/drag/Draggable.h"
+#include "level/Level.h"
 
 namespace julienne {
 
 void DraggableObjectsController::OnCreate() {
     _intersectionPlane = Plane(Vector3::Up(), {0, underGroundDistance, 0});
     _dragObjectsLayer = Layers::Find(dragObjectsLayerName);
+}
+
+void DraggableObjectsController::SetLevel(Level& level) {
+    _cachedLevel = &level;
+    _cachedCameraController = dynamic_cast<CameraController*>(level.CameraController());
 }
 
 std::optional<Ray> DraggableObjectsController::RayAt(Vector3 position) const {

@@ -6,16 +6,19 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "input/IInteractable.h"
+#include "level/ILevelObject.h"
 
 namespace julienne {
 
 class CameraController;
 class Draggable;
+class Level;
 
 /// Picks draggable bodies under the finger, raises them onto a horizontal drag plane and lets them follow it. No stage
-/// of the game uses it yet; a stage would give it the camera and register it as a pointer receiver. The pointer
+/// of the game uses it yet; a stage would hand it the level (whose camera casts the rays) and register it as a
+/// pointer receiver. The pointer
 /// positions are screen pixels.
-class DraggableObjectsController final : public Component, public IInteractable {
+class DraggableObjectsController final : public Component, public IInteractable, public ILevelObject {
 public:
     /// Height of the drag plane.
     float underGroundDistance = 5;
@@ -23,7 +26,8 @@ public:
     float raiseUpDuration = 1;
     Curve raiseUpCurve;
 
-    void SetCameraController(CameraController* cameraController) { _cachedCameraController = cameraController; }
+    /// Keeps the level and its camera controller; a level driven by another camera leaves the rays off.
+    void SetLevel(Level& level) override;
     Draggable* Current() const { return _currentDraggableObject.Get(); }
 
     void PointerDown(Vector3 position) override;
@@ -38,6 +42,7 @@ private:
 
     Plane _intersectionPlane;
     Ref<Draggable> _currentDraggableObject;
+    Ref<Level> _cachedLevel;
     Ref<CameraController> _cachedCameraController;
     int _dragObjectsLayer = -1;
 };

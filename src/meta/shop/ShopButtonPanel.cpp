@@ -5,6 +5,8 @@
 #include "engine/canvas/Button.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/tween/MTweenAnimation.h"
+#include "restaurant/loop/GameManager.h"
+#include "restaurant/loop/Restaurant.h"
 #include "ui/screens/GUIManager.h"
 
 namespace julienne {
@@ -37,6 +39,11 @@ void ShopButtonPanel::CheckAvailability() {
 }
 
 void ShopButtonPanel::ShopButton_OnClick() {
+    // The order's tap hides this button with a timeline that can still be hit: the shop is not opened over cooking.
+    GameManager* game = GameManager::InstanceIfExist();
+    if (const Restaurant* restaurant = game ? game->CurrentRestaurant() : nullptr;
+        restaurant && restaurant->IsCookingStarted())
+        return;
     GameFeedbacks::Instance().PlayButtonFeedback(shopButtonType);
     GUIManager::ShowPopup(PopupType::Shop);
 }

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
@@ -154,8 +155,16 @@ void DoughBag::WaffleTick() {
     bool over = false;
     std::optional<RaycastHit> hit;
     if (dropsTransform) {
-        hit = Physics::Raycast(Ray(dropsTransform->Position(), Vector3::Down()));
-        over = hit && hit->collider && hit->collider->GetNode().Get<Waffle>() != nullptr;
+        // Food lying loose on the waffle does not keep the batter off it: the ray looks past moving bodies to the
+        // first thing that stands still.
+        for (const RaycastHit& each : Physics::RaycastAll(Ray(dropsTransform->Position(), Vector3::Down()))) {
+            if (!each.collider) continue;
+            const bool isWaffle = each.collider->GetNode().Get<Waffle>() != nullptr;
+            if (!isWaffle && each.rigidbody && !each.rigidbody->IsKinematic()) continue;
+            hit = each;
+            over = isWaffle;
+            break;
+        }
     }
     if (over) {
         SpawnDrop(hit->point);

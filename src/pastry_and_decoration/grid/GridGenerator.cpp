@@ -56,8 +56,10 @@ void GridGenerator::CreateGrid() {
         Node& part = Node::Create("GridPart" + std::to_string(i), &grid);
         MeshRenderer& renderer = MeshRenderer::AddTo(part, shared, gridMaterial);
         renderer.castShadows = false;
-        part.SetLocalPosition(
-            {chunk.meshPosition.x / scale.x, chunk.meshPosition.y / scale.y, chunk.meshPosition.z / scale.z});
+        // A flattened (zero) scale divides nothing: the offset stays as it is rather than become infinite.
+        const auto unscale = [](float offset, float by) { return by != 0 ? offset / by : offset; };
+        part.SetLocalPosition({unscale(chunk.meshPosition.x, scale.x), unscale(chunk.meshPosition.y, scale.y),
+                               unscale(chunk.meshPosition.z, scale.z)});
         part.SetLocalScale(1);
     }
 }

@@ -50,19 +50,7 @@ void CustomerScreen::ShowStart() {
     // The tap caption stays away until its delay has passed.
     if (showTapToPlayAnimation) showTapToPlayAnimation->SetBeginState();
     BraskKitManager::TrackScreen("main_menu");
-
-    _tapToPlayTimer = StartRoutine(After(showTapToPlayDelay, [this] {
-        if (!showTapToPlayAnimation) {
-            EnableActiveArea();
-            return;
-        }
-        MTweenAnimation& show = *showTapToPlayAnimation;
-        _tapToPlayEnd = show.OnSetEndState().Add(this, [this, &show] {
-            show.OnSetEndState().RemoveAll();
-            EnableActiveArea();
-        });
-        show.PlayForwardFromStart();
-    }));
+    StartTapToPlay();
 
     if (showOrderAnimation) showOrderAnimation->SetBeginState();
     StatisticsManager* statistics = StatisticsManager::Instance();
@@ -82,7 +70,30 @@ void CustomerScreen::ShowStart() {
         if (UIValueCounter* coins = shared->CoinsCounter()) coins->Show(true);
 }
 
+void CustomerScreen::OnEnable() {
+    if (_isWaitingForTapToPlay) StartTapToPlay();
+}
+
+void CustomerScreen::StartTapToPlay() {
+    _isWaitingForTapToPlay = true;
+    _tapToPlayEnd.Dispose();
+    if (!GetNode().ActiveInHierarchy()) return;
+    _tapToPlayTimer = StartRoutine(After(showTapToPlayDelay, [this] {
+        if (!showTapToPlayAnimation) {
+            EnableActiveArea();
+            return;
+        }
+        MTweenAnimation& show = *showTapToPlayAnimation;
+        _tapToPlayEnd = show.OnSetEndState().Add(this, [this, &show] {
+            show.OnSetEndState().RemoveAll();
+            EnableActiveArea();
+        });
+        show.PlayForwardFromStart();
+    }));
+}
+
 void CustomerScreen::EnableActiveArea() {
+    _isWaitingForTapToPlay = false;
     if (activeArea) activeArea->SetEnabled(true);
 }
 

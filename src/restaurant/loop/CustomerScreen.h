@@ -37,6 +37,7 @@ public:
     CustomerScreen() { currentScreenType = ScreenType::CustomerScreen; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 protected:
@@ -46,11 +47,16 @@ private:
     void OnTap();
     void OnHubClicked();
     void EnableActiveArea();
+    /// After the delay, the tap-to-play caption and then the touch area.
+    void StartTapToPlay();
     static Restaurant* CurrentRestaurant();
 
     Subscription _tapToPlayTimer;
     Subscription _orderTimer;
     Subscription _tapToPlayEnd;
+    /// From a show until the touch area is enabled. The hub hides this screen's node meanwhile, which ends its
+    /// routines, so the wait starts again when the node comes back.
+    bool _isWaitingForTapToPlay = false;
 };
 
 }  // namespace julienne

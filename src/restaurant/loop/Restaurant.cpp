@@ -345,6 +345,8 @@ void Restaurant::HideCustomer(Callback onFinishCallback) {
 Node* Restaurant::CreateHub() {
     // A second tap on the hub button must not make a second hub over the first.
     if (Node* open = _hub.Get(); open && !open->IsDoomed()) return open;
+    // The order's tap hides the hub button with a timeline that can still be hit: the hub is not opened over cooking.
+    if (IsCookingStarted()) return nullptr;
     if (!hubScene || !hubSceneTransform) return nullptr;
     Node* hub =
         Instantiate(*hubScene, hubSceneTransform->Position(), hubSceneTransform->Rotation(), hubSceneTransform.Get());

@@ -87,6 +87,8 @@ public:
     const std::shared_ptr<const IRecipeDaySet>& CurrentRecipeSet() const { return currentRecipeSet; }
     /// Whether the ordering customer has reached the counter since the last order began.
     bool IsOrderCustomerReady() const { return _orderCustomerArrived; }
+    /// From the tap on the order (held or begun) until the next order is shown.
+    bool IsCookingStarted() const { return _cookingStarted || _startHeld; }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -230,7 +230,11 @@ void Blender::StartSound() {
         if (!audio || !audio->TryCreateAudio(AudioCategoryType::Effects, startBlendAudioInfo.audioName, sound)) return;
         _sound.reset();
         _sound = std::move(sound);
-        if (AudioSource* source = _sound->AudioSource()) source->Play();
+        // The whirr is a loop that runs for as long as the blades turn, however long the player holds.
+        if (AudioSource* source = _sound->AudioSource()) {
+            source->SetLoop(true);
+            source->Play();
+        }
     });
 }
 

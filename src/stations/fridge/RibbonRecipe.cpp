@@ -87,6 +87,12 @@ void RibbonRecipe::OnIngredientEvent(IngredientType type, bool entered) {
 }
 
 void RibbonRecipe::Show(Callback onFinish) {
+    // A hide still under way would end after this show and put the ribbon away again: the panel's immediate hide
+    // leaves it waiting while the panel is off, and it resumes once the panel comes back.
+    if (MTweenAnimation* hide = hideAnimation) {
+        hide->Stop();
+        hide->OnSetEndState().RemoveAll();
+    }
     GetNode().SetActive(true);
     if (MTweenAnimation* show = showAnimation) {
         OnNextEnd(*show, this, [onFinish] {

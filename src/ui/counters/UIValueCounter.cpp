@@ -1,6 +1,9 @@
 #include "ui/counters/UIValueCounter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/canvas/Text.h"
@@ -56,7 +59,9 @@ void UIValueCounter::SetValue(int from, int to, float duration, float delay, Cal
 void UIValueCounter::AddValue(int value) {
     if (value <= 0) return;
     onValueGrow.Raise();
-    ShowValue(_prevValue + value);
+    // A balance at the int's end (the profile stops there) is shown there, not wrapped round.
+    ShowValue(
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{_prevValue} + value, std::numeric_limits<int>::max())));
 }
 
 void UIValueCounter::Show(bool immediately) { PlayOrJump(showAnimation.Get(), immediately); }

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/Synth.h"
@@ -9,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
+#include "engine/platform/Platform.h"
 #include "foundation/audio/AudioListAttribute.h"
 #include "foundation/audio/AudioManagerPro.h"
 #include "foundation/audio/BackgroundMusicController.h"
@@ -66,6 +73,36 @@ TEST(GameSoundsTest, VariantsDiffer) {
     }
 }
 
+/// Every sound name that the code and the settings give to the audio manager, found by the forms they are written
+/// in: feedback entries, station audio infos, the helpers that build feedbacks, and the settings' "audioName" fields.
+std::map<std::string, std::string> NamedSounds(const std::filesystem::path& root) {
+    static const std::regex forms[] = {
+        std::regex(R"re(AudioCategoryType::\w+,\s*"([^"]+)")re"),
+        std::regex(R"re([aA]udioName\s*=\s*"([^"]+)")re"),
+        std::regex(R"re(AudioInfo\w*\s*(?:=\s*)?\{\s*"([^"]+)")re"),
+        std::regex(R"re(\bSound(?:AndPulse)?\(\s*"([^"]+)")re"),
+        std::regex(R"re(kEffect\w+,\s*"([^"]+)")re"),
+        std::regex(R"re("audioName"\s*:\s*"([^"]+)")re"),
+    };
+    std::map<std::string, std::string> names;
+    for (const char* folder : {"src", "assets"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h" && extension != ".json"))
+                continue;
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string content = text.str();
+            for (const std::regex& form : forms) {
+                for (std::sregex_iterator it(content.begin(), content.end(), form), end; it != end; ++it)
+                    names.emplace((*it)[1].str(), std::filesystem::relative(entry.path(), root).string());
+            }
+        }
+    }
+    return names;
+}
+
 class GameMixTest : public EngineTest {
 protected:
     static constexpr int kRate = 48000;
@@ -93,7 +130,7 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
     AudioManagerPro* audio = AudioManagerPro::Instance();
     ASSERT_NE(audio, nullptr);
     ASSERT_NE(audio->audioList, nullptr);
-    EXPECT_EQ(audio->audioList->GetAudioNames().size(), 22u);
+    EXPECT_EQ(audio->audioList->GetAudioNames().size(), 29u);
     for (const std::string& name : audio->audioList->GetAudioNames()) {
         std::shared_ptr<AudioClip> clip;
         EXPECT_TRUE(audio->TryGetClip(name, clip)) << name;
@@ -103,6 +140,20 @@ TEST_F(GameMixTest, TheAuthoredListAndButtonFeedbacksResolveEveryClip) {
     ASSERT_TRUE(feedbacks.buttonFeedbackInfos);
     EXPECT_EQ(feedbacks.buttonFeedbackInfos->size(), 3u);
     EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(GameMixTest, EverySoundThatTheCodeOrSettingsNameIsInTheList) {
+    const std::filesystem::path root = std::filesystem::canonical(Platform::Current().AssetFolder()).parent_path();
+    if (!std::filesystem::exists(root / "src/content/sounds")) GTEST_SKIP() << "no sources beside the assets";
+    const std::map<std::string, std::string> named = NamedSounds(root);
+    ASSERT_GT(named.size(), 20u) << "the forms still find the names";
+    const std::vector<std::string> listed = AudioManagerPro::Instance()->audioList->GetAudioNames();
+    for (const auto& [name, file] : named) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name << " named in " << file;
+    }
+    for (const char* name : {"squeeze", "squirt", "shake", "oven_hum", "oven_door_open", "waffle_lid", "blender"}) {
+        EXPECT_TRUE(named.count(name)) << name << " is played somewhere";
+    }
 }
 
 TEST_F(GameMixTest, MusicWithEveryKindOfEffectAtOnceStaysBelowFullScale) {

@@ -111,6 +111,43 @@ TEST(StartUpTest, TheGameStartsTheKitLoadsAndReachesTheMainSceneWithItsManagers)
     driver.Quit();
 }
 
+int FramesToTheMainScene(playtest::Driver& driver) {
+    int frames = 0;
+    while (Scene::Current().Name() == "LoadingScene" && frames < 300) {
+        driver.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(StartUpTest, PreparationsRunWhileTheKitStartsAndNeverDelayTheMainScene) {
+    LogCapture log;
+    int plainFrames = 0;
+    {
+        playtest::Driver driver({});
+        plainFrames = FramesToTheMainScene(driver);
+        driver.Quit();
+    }
+    // Far more work than the kit's start leaves room for: a second and a half.
+    playtest::Driver driver({});
+    int prepared = 0;
+    for (int i = 0; i < 1500; ++i) {
+        LoadingScreen::AddPreparation([&] {
+            ++prepared;
+            ::usleep(1000);
+        });
+    }
+    EXPECT_EQ(FramesToTheMainScene(driver), plainFrames);
+    EXPECT_EQ(Scene::Current().Name(), "SampleScene");
+    EXPECT_GT(prepared, 0);
+    EXPECT_LT(prepared, 1500);
+    // What was left is dropped, not run later.
+    const int atLoad = prepared;
+    driver.Step(30);
+    EXPECT_EQ(prepared, atLoad);
+    driver.Quit();
+}
+
 TEST(StartUpTest, StartCoinsComeOnceAndTheProfileOutlivesAQuit) {
     LogCapture log;
     const std::string folder = testing::TempDir() + "/start_coins_" + std::to_string(::getpid());

@@ -137,5 +137,24 @@ TEST_F(StatisticsManagerTest, AValueOfAnotherTypeIsNamedAndReadsAsTheDefault) {
     EXPECT_THAT(log.warnings, testing::Not(testing::Contains(HasSubstr("gems_count"))));
 }
 
+// Found by mutated profiles: the order screen counts on from the level number, the result screen shows the
+// progression as a percentage, and both overflowed.
+TEST_F(StatisticsManagerTest, AStoredNumberOutOfRangeIsKeptInRange) {
+    struct Case {
+        int level;
+        float progression;
+        int expectedLevel;
+        float expectedProgression;
+    };
+    for (const Case& c :
+         {Case{2147483647, -1e32f, 1'000'000'000, 0}, Case{-5, 3.5f, 0, 1}, Case{12, 0.42f, 12, 0.42f}}) {
+        CustomPrefs::SetInt("current_level_number", c.level);
+        CustomPrefs::SetFloat("current_progression_value", c.progression);
+        StatisticsManager profile;
+        EXPECT_EQ(profile.CurrentLevelNumber().Value(), c.expectedLevel) << c.level;
+        EXPECT_FLOAT_EQ(profile.CurrentProgressionValue().Value(), c.expectedProgression) << c.progression;
+    }
+}
+
 }  // namespace
 }  // namespace julienne

@@ -119,6 +119,19 @@ TEST_F(DoughBagTest, AWaffleBagCountsOnlyDropsOnTheWaffleAndReportsTheMinimumOnc
     EXPECT_EQ(bag.CurrentDropsCount(), 6);
     EXPECT_FLOAT_EQ(bag.Progress().Value(), 1.0f);
     EXPECT_EQ(reached, 1);
+
+    // A piece of fruit lying on the waffle under the nozzle does not stop the batter; a fixed shelf does.
+    Node& fruit = Node::Create("fruit");
+    fruit.SetPosition({0, 1.5f, 0});
+    fruit.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1, 1, 1}); });
+    fruit.Add<Rigidbody>([](Rigidbody& body) { body.SetUseGravity(false); });
+    Ticks(2);
+    EXPECT_EQ(bag.CurrentDropsCount(), 8);
+    Node& shelf = Node::Create("shelf");
+    shelf.SetPosition({0, 3, 0});
+    shelf.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1, 0.2f, 1}); });
+    Ticks(2);
+    EXPECT_EQ(bag.CurrentDropsCount(), 8);
 }
 
 TEST_F(DoughBagTest, ATimedMoveTakesItsLengthOverItsSpeed) {

@@ -61,6 +61,18 @@ TEST_F(FridgeDisplayTest, TheRibbonShowsWantedAndForbiddenKindsAndTicksWhatLiesO
     EXPECT_TRUE(WaitUntil([&] { return !Icon(display, I::Tomato)->IsReady(); }, 2));
 }
 
+TEST_F(FridgeDisplayTest, TheRibbonStaysAfterTheScreensFirstImmediateHide) {
+    Build();
+    Start();
+    // The game screen hides every panel at once before the stage binds and shows it.
+    UIFridgeLevelStage& display = Display();
+    display.Hide(true, {});
+    Step();
+    display.Show(false, {});
+    Step(60);
+    EXPECT_TRUE(display.ribbonRecipe->GetNode().ActiveInHierarchy());
+}
+
 TEST_F(FridgeDisplayTest, AHiddenOrDestroyedDisplayNoLongerHearsTheFirstPick) {
     Build();
     Start();

@@ -76,6 +76,12 @@ LevelStage* CurrentStage() {
     return level->CurrentLevelStage().Value();
 }
 
+/// A stage in play that has not finished: a new level, not the last stage of one that is showing its results.
+bool IsStageUnderWay() {
+    const LevelStage* stage = CurrentStage();
+    return stage && stage->CurrentState().Value() != LevelBehaviourState::Finished;
+}
+
 int LostPieces() {
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
@@ -238,28 +244,93 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
     return true;
 }
 
+bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction) {
+    const auto screen = [] { return Text(ScreenName()); };
+    std::string lastScreen;
+    std::string rewardProblem;
+    bool hubFailed = false;
+    const bool back = WaitFor(
+        [&] {
+            const std::string now = screen();
+            if (now != lastScreen) {
+                lastScreen = now;
+                if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            }
+            for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
+                if (reaction && result->GetNode().ActiveInHierarchy() &&
+                    result->CurrentCustomerReactionType() != CustomerReactionType::None)
+                    *reaction = result->CurrentCustomerReactionType();
+            }
+            if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
+            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
+                if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // The hub opens over the order after a day when the settings ask for it.
+            if (IsHubOpen()) {
+                hubFailed = !PlayHub(out, problem);
+                return hubFailed;
+            }
+            // A shop opened on the way is closed again; it takes its own way out.
+            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+                std::string ignored;
+                _driver.Press(kShopBack, ignored);
+                return false;
+            }
+            // Go on through whatever the result screens offer, the first button each time.
+            const std::vector<std::string> names = ButtonNames();
+            // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
+            const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
+            if (!names.empty() && now != kGameScreen && !orderWaits) {
+                std::string ignored;
+                _driver.Press(names.back(), ignored);
+            }
+            return false;
+        },
+        kStageWait);
+    if (!rewardProblem.empty()) {
+        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
+        return false;
+    }
+    if (hubFailed) return false;
+    if (!back) {
+        problem =
+            fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());
+        return false;
+    }
+    return true;
+}
+
 bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const auto screen = [] { return Text(ScreenName()); };
     if (IsHubOpen() && !PlayHub(out, problem)) return false;
-    if (!WaitFor([&] { return screen() == kOrderScreen && HasButton(kOrderButton); }, kScreenWait)) {
+    // Left elsewhere (by a script or by random touches): a level in play is played on from its stage, and result
+    // screens are gone through to the order. A tap held while the customer walked up starts cooking on its own once
+    // the order is there.
+    bool inPlay = IsStageUnderWay();
+    const bool atOrder = screen() == kOrderScreen && StateReport()["popups"].empty();
+    if (!inPlay && !atOrder && !ReachOrder(index, out, problem)) return false;
+    const auto orderOrPlay = [&] { return IsStageUnderWay() || (screen() == kOrderScreen && HasButton(kOrderButton)); };
+    if (!inPlay && !WaitFor(orderOrPlay, kScreenWait)) {
         problem = fmt::format("bot level {}: no order to take; the screen is {}", index + 1, screen());
         return false;
     }
-    if (_options.shop && !VisitShop(index, problem)) return false;
+    inPlay = IsStageUnderWay();
+    if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
     const nlohmann::json before = StateReport();
-    Shot(fmt::format("level{}-order", index + 1));
-    if (!_driver.Press(kOrderButton, problem)) return false;
-    const nlohmann::json ordered = StateReport();
-    // The level object lives on between orders: until the new one starts, the last one's finished stage is current.
-    const auto started = [] {
-        LevelStage* current = CurrentStage();
-        return current && current->CurrentState().Value() != LevelBehaviourState::Finished;
-    };
-    if (!WaitFor(started, kScreenWait)) {
-        problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
-        return false;
+    nlohmann::json ordered = before;
+    if (!inPlay) {
+        Shot(fmt::format("level{}-order", index + 1));
+        if (!_driver.Press(kOrderButton, problem)) return false;
+        ordered = StateReport();
+        // The level object lives on between orders: until the new one starts, the last one's finished stage is
+        // current.
+        if (!WaitFor(IsStageUnderWay, kScreenWait)) {
+            problem = fmt::format("bot level {}: the order started no stage; the screen is {}", index + 1, screen());
+            return false;
+        }
+        Shot(fmt::format("level{}-game", index + 1));
     }
-    Shot(fmt::format("level{}-game", index + 1));
     Level* level = CurrentLevel();
     const std::shared_ptr<IRecipe> recipe = level ? level->CurrentRecipe() : nullptr;
     nlohmann::json stages = nlohmann::json::array();
@@ -278,19 +349,24 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         if (!WaitFor(
                 [&] {
                     return !held || CurrentStage() != held.Get() ||
-                           held->CurrentState().Value() == LevelBehaviourState::Started;
+                           held->CurrentState().Value() == LevelBehaviourState::Started ||
+                           held->CurrentState().Value() == LevelBehaviourState::Finished;
                 },
                 kStageWait)) {
             problem = fmt::format("bot: stage {} did not become playable", name);
             return false;
         }
         if (!held || CurrentStage() != held.Get()) continue;
+        // A stage that finished before the bot came only waits for the level to move on.
+        const bool alreadyFinished = held->CurrentState().Value() == LevelBehaviourState::Finished;
         stages.push_back(name);
         std::unique_ptr<StagePlayer> player =
             _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
-        if (player) {
+        if (alreadyFinished) {
+            // Nothing to play.
+        } else if (player) {
             if (!player->Play(turn, problem)) {
                 problem = fmt::format("bot: {} player: {}", name, problem);
                 return false;
@@ -344,56 +420,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     const int lostPieces = LostPieces();
     const nlohmann::json finished = StateReport();
     CustomerReactionType reaction = CustomerReactionType::None;
-    std::string lastScreen;
-    std::string rewardProblem;
-    bool hubFailed = false;
-    const bool back = WaitFor(
-        [&] {
-            const std::string now = screen();
-            if (now != lastScreen) {
-                lastScreen = now;
-                if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
-            }
-            for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
-                if (result->GetNode().ActiveInHierarchy() &&
-                    result->CurrentCustomerReactionType() != CustomerReactionType::None)
-                    reaction = result->CurrentCustomerReactionType();
-            }
-            if (now == kOrderScreen && HasButton(kOrderButton)) return true;
-            if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
-                if (!PlayRewardScreen(now, rewardProblem)) return true;
-                return false;
-            }
-            // The hub opens over the order after a day when the settings ask for it.
-            if (IsHubOpen()) {
-                hubFailed = !PlayHub(out, problem);
-                return hubFailed;
-            }
-            // A shop opened on the way is closed again; it takes its own way out.
-            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
-                std::string ignored;
-                _driver.Press(kShopBack, ignored);
-                return false;
-            }
-            // Go on through whatever the result screens offer, the first button each time.
-            const std::vector<std::string> names = ButtonNames();
-            if (!names.empty() && now != kGameScreen) {
-                std::string ignored;
-                _driver.Press(names.back(), ignored);
-            }
-            return false;
-        },
-        kStageWait);
-    if (!rewardProblem.empty()) {
-        problem = fmt::format("bot level {}: {}", index + 1, rewardProblem);
-        return false;
-    }
-    if (hubFailed) return false;
-    if (!back) {
-        problem =
-            fmt::format("bot level {}: did not come back to the order screen; the screen is {}", index + 1, screen());
-        return false;
-    }
+    if (!ReachOrder(index, out, problem, &reaction)) return false;
     const nlohmann::json after = StateReport();
     const nlohmann::json line = {
         {"level", before["levelNumber"]},

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "level/rating/LevelStageNegativeRatingType.h"
 #include "playtest/bot/StagePlayer.h"
 
 namespace julienne::playtest {
@@ -32,6 +33,9 @@ public:
 
 private:
     bool PlayLevel(int index, std::ostream& out, std::string& problem);
+    /// Goes through the result, reward and hub screens, pressing on, until the next order can be taken.
+    /// `reaction`, when given, gets the customer's reaction that a result screen shows.
+    bool ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction = nullptr);
     /// The reward customer: the free card, then the way out. The ingredient seller: what the coins buy, then the
     /// way out. False when the screen's buttons do not come.
     bool PlayRewardScreen(const std::string& screen, std::string& problem);

@@ -53,19 +53,17 @@ void Continue(const Touch& touch, std::vector<Gesture>& gestures) {
     gestures.erase(gesture);
 }
 
-std::optional<PressableArea> FreeSpotOn(const Graphic& graphic) {
-    const Node* target = Gesture(graphic, {}).PressTarget();
-    if (!target) return std::nullopt;
+/// Where on a graphic a finger would press what the graphic presses, trying a few spots: the points to ask about.
+std::vector<Vector2> ProbePoints(const Graphic& graphic) {
+    std::vector<Vector2> points;
     const Rect screen = Rect::FromMinMax({}, Platform::Current().ScreenSize());
     const Rect& rect = graphic.GetRectTransform().GetRect();
     for (const Vector2 probe : kProbes) {
         const Vector3 world = graphic.GetNode().TransformPoint(Vector3(rect.Min() + rect.Size() * probe));
         const Vector2 point = graphic.GetCanvas()->WorldToScreen(world);
-        if (!screen.Contains(point)) continue;
-        const std::optional<Gesture> gesture = GestureFor({.position = point});
-        if (gesture && gesture->PressTarget() == target) return PressableArea{gesture->PressTarget(), point};
+        if (screen.Contains(point)) points.push_back(point);
     }
-    return std::nullopt;
+    return points;
 }
 
 }  // namespace
@@ -86,11 +84,29 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 std::vector<PressableArea> EventSystem::PressableAreas() {
-    std::vector<PressableArea> areas;
+    // Every probe of every target is asked about in one walk of the canvases.
+    struct Candidate {
+        Node* target;
+        std::size_t firstPoint, endPoint;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<Vector2> points;
     for (const Graphic* graphic : Canvas::RaycastTargets()) {
-        const std::optional<PressableArea> area = FreeSpotOn(*graphic);
-        if (area && std::ranges::none_of(areas, [&](const PressableArea& known) { return known.node == area->node; })) {
-            areas.push_back(*area);
+        Node* target = Gesture(*graphic, {}).PressTarget();
+        if (!target) continue;
+        const std::vector<Vector2> probes = ProbePoints(*graphic);
+        candidates.push_back({target, points.size(), points.size() + probes.size()});
+        points.insert(points.end(), probes.begin(), probes.end());
+    }
+    const std::vector<const Graphic*> topmost = Canvas::GraphicsAt(points);
+    std::vector<PressableArea> areas;
+    for (const Candidate& candidate : candidates) {
+        for (std::size_t i = candidate.firstPoint; i < candidate.endPoint; ++i) {
+            if (!topmost[i] || Gesture(*topmost[i], {.position = points[i]}).PressTarget() != candidate.target)
+                continue;
+            if (std::ranges::none_of(areas, [&](const PressableArea& known) { return known.node == candidate.target; }))
+                areas.push_back(PressableArea{candidate.target, points[i]});
+            break;
         }
     }
     return areas;
