@@ -44,6 +44,7 @@ namespace {
 
 constexpr float kRimHeight = 1.9f;
 constexpr float kWallHeight = 6;
+constexpr float kFloorDepth = 5;
 /// The walls that stay while pouring: a little above the rim, so that food sliding up the flare stays in.
 constexpr float kRimWallHeight = kRimHeight + 0.5f;
 constexpr float kGuardThickness = 3;
@@ -212,6 +213,9 @@ Pan& AddPan(Node& parent, Vector3 position) {
         const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
         AddWall(guard, "Wall", guardAt, {guardWidth, kWallHeight, kGuardThickness}, angle);
     }
+    // Deep under the floor's top while frying: a piece pressed into a full pan is pushed back up, never out through
+    // the underside. It goes with the guard, since it would reach down into the receiver as the pan pours.
+    AddWall(guard, "Underfloor", {0, -kFloorDepth / 2, 0}, {2 * kPanRadius + 2, kFloorDepth, 2 * kPanRadius + 2});
     // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
     constexpr float kLidThickness = 4;
     Node& lid = guard.AddChild("Lid", {0, kWallHeight - 0.3f + kLidThickness / 2, 0});

@@ -187,6 +187,7 @@ void FryingPanLevelStage::StartStateInternal(ILevelStage* prevStage, Callback on
             player->AddListeners(std::vector<IInteractable*>{panController.Get()});
             player->AddListeners(std::vector<IJoystickInteractable*>{pan});
         }
+        pan->GatherStrays();
         pan->SetState(PanState::Grill);
         panController->StartInteract();
         onFinish();
@@ -249,8 +250,8 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
         if (!body || body->IsKinematic()) continue;
         const Vector3 offset = cuttable->GetNode().Position() - middle;
-        // Tossed pieces still in the air above it count.
-        if (Vector2{offset.x, offset.z}.Magnitude() > pan->panRadius + 2 || offset.y < -1 || offset.y > 25) continue;
+        // Tossed pieces still in the air above it count, and one caught against its outside, under the rim.
+        if (Vector2{offset.x, offset.z}.Magnitude() > pan->panRadius + 2 || offset.y < -3 || offset.y > 25) continue;
         body->SetKinematic(true);
         cuttable->GetNode().SetParent(carrier, true);
         riding.emplace_back(body);

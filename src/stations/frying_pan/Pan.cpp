@@ -85,6 +85,37 @@ std::vector<Rigidbody*> Pan::LooseFood() {
     return bodies;
 }
 
+void Pan::GatherStrays() {
+    const Vector3 middle = GetNode().Position();
+    for (Rigidbody* body : LooseFood()) {
+        if (!body || body->IsKinematic() || !body->GetNode().ActiveInHierarchy()) continue;
+        const Vector3 offset = body->GetNode().Position() - middle;
+        const Vector2 flat{offset.x, offset.z};
+        const float distance = flat.Magnitude();
+        // Above the rim, over the guard or just inside it: resting there, it would meet the lid.
+        if (offset.y < 2.5f || offset.y > 12 || distance < panRadius - 1 || distance > panRadius + 4) continue;
+        const Vector2 inward = flat * (0.45f * panRadius / distance);
+        _slides.Add(StartRoutine(SlideInRoutine(body, middle + Vector3{inward.x, 2.0f, inward.y})));
+    }
+}
+
+Routine Pan::SlideInRoutine(Ref<Rigidbody> body, Vector3 to) {
+    if (!body) co_return;
+    body->SetKinematic(true);
+    const Vector3 from = body->GetNode().Position();
+    constexpr float kSeconds = 0.3f;
+    for (float elapsed = 0; elapsed < kSeconds && body; elapsed += Time::Delta()) {
+        body->GetNode().SetPosition(Lerp(from, to, SmoothStep(0, 1, elapsed / kSeconds)));
+        co_await NextFrame{};
+    }
+    if (!body) co_return;
+    body->GetNode().SetPosition(to);
+    body->SetKinematic(false);
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    body->WakeUp();
+}
+
 void Pan::SetObjectsDrag() {
     _dragRoutines.Clear();
     for (Rigidbody* body : LooseFood()) _dragRoutines.Add(StartRoutine(ChangeDragRoutine(body)));

@@ -86,6 +86,9 @@ public:
     void JoystickPointerUp(Vector3 joystick) override;
 
     void UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
+    /// Slides food left lying on the rim's unseen guard (poured in from above) down into the pan, so that the lid
+    /// that closes over the pan for frying cannot push it out.
+    void GatherStrays();
 
     void OnCreate() override;
     void OnStart() override;
@@ -96,6 +99,7 @@ private:
     std::vector<Rigidbody*> LooseFood();
     Routine ChangeDragRoutine(Ref<Rigidbody> body);
     Routine UnloadRoutine(Callback onFinishCallback);
+    Routine SlideInRoutine(Ref<Rigidbody> body, Vector3 to);
 
     bool _canRotate = true;
     bool _canPlayerRotate = false;
@@ -103,6 +107,7 @@ private:
     Vector2 _moveDirection;
     PanState _currentState = PanState::Default;
     Subscriptions _dragRoutines;
+    Subscriptions _slides;
     Quaternion _startRotation;
     Subscription _unload;
     Subscription _unloadExit;
