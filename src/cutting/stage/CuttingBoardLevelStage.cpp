@@ -272,27 +272,6 @@ void CuttingBoardLevelStage::GiveReward() {
     if (chosen == 0 && Rating()) Rating()->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::Cutting);
 }
 
-void CuttingBoardLevelStage::SkipCutState() {
-    if (_currentStageState.Value() == State::Cut) TakeSkipPenalty();
-    StartClearStage();
-}
-
-void CuttingBoardLevelStage::TakeSkipPenalty() {
-    // Skipped food is not cut as asked: the level result loses at least what the least step costs, and the rating
-    // says so. A skip pays no coins.
-    Level* level = CachedLevel();
-    if (!level || _cuttingProgressInfos.empty()) return;
-    const float largest = _cuttingProgressInfos.back().needCutCountFactor;
-    const float progress = StageProgress().Value();
-    int chosen = 0;
-    for (int i = 0; i < static_cast<int>(_cuttingProgressInfos.size()); ++i) {
-        if (largest > 0 && progress >= _cuttingProgressInfos[static_cast<std::size_t>(i)].needCutCountFactor / largest)
-            chosen = i;
-    }
-    level->SetLevelResult(level->LevelResult() - _cuttingProgressInfos[static_cast<std::size_t>(chosen)].penalty);
-    if (chosen == 0 && Rating()) Rating()->NegativeRatingTypes.push_back(LevelStageNegativeRatingType::Cutting);
-}
-
 void CuttingBoardLevelStage::StartClearStage() {
     if (_currentStageState.Value() != State::Cut) return;
     // No stroke counts once cutting has ended, whether by reward or by a skip.
@@ -445,7 +424,7 @@ int CuttingBoardScreenLink::CuttingBoardPhase() const {
 }
 
 void CuttingBoardScreenLink::StartClearStage() {
-    if (CuttingBoardLevelStage* stage = CuttingStage()) stage->SkipCutState();
+    if (CuttingBoardLevelStage* stage = CuttingStage()) stage->StartClearStage();
 }
 
 }  // namespace julienne

@@ -67,8 +67,6 @@ public:
 
     /// Ends cutting without reward and clears the board. Acts only in Cut.
     void StartClearStage();
-    /// The game screen's next button: ends cutting without pay, at the cost of the step reached (or the least one).
-    void SkipCutState();
     /// Ends cutting with the reward of the step reached, then clears the board. Acts only in Cut.
     void FinishCutState();
 
@@ -98,7 +96,6 @@ private:
     void StartCutState(Callback onFinish);
     void OnCutObjects(const CuttableList& pieces);
     void GiveReward();
-    void TakeSkipPenalty();
     void PourIntoNext(ITablewareContainer& next, bool curved);
     void AdvanceIfCurrent();
     /// Whether a world point lies over the board's top, or within `margin` units past its edges, and not below it.

@@ -225,7 +225,7 @@ TEST_F(CuttingBoardStageTest, FinishingAtTheLeastStepMarksTheRatingAndTakesItsPe
               std::vector<LevelStageNegativeRatingType>{LevelStageNegativeRatingType::Cutting});
 }
 
-TEST_F(CuttingBoardStageTest, SkippingPaysNothingCostsTheLeastStepAndAStrokeInFlightCannotFinishAgain) {
+TEST_F(CuttingBoardStageTest, SkippingPaysNothingAndAStrokeInFlightCannotFinishAgain) {
     Start();
     int completions = 0;
     stage->OnCuttingComplete().Add(kUnowned, [&] { ++completions; });
@@ -248,11 +248,9 @@ TEST_F(CuttingBoardStageTest, SkippingPaysNothingCostsTheLeastStepAndAStrokeInFl
     EXPECT_FLOAT_EQ(stage->StageProgress().Value(), before);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(level->CoinsReward(), 0);
-    // Skipped below the least step: its penalty, once, and the rating marks the cutting.
-    EXPECT_FLOAT_EQ(level->LevelResult(), 1 - stage->CuttingProgressInfos().front().penalty);
-    EXPECT_LT(level->LevelResult(), 1);
-    EXPECT_EQ(stage->Rating()->NegativeRatingTypes,
-              std::vector<LevelStageNegativeRatingType>{LevelStageNegativeRatingType::Cutting});
+    // A skip avoids the penalty: the next button's own price is elsewhere.
+    EXPECT_FLOAT_EQ(level->LevelResult(), 1);
+    EXPECT_TRUE(stage->Rating()->NegativeRatingTypes.empty());
     EXPECT_EQ(Count("ad_interstitial_stage_complete"), 1);
     EXPECT_FALSE(knife->IsChopping());
 }

@@ -373,6 +373,20 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             }
         } else {
             turn.MiddleShot();
+            // A shop that opened as cooking began lies over the stage: close it first, as a player would.
+            WaitFor(
+                [&] {
+                    const nlohmann::json popups = PopupNames();
+                    if (std::find(popups.begin(), popups.end(), "Shop") == popups.end()) return true;
+                    std::string ignored;
+                    if (HasButton("CloseAdvertisement")) {
+                        _driver.Press("CloseAdvertisement", ignored);
+                    } else if (HasButton(kShopBack)) {
+                        _driver.Press(kShopBack, ignored);
+                    }
+                    return false;
+                },
+                kScreenWait);
             if (!WaitFor([] { return HasButton(kNextButton); }, 5)) {
                 problem = fmt::format("bot: stage {} has no player and the next button is not shown", name);
                 return false;
