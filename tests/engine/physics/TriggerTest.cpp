@@ -111,6 +111,7 @@ TEST_F(TriggerTest, APieceThatAppearsInsideAnActiveTriggerEntersOnTheNextStep) {
         {"created kinematic", nullptr, [&](Vector3 at, Node*&) { ball(at).Get<Rigidbody>()->SetKinematic(true); }},
         {"created without gravity", nullptr,
          [&](Vector3 at, Node*&) { ball(at).Get<Rigidbody>()->SetUseGravity(false); }},
+        {"created and grown", nullptr, [&](Vector3 at, Node*&) { ball(at).SetLocalScale(1.2f); }},
         {"created far and put inside", nullptr,
          [&](Vector3 at, Node*&) { ball(at + Vector3(50, 0, 0)).SetPosition(at); }},
         {"copied from a piece outside", [&](Vector3 at, Node*& piece) { piece = &ball(at + Vector3(50, 0, 0)); },
@@ -135,19 +136,26 @@ TEST_F(TriggerTest, APieceThatAppearsInsideAnActiveTriggerEntersOnTheNextStep) {
     };
     // Each case far from the last, which is gone by then.
     float x = 0;
-    for (const int variant : {0, 1, 2, 3}) {
+    for (const int variant : {0, 1, 2, 3, 4, 5}) {
         const bool onBody = variant % 2 == 1;
-        pieceListens = variant >= 2;
+        pieceListens = variant == 2 || variant == 3;
+        const bool grown = variant >= 4;
         const std::string entered = pieceListens ? "trigger-enter Trigger" : "trigger-enter Piece";
         const std::string stayed = pieceListens ? "trigger-stay Trigger" : "trigger-stay Piece";
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (onBody ? ", trigger on a body" : ", trigger alone") +
-                         (pieceListens ? ", the piece listens" : ", the trigger listens"));
+                         (pieceListens ? ", the piece listens" : ", the trigger listens") + (grown ? ", grown" : ""));
             x += 200;
             const Vector3 at{x, 2, 0};
             Node& trigger = TriggerBox("Trigger", at, {6, 4, 6});
             if (onBody) trigger.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
             if (!pieceListens) Listen(trigger);
+            if (grown) {
+                Node& holder = Node::Create("Holder");
+                holder.SetPosition(at);
+                trigger.SetParent(&holder);
+                holder.SetLocalScale(1.8f);
+            }
             Steps(3);
             lines.clear();
             Node* piece = nullptr;
