@@ -21,6 +21,9 @@ struct ContactLog : Component {
     std::function<void(const Collision&)> onCollisionEnter;
     std::vector<Collision> collisions;
 
+    void CopyFrom(const Component& source, const CopyMap&) override {
+        lines = static_cast<const ContactLog&>(source).lines;
+    }
     void Write(const char* hook, const Collider& other) { lines->push_back(hook + (" " + other.GetNode().Name())); }
     void OnTriggerEnter(Collider& other) override {
         Write("trigger-enter", other);

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/scene/Copy.h"
 
 namespace julienne {
 namespace {
@@ -84,6 +85,94 @@ TEST_F(TriggerTest, AKinematicPieceTeleportedOutExitsAndHandlersMayChangeAnythin
     Steps(2);
     EXPECT_EQ(Count("trigger-exit Ball"), 1);
     EXPECT_EQ(Count("trigger-exit Other"), 1);
+}
+
+// A piece that appears inside a trigger which is already on is told on the next step, however it appears, and
+// whether the trigger stands alone or rides on a kinematic body.
+TEST_F(TriggerTest, APieceThatAppearsInsideAnActiveTriggerEntersOnTheNextStep) {
+    struct Case {
+        const char* name;
+        /// Makes the piece "Piece" inside the trigger at `at`; `before` runs a step earlier.
+        std::function<void(Vector3 at, Node*&piece)> before, appear;
+    };
+    // Either the trigger listens or the piece, on the body's node while its collider sits on a child.
+    bool pieceListens = false;
+    const auto ball = [&](Vector3 at) -> Node& {
+        if (!pieceListens) return Ball("Piece", at);
+        Node& piece = Node::Create("Piece");
+        piece.SetPosition(at);
+        piece.Add<Rigidbody>();
+        piece.AddChild("Collider").Add<SphereCollider>();
+        Listen(piece);
+        return piece;
+    };
+    const std::vector<Case> cases = {
+        {"created", nullptr, [&](Vector3 at, Node*&) { ball(at); }},
+        {"created kinematic", nullptr, [&](Vector3 at, Node*&) { ball(at).Get<Rigidbody>()->SetKinematic(true); }},
+        {"created without gravity", nullptr,
+         [&](Vector3 at, Node*&) { ball(at).Get<Rigidbody>()->SetUseGravity(false); }},
+        {"created and grown", nullptr, [&](Vector3 at, Node*&) { ball(at).SetLocalScale(1.2f); }},
+        {"created far and put inside", nullptr,
+         [&](Vector3 at, Node*&) { ball(at + Vector3(50, 0, 0)).SetPosition(at); }},
+        {"copied from a piece outside", [&](Vector3 at, Node*& piece) { piece = &ball(at + Vector3(50, 0, 0)); },
+         [&](Vector3 at, Node*& piece) {
+             Node& copy = Copy(*piece, nullptr);
+             copy.SetName("Piece");
+             piece->SetName("Original");
+             copy.SetPosition(at);
+         }},
+        {"collider enabled",
+         [&](Vector3 at, Node*& piece) {
+             piece = &ball(at);
+             piece->GetInChildren<SphereCollider>(true)->SetEnabled(false);
+         },
+         [&](Vector3, Node*& piece) { piece->GetInChildren<SphereCollider>(true)->SetEnabled(true); }},
+        {"node activated",
+         [&](Vector3 at, Node*& piece) {
+             piece = &ball(at);
+             piece->SetActive(false);
+         },
+         [&](Vector3, Node*& piece) { piece->SetActive(true); }},
+    };
+    // Each case far from the last, which is gone by then.
+    float x = 0;
+    for (const int variant : {0, 1, 2, 3, 4, 5}) {
+        const bool onBody = variant % 2 == 1;
+        pieceListens = variant == 2 || variant == 3;
+        const bool grown = variant >= 4;
+        const std::string entered = pieceListens ? "trigger-enter Trigger" : "trigger-enter Piece";
+        const std::string stayed = pieceListens ? "trigger-stay Trigger" : "trigger-stay Piece";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (onBody ? ", trigger on a body" : ", trigger alone") +
+                         (pieceListens ? ", the piece listens" : ", the trigger listens") + (grown ? ", grown" : ""));
+            x += 200;
+            const Vector3 at{x, 2, 0};
+            Node& trigger = TriggerBox("Trigger", at, {6, 4, 6});
+            if (onBody) trigger.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+            if (!pieceListens) Listen(trigger);
+            if (grown) {
+                Node& holder = Node::Create("Holder");
+                holder.SetPosition(at);
+                trigger.SetParent(&holder);
+                holder.SetLocalScale(1.8f);
+            }
+            Steps(3);
+            lines.clear();
+            Node* piece = nullptr;
+            if (c.before) c.before(at, piece);
+            Steps(1);
+            EXPECT_EQ(Count(entered), 0);
+            c.appear(at, piece);
+            Steps(1);
+            EXPECT_EQ(Count(entered), 1);
+            Steps(2);
+            EXPECT_EQ(Count(entered), 1) << "once";
+            EXPECT_EQ(Count(stayed), 2);
+            trigger.Destroy();
+            for (Rigidbody* left : Node::FindAllInScene<Rigidbody>()) left->GetNode().Destroy();
+            Steps(1);
+        }
+    }
 }
 
 TEST_F(TriggerTest, CollisionsReportContactsImpulseAndRelativeVelocityInAStableOrder) {
