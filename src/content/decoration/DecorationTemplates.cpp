@@ -405,6 +405,8 @@ void BuildSauce(Node& root, const DecorationDesign& design) {
     auto& spline = line.Add<julienne::Spline>();
     line.Add<SplineTubeRenderer>([&](SplineTubeRenderer& tube) {
         tube.radius = 0.45f;
+        // Eight sides look as round as twelve at this width, and a busy decoration lays down many strands.
+        tube.sides = 8;
         tube.color = Color::Hex(design.color);
     });
     line.SetActive(false);

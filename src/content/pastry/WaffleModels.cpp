@@ -170,6 +170,12 @@ Model WaffleModel(WaffleType type) {
     return waffle.Smooth(70);
 }
 
+Model WaffleCollisionModel(WaffleType type) {
+    // A slab as high as the ridges, its edge bevelled like the rounded rim: pieces rest on the ridges anyway, and
+    // a few hundred triangles in place of the drawn grid's many thousands keep contact tests cheap.
+    return Extrude(WaffleOutline(type), kThickness, 0.3f, {}, 1).Move(0, kThickness / 2, 0);
+}
+
 Model WaffleFormModel(WaffleType type, bool top) {
     const Outline outline = WaffleOutline(type);
     Outline rim;

@@ -15,6 +15,9 @@ const std::vector<WaffleType>& WaffleForms();
 Outline WaffleOutline(WaffleType type);
 /// A golden waffle of that outline with its grid of pockets, its underside at y = 0.
 Model WaffleModel(WaffleType type);
+/// The waffle's low-polygon collision shape: the outline as a flat slab, its top at the ridges.
+Model WaffleCollisionModel(WaffleType type);
+
 /// One half of the iron for a form: a dark plate with the form sunk into it. The top half faces down.
 Model WaffleFormModel(WaffleType type, bool top);
 

@@ -55,7 +55,9 @@ void BuildWaffle(Node& root, WaffleType type) {
         renderer.mesh = mesh;
         renderer.material = Material::Create("food", Color::White());
     });
-    root.Add<MeshCollider>([&](MeshCollider& collider) { collider.SetMesh(mesh); });
+    const MeshPtr shape =
+        Cached("waffle/" + FormName(type) + "/collision", [type] { return pastry::WaffleCollisionModel(type); });
+    root.Add<MeshCollider>([&](MeshCollider& collider) { collider.SetMesh(shape); });
     Node& point = root.AddChild("DecorationPoint", {0, 1.2f, 0});
     root.Add<Waffle>([&](Waffle& waffle) { waffle.decorationObjectTransform = &point; });
 }
