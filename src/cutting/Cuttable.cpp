@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
+#include "stations/grill/Grillable.h"
 
 namespace julienne {
 namespace {
@@ -151,14 +152,19 @@ void Cuttable::ChooseHull() {
     CalculateCenter();
 }
 
-Plane Cuttable::ConvertPlaneToLocalspace(const Plane& plane) const {
+std::vector<Plane> Cuttable::ConvertPlanesToLocalspace(std::span<const Plane> planes) const {
     const Node& node = GetNode();
-    const Vector3 localPoint = node.InverseTransformPoint(plane.normal * -plane.distance);
-    const Vector3 localNormal = (node.InverseTransformDirection(plane.normal) * node.LocalScale()).Normalized();
-    Plane local;
-    local.normal = localNormal;
-    local.distance = -Dot(localNormal, localPoint);
-    return local;
+    std::vector<Plane> locals;
+    locals.reserve(planes.size());
+    for (const Plane& plane : planes) {
+        const Vector3 localPoint = node.InverseTransformPoint(plane.normal * -plane.distance);
+        const Vector3 localNormal = (node.InverseTransformDirection(plane.normal) * node.LocalScale()).Normalized();
+        Plane local;
+        local.normal = localNormal;
+        local.distance = -Dot(localNormal, localPoint);
+        locals.push_back(local);
+    }
+    return locals;
 }
 
 Cuttable::Hulls Cuttable::CreateNewHulls(const Plane& localPlane, Vector3& cutCenter) {
@@ -210,7 +216,7 @@ bool Cuttable::Split(const Plane& plane, bool forced, CuttableList& outCuttables
     if (!_hull || _hull->IsEmpty()) return false;
     // A zero normal has no side: nothing to cut along.
     if (plane.normal.SqrMagnitude() < 1e-10f) return false;
-    const Plane local = ConvertPlaneToLocalspace(plane);
+    const Plane local = ConvertPlanesToLocalspace(std::span<const Plane>(&plane, 1)).front();
     if (local.normal.SqrMagnitude() < 1e-10f) return false;
     Vector3 cutCenter;
     Hulls hulls = CreateNewHulls(local, cutCenter);
@@ -219,9 +225,14 @@ bool Cuttable::Split(const Plane& plane, bool forced, CuttableList& outCuttables
         PlayCutEffect(cutCenter);
         return false;
     }
-    // Browning carries over to the pieces once grilling lands on a component of its own.
-    for (const Ref<Cuttable>& piece : pieces)
-        if (piece) outCuttables.push_back(piece);
+    // The browning carries over to the pieces.
+    const Grillable* grill = Get<Grillable>();
+    for (const Ref<Cuttable>& piece : pieces) {
+        if (!piece) continue;
+        outCuttables.push_back(piece);
+        if (Grillable* pieceGrill = piece->Get<Grillable>(); grill && pieceGrill)
+            pieceGrill->SetGrill(grill->CurrentGrillPower());
+    }
     if (pieces.size() > 1) PlayCutEffect(cutCenter);
     return true;
 }

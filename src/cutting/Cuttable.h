@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "cutting/hull/HullType.h"
@@ -120,7 +121,8 @@ private:
     using Hulls = std::vector<std::unique_ptr<Cleavix::IHull>>;
 
     void ChooseHull();
-    Plane ConvertPlaneToLocalspace(const Plane& plane) const;
+    /// Each world plane in the object's own space, its normal scaled by the object's scale.
+    std::vector<Plane> ConvertPlanesToLocalspace(std::span<const Plane> planes) const;
     Hulls CreateNewHulls(const Plane& localPlane, Vector3& cutCenter);
     bool CreateNewPieces(bool forced, Hulls hulls, const Plane& localPlane, CuttableList& pieces);
     Cuttable& CreatePiece(std::unique_ptr<Cleavix::IHull> hull, const MeshPtr& mesh, float massShare);

@@ -110,7 +110,8 @@ Routine TirggerCutter::Stroke(Vector3 planePosition, Vector3 planeNormal, Quater
             PushWhole(*target);
         }
     }
-    co_await NextFrame{};
+    // The frame after the last food; a stroke that holds none ends at once.
+    if (count > 0) co_await NextFrame{};
     if (cutCount > 0) {
         OnCut.Raise(this);
         _onCutObject.Raise();

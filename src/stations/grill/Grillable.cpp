@@ -28,6 +28,12 @@ void Grillable::OnCreate() {
     _currentGrillPower = _renderer->material->GetFloat(GrillPowerId());
 }
 
+void Grillable::CopyFrom(const Component& source, const CopyMap&) {
+    const auto& other = static_cast<const Grillable&>(source);
+    overfriedDuration = other.overfriedDuration;
+    overfriedCurve = other.overfriedCurve;
+}
+
 void Grillable::StartGrill(float grillDuration, Curve grillCurve) {
     RestartRoutine(_grillRoutine, GrillRoutine(grillDuration, std::move(grillCurve)));
 }

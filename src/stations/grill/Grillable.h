@@ -35,6 +35,8 @@ public:
     void StartOverfried(float duration, Curve curve);
 
     void OnCreate() override;
+    /// Settings only: a copy starts unbrowned and is set by whoever made it, as a cut does for its pieces.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
     Routine GrillRoutine(float duration, Curve curve);

@@ -9,8 +9,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "stations/grill/Grillable.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -294,6 +296,32 @@ TEST_F(CuttableTest, VolumeIsMeasuredOnceFromTheMeshBoundsOrFallsBack) {
     const Vector3 size = MeshOf(food).GetBounds().size * 2;
     EXPECT_NEAR(food.Volume(), size.x * size.y * size.z, 1e-3f);
     EXPECT_FALSE(food.IsDirty());
+}
+
+}  // namespace
+}  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(CuttableTest, BrowningCarriesOverToThePieces) {
+    Cuttable& food = Spawn(IngredientType::Steak);
+    // Ingredients on the board have no browning material; one that came from the pan would.
+    MeshRenderer& renderer = *food.Get<MeshRenderer>();
+    renderer.material = Material::Create("food");
+    Grillable& grill = food.GetNode().Add<Grillable>();
+    Step(2);
+    ASSERT_NE(food.Get<Grillable>(), nullptr) << "the food's material shows no browning";
+    grill.SetGrill(0.6f);
+    CuttableList pieces;
+    ASSERT_TRUE(Cut(food, Through(food, Vector3::Right()), pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const Ref<Cuttable>& piece : pieces) {
+        const Grillable* browned = piece->Get<Grillable>();
+        ASSERT_NE(browned, nullptr);
+        EXPECT_FLOAT_EQ(browned->CurrentGrillPower(), 0.6f);
+        EXPECT_FLOAT_EQ(piece->Get<MeshRenderer>()->properties.GetFloat(Grillable::GrillPowerId()), 0.6f);
+    }
 }
 
 }  // namespace
