@@ -84,8 +84,9 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     auto& trigger = volume.Add<TriggerHandler>();
     volume.SetActive(false);
     // While the dish is decorated: a sauce bottle's ray finds the food by this layer, and sprinkles that fall in
-    // join the food. It ends a little above the rim, below where the tools work: a piece made inside a trigger is
-    // not told that it entered.
+    // join the food. It ends a little above the rim, below where the tools work: a sprinkle that starts inside the
+    // area is also inside its tool's grip, whose exit would take it off the dish again, and a nozzle's ray that starts
+    // inside the area would not find it.
     const float areaTop = shape.rimY + 0.4f;
     Node& decorationArea = model->AddChild("DecorationArea", {0, (shape.floorY + areaTop) / 2, 0});
     decorationArea.SetLayer("FoodDecoration");
