@@ -25,7 +25,17 @@ void Grillable::OnCreate() {
         DestroyComponent();
         return;
     }
-    _currentGrillPower = _renderer->material->GetFloat(GrillPowerId());
+    // A copy's renderer already carries the source's browning.
+    _currentGrillPower = _renderer->properties.HasProperty(GrillPowerId())
+                             ? _renderer->properties.GetFloat(GrillPowerId())
+                             : _renderer->material->GetFloat(GrillPowerId());
+}
+
+void Grillable::CopyFrom(const Component& source, const CopyMap&) {
+    const auto& other = static_cast<const Grillable&>(source);
+    overfriedDuration = other.overfriedDuration;
+    overfriedCurve = other.overfriedCurve;
+    _currentGrillPower = other._currentGrillPower;
 }
 
 void Grillable::StartGrill(float grillDuration, Curve grillCurve) {

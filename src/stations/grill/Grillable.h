@@ -35,6 +35,8 @@ public:
     void StartOverfried(float duration, Curve curve);
 
     void OnCreate() override;
+    /// A cut piece keeps its timing and how golden it already is.
+    void CopyFrom(const Component& source, const CopyMap& map) override;
 
 protected:
     Routine GrillRoutine(float duration, Curve curve);
