@@ -340,6 +340,11 @@ void FoodDecorationLevelStage::TryPurchasePremiumDecoration() {
     }
 }
 
+namespace {
+/// Far longer than any decoration's flight onto the dish.
+constexpr float kLongestFlightWaitSeconds = 3;
+}  // namespace
+
 void FoodDecorationLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, Callback onFinish) {
     _isFinishing = true;
     _pending.Clear();
@@ -361,6 +366,13 @@ void FoodDecorationLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, C
         self->_skipWatch.Dispose();
         self->RunSkipAction(std::exchange(*pendingFinish, {}));
     });
+    // A flight whose "ready" never comes (its tool was stopped or switched off on the way) must not hold the level
+    // with the input blocked: after a while the stage finishes anyway.
+    _pending.Add(Timer::After(*this, kLongestFlightWaitSeconds, [self, pendingFinish] {
+        if (!self || !*pendingFinish) return;
+        self->_skipWatch.Dispose();
+        self->RunSkipAction(std::exchange(*pendingFinish, {}));
+    }));
 }
 
 void FoodDecorationLevelStage::RunSkipAction(Callback onFinish) {
