@@ -5,7 +5,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/TapArea.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/tween/MTweenAnimation.h"
@@ -51,6 +54,74 @@ TEST_F(WidgetsTest, AnAnimatedButtonTakesClicksOnlyOnceShown) {
     wrapper.Show(true, [&] { ++shown; });
     EXPECT_EQ(shown, 3) << "an immediate show calls back again";
     EXPECT_TRUE(wrapper.IsClickable());
+}
+
+TEST_F(WidgetsTest, AButtonTakesATapThatWobblesButNotASwipeThatStartsOnItWhileAHoldAreaKeepsItsFinger) {
+    const auto button = ui::IconButton(Canvas(), "Go", "icons/play");
+    button.GetNode().Get<RectTransform>()->SetSizeDelta({300, 300});
+    int clicks = 0;
+    button->onClick.Add(&button.GetNode(), [&] { ++clicks; });
+    Step();
+    std::optional<Vector2> middle;
+    for (const PressableArea& area : EventSystem::PressableAreas()) {
+        if (area.node && area.node->Name() == "Go") middle = area.point;
+    }
+    ASSERT_TRUE(middle);
+    const float slop = EventSystem::kDragThreshold * Canvas().Get<julienne::Canvas>()->ScaleFactor();
+    // Goes down at `middle`, visits each point in turn, and lifts at the last.
+    const auto stroke = [&](std::initializer_list<Vector2> path) {
+        Input::Press(0, *middle);
+        Step();
+        Vector2 last = *middle;
+        for (const Vector2 offset : path) {
+            last = *middle + offset;
+            Input::Move(0, last);
+            Step();
+        }
+        Input::Release(0, last);
+        Step();
+    };
+    const struct {
+        const char* name;
+        std::initializer_list<Vector2> path;
+        int clicks;
+    } cases[] = {
+        {"a plain tap", {}, 1},
+        {"a tap that wobbles inside the threshold", {{slop * 0.5f, 0}, {0, slop * 0.6f}}, 1},
+        {"a swipe that ends on the button", {{slop * 1.5f, 0}}, 0},
+        {"a swipe that comes back to where it began", {{0, slop * 3}, {0, 0}}, 0},
+    };
+    for (const auto& c : cases) {
+        clicks = 0;
+        stroke(c.path);
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_FALSE(button->IsHeld()) << c.name;
+    }
+
+    // Strayed, the button lets go at once: it no longer looks held while the finger goes on.
+    Input::Press(0, *middle);
+    Step();
+    EXPECT_TRUE(button->IsHeld());
+    Input::Move(0, *middle + Vector2{slop * 2, 0});
+    Step();
+    EXPECT_FALSE(button->IsHeld());
+    Input::Release(0, *middle + Vector2{slop * 2, 0});
+    Step();
+
+    // An area that is held (to pour, to fill) keeps its finger however far it wanders.
+    button.GetNode().SetActive(false);
+    const auto area = ui::TouchArea(Canvas(), "Hold");
+    int ups = 0;
+    area->onPointerUp.Add(&area.GetNode(), [&] { ++ups; });
+    Step();
+    Input::Press(0, *middle);
+    Step();
+    Input::Move(0, *middle + Vector2{0, slop * 3});
+    Step();
+    EXPECT_EQ(ups, 0);
+    Input::Release(0, *middle + Vector2{0, slop * 3});
+    Step();
+    EXPECT_EQ(ups, 1);
 }
 
 TEST_F(WidgetsTest, APanelShownHalfWayPlaysTheRestAndIsShownAtTheEnd) {

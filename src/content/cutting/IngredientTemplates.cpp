@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/settings/ResourceManager.h"
+#include "stations/grill/Grillable.h"
 
 namespace julienne::content {
 namespace {
@@ -37,7 +38,7 @@ void BuildJuice(Node& root, Color juice) {
 
 void BuildIngredient(Node& root, const Food& food) {
     const FoodModel& model = FoodModel::Of(food);
-    MeshRenderer::AddTo(root, model.mesh, Material::Create("lit", Color::White(), model.texture));
+    MeshRenderer::AddTo(root, model.mesh, Material::Create("food", Color::White(), model.texture));
     root.Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetMesh(model.mesh); });
     root.Add<Rigidbody>([&](Rigidbody& body) {
         // Heavier than a piece's smallest mass, so the halves share it; the drags keep small slices from spinning.
@@ -62,6 +63,8 @@ void BuildIngredient(Node& root, const Food& food) {
         cuttable.liquidWeight = food.liquidWeight;
         cuttable.cutEffect = Template::Named(JuiceTemplateName(food.type));
     });
+    // Pieces cut from it brown in the pan.
+    root.Add<Grillable>();
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 namespace julienne {
 
-/// Raises `onClick` when a finger presses one of its graphics and is lifted there. A disabled button looks the same
-/// and does nothing.
+/// Raises `onClick` when a finger presses one of its graphics and is lifted there without having strayed beyond the
+/// drag threshold, so that a swipe that starts on it does not press it. A disabled button looks the same and does
+/// nothing.
 class Button final : public Component, public IPointerHandler {
 public:
     Event<> onClick;
@@ -20,6 +21,7 @@ public:
     bool IsHeld() const { return _isHeld; }
 
     bool AcceptsPointer() const override { return _interactable; }
+    bool WantsStillPress() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { _isHeld = false; }
     void OnPointerClick(const PointerEvent&) override { onClick.Raise(); }

@@ -340,6 +340,11 @@ void FoodDecorationLevelStage::TryPurchasePremiumDecoration() {
     }
 }
 
+namespace {
+/// Far longer than a tool's flight in, its flight back and the plate's hiding together.
+constexpr float kLongestFinishSeconds = 5;
+}  // namespace
+
 void FoodDecorationLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, Callback onFinish) {
     _isFinishing = true;
     _pending.Clear();
@@ -349,17 +354,28 @@ void FoodDecorationLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, C
             if (body) body->SetKinematic(true);
         }
     }
+    Ref<FoodDecorationLevelStage> self(this);
+    auto pendingFinish = std::make_shared<Callback>(std::move(onFinish));
+    const auto finishOnce = [pendingFinish] {
+        if (Callback finish = std::exchange(*pendingFinish, {})) finish();
+    };
+    // A tool whose flight never ends (stopped or switched off on the way) must not hold the level with the input
+    // blocked: after a while the stage finishes anyway.
+    _pending.Add(Timer::After(*this, kLongestFinishSeconds, [self, pendingFinish, finishOnce] {
+        if (!self || !*pendingFinish) return;
+        self->_skipWatch.Dispose();
+        if (self->_plate) self->_plate->Hide({});
+        finishOnce();
+    }));
     if (IsSkipAvailable.Value()) {
-        RunSkipAction(std::move(onFinish));
+        RunSkipAction(finishOnce);
         return;
     }
     // A decoration still flying in is waited for.
-    Ref<FoodDecorationLevelStage> self(this);
-    auto pendingFinish = std::make_shared<Callback>(std::move(onFinish));
-    _skipWatch = IsSkipAvailable.OnChange(*this, [self, pendingFinish](const bool& available) {
+    _skipWatch = IsSkipAvailable.OnChange(*this, [self, pendingFinish, finishOnce](const bool& available) {
         if (!self || !available || !*pendingFinish) return;
         self->_skipWatch.Dispose();
-        self->RunSkipAction(std::exchange(*pendingFinish, {}));
+        self->RunSkipAction(finishOnce);
     });
 }
 

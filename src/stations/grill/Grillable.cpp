@@ -25,7 +25,10 @@ void Grillable::OnCreate() {
         DestroyComponent();
         return;
     }
-    _currentGrillPower = _renderer->material->GetFloat(GrillPowerId());
+    // A copy's renderer already carries the source's browning.
+    _currentGrillPower = _renderer->properties.HasProperty(GrillPowerId())
+                             ? _renderer->properties.GetFloat(GrillPowerId())
+                             : _renderer->material->GetFloat(GrillPowerId());
 }
 
 void Grillable::CopyFrom(const Component& source, const CopyMap&) {

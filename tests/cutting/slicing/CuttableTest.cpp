@@ -306,10 +306,10 @@ namespace {
 
 TEST_F(CuttableTest, BrowningCarriesOverToThePieces) {
     Cuttable& food = Spawn(IngredientType::Steak);
-    // Ingredients on the board have no browning material; one that came from the pan would.
+    // Every ingredient can brown; a test food may lack the material and the component.
     MeshRenderer& renderer = *food.Get<MeshRenderer>();
     renderer.material = Material::Create("food");
-    Grillable& grill = food.GetNode().Add<Grillable>();
+    Grillable& grill = food.Get<Grillable>() ? *food.Get<Grillable>() : food.GetNode().Add<Grillable>();
     Step(2);
     ASSERT_NE(food.Get<Grillable>(), nullptr) << "the food's material shows no browning";
     grill.SetGrill(0.6f);

@@ -194,6 +194,20 @@ TEST_F(DecorationTest, TheFinishWaitsForAToolStillFlyingIn) {
     EXPECT_TRUE(Listeners().empty());
 }
 
+TEST_F(DecorationTest, AToolWhoseFlightNeverLandsStillLetsTheStageFinish) {
+    HotDishDecorationLevelStage& stage = Play();
+    auto* sauce = Find<FoodDecorationWithSauce>(stage);
+    stage.TryStartDecoration(sauce);
+    Wait(0.2f);
+    // Switched off on the way, its flight stops and its "ready" never comes.
+    sauce->GetNode().SetActive(false);
+    level->StartNextStage();
+    Wait(1);
+    EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finishing);
+    Wait(5);
+    EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finished);
+}
+
 TEST_F(DecorationTest, RecipeStageOfAnotherDishIsRefused) {
     EXPECT_DEATH(
         {

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
 #include "foundation/physics/TriggerHandler.h"
 #include "stations/grill/Grill.h"
@@ -74,6 +75,25 @@ TEST_F(GrillTest, AFreshPieceBrownsAlongTheEaseInOneInFiveSecondsAndKeepsItsPowe
     EXPECT_FLOAT_EQ(piece.CurrentGrillPower(), 1);
     EXPECT_FALSE(piece.IsGrilling());
     EXPECT_EQ(grill.CurrentGrillables().size(), 1u) << "listed once";
+}
+
+TEST_F(GrillTest, APieceCutFromABrownablePieceKeepsItsTimingAndPowerAndBrownsOnInTheZone) {
+    Grill& grill = MakeGrill();
+    Grillable& whole = MakePiece({40, 0, 0});
+    whole.overfriedDuration = 0.7f;
+    whole.SetGrill(0.25f);
+    // Cutting copies the piece; the copy must still brown, from where the whole one was.
+    Node& half = Copy(whole.GetNode(), nullptr, true);
+    auto* piece = half.Get<Grillable>();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_FLOAT_EQ(piece->overfriedDuration, 0.7f);
+    EXPECT_FLOAT_EQ(piece->CurrentGrillPower(), 0.25f);
+    grill.StartGrill();
+    half.SetPosition({0, 0, 0});
+    ASSERT_TRUE(WaitUntil([&] { return piece->IsGrilling(); }, 1));
+    Wait(5);
+    EXPECT_FLOAT_EQ(piece->CurrentGrillPower(), 1);
+    EXPECT_FLOAT_EQ(whole.CurrentGrillPower(), 0.25f) << "the whole piece stayed outside";
 }
 
 TEST_F(GrillTest, BrowningFromAPowerRunsTheShortenedTimeOnTheFullCurveThenStepsToOne) {

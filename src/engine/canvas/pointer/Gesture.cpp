@@ -1,6 +1,7 @@
 #include "engine/canvas/pointer/Gesture.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
@@ -37,6 +38,8 @@ Gesture::Gesture(const Graphic& pressed, const Touch& touch)
             if (TakesPress(handler)) _pressed.emplace_back(handler);
         }
     }
+    if (const Canvas* canvas = pressed.GetCanvas())
+        _tapSlopPixels = EventSystem::kDragThreshold * canvas->ScaleFactor();
     if (auto* dragged = pressed.GetInParent<IDragHandler>(); IsListening(dragged)) {
         _dragged = dragged;
         _dragTarget = &AsComponent(dragged).GetNode();
@@ -62,6 +65,10 @@ void Gesture::Press() {
 void Gesture::Move(const Touch& touch) {
     _event.delta = touch.position - _event.position;
     _event.position = touch.position;
+    if (!_hasStrayed && Distance(_event.position, _event.pressPosition) > _tapSlopPixels) {
+        _hasStrayed = true;
+        ReleaseStillPresses();
+    }
     if (_event.delta == Vector2::Zero() || !IsListening(_dragged.Get())) return;
 
     if (!_isDragging) {
@@ -86,6 +93,19 @@ void Gesture::Lift() {
 void Gesture::Cancel() {
     ReleasePress();
     if (std::exchange(_isDragging, false) && _dragged) _dragged->OnEndDrag(_event);
+}
+
+void Gesture::ReleaseStillPresses() {
+    std::vector<Ref<IPointerHandler>> released;
+    std::erase_if(_pressed, [&](const Ref<IPointerHandler>& handler) {
+        if (!handler || !handler->WantsStillPress()) return false;
+        released.push_back(handler);
+        return true;
+    });
+    // Called after the list is settled, since a handler may switch others off.
+    for (const Ref<IPointerHandler>& handler : released) {
+        if (handler) handler->OnPointerUp(_event);
+    }
 }
 
 void Gesture::ReleasePress() {

@@ -30,6 +30,8 @@ public:
 
 private:
     void ReleasePress();
+    /// Lets go of the handlers that take only a finger that stays in place.
+    void ReleaseStillPresses();
 
     PointerEvent _event;
     Ref<Node> _pressTarget;
@@ -37,6 +39,9 @@ private:
     Ref<IDragHandler> _dragged;
     Ref<Node> _dragTarget;
     float _dragThresholdPixels = 0;
+    /// How far the finger may stray and still tap, in screen pixels.
+    float _tapSlopPixels = 0;
+    bool _hasStrayed = false;
     bool _isDragging = false;
 };
 

@@ -21,6 +21,9 @@ public:
 
     /// One that does not, like a disabled one, still keeps the press from what lies behind it.
     virtual bool AcceptsPointer() const { return true; }
+    /// One that does loses the press (gets its up, and no click) once the finger strays further than the drag
+    /// threshold from where it went down, so that a swipe which starts on it is not taken for a tap.
+    virtual bool WantsStillPress() const { return false; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After the up, when the finger was lifted over the element that it pressed.
