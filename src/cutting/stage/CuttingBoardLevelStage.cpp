@@ -41,6 +41,9 @@ constexpr float kBoardHalfDepth = 5;
 constexpr float kOffBoardMargin = 2.5f;
 /// How far past the board's edge the middle of a piece still counts as on the board for the sweep.
 constexpr float kOnRimMargin = 0.3f;
+/// How high above the board's top the middle of a piece lying on it can be, in the board's units. A piece higher
+/// up over the tipped board's footprint lies on the receiver's rim beside it, out of the scraper's reach.
+constexpr float kOnTopReach = 1.6f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -395,7 +398,8 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
     // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
-        if (body && IsOnBoard(body->GetNode().Position(), kOnRimMargin)) return false;
+        if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
+        if (cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y <= kOnTopReach) return false;
     }
     return true;
 }

@@ -368,6 +368,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             // Nothing to play.
         } else if (player) {
             if (!player->Play(turn, problem)) {
+                Shot(name + "-failed");  // shows why
                 problem = fmt::format("bot: {} player: {}", name, problem);
                 return false;
             }

@@ -13,6 +13,7 @@ void RegisterDecorationPlayers();
 void RegisterBlenderPlayer();
 void RegisterDrinkPlayers();
 void RegisterDecorationToolPlayers();
+void RegisterCleanPlayer();
 
 void RegisterStationPlayers() {
     static const bool registered = [] {
@@ -25,6 +26,7 @@ void RegisterStationPlayers() {
         RegisterDecorationPlayers();
         RegisterBlenderPlayer();
         RegisterDrinkPlayers();
+        RegisterCleanPlayer();
         // Last, so that its players of the decoration stages win over any registered before.
         RegisterDecorationToolPlayers();
         return true;
