@@ -55,10 +55,12 @@ bool HasButton(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsHubOpen() {
+bool IsPopupOpen(const char* name) {
     const nlohmann::json popups = PopupNames();
-    return std::find(popups.begin(), popups.end(), "Hub") != popups.end();
+    return std::find(popups.begin(), popups.end(), name) != popups.end();
 }
+
+bool IsHubOpen() { return IsPopupOpen("Hub"); }
 
 /// The hub's buttons that spend gems on an object: "Build.KEY" and "Gems.KEY".
 std::vector<std::string> HubPurchases() {
@@ -377,8 +379,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             // A shop that opened as cooking began lies over the stage: close it first, as a player would.
             WaitFor(
                 [&] {
-                    const nlohmann::json popups = PopupNames();
-                    if (std::find(popups.begin(), popups.end(), "Shop") == popups.end()) return true;
+                    if (!IsPopupOpen("Shop")) return true;
                     std::string ignored;
                     if (HasButton("CloseAdvertisement")) {
                         _driver.Press("CloseAdvertisement", ignored);
