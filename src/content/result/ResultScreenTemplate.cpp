@@ -127,9 +127,10 @@ CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
             .PlayOnCreate();
     }
     panel.emotionImage = &*ui::Icon(box, "faces/delighted", 190).At(-190, 0);
-    const auto coin = ui::Icon(box, "icons/coins", 130).At(90, 0);
+    // The number keeps clear of the coins and of the frame; a long one shrinks to fit.
+    const auto coin = ui::Icon(box, "icons/coins", 130).At(40, 0);
     panel.cashImage = &coin.GetNode();
-    panel.coinsCountLabel = &*ui::Label(box, "+0", 96, 260).At(250, 0);
+    panel.coinsCountLabel = &*ui::Label(box, "+0", 96, 250).At(245, 0);
     panel.emotionInfos = {{CustomerReactionType::VeryHappy, ui::Art("faces/delighted")},
                           {CustomerReactionType::Happy, ui::Art("faces/content")},
                           {CustomerReactionType::Sad, ui::Art("faces/sad")},
