@@ -166,6 +166,9 @@ void BuildSkinProgress(Node& parent, DefaultResultScreen& screen) {
     const auto reward = ui::Box(box, "Reward", {700, 560}).At(0, 0);
     const auto rays = ui::Picture(reward, "ui/rays", {540, 540}).Tinted(Color::Hex(0xFFE08A)).At(0, 40);
     Timeline(rays).On(rays).Rotate(8, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
+    // A medal under the prize, so that it reads apart from the shelves behind.
+    ui::Picture(reward, "ui/round_gold", {370, 370}).At(0, 40);
+    ui::Picture(reward, "ui/circle", {318, 318}).Tinted(Color::Hex(0xFFF4E0)).At(0, 40);
     Node& spot = ui::ModelSpot(reward, "RewardSpot", 30);
     spot.SetLocalPosition({0, 0.4f, 0});
     spot.SetLocalEulerAngles({-60, 0, 15});
