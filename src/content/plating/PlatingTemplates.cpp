@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "camera/CameraTranslateSettings.h"
+#include "content/modelling/Paths.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
@@ -58,6 +59,44 @@ void AddRing(Node& parent, const PieceShape& shape) {
     }
 }
 
+/// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
+/// its food go along its whole edge.
+constexpr float kFunnelRadius = 8;
+constexpr float kFunnelHeight = 3;
+
+/// A clear funnel standing on the bowl's rim while food comes in, and the slopes that its colliders see.
+Node& AddFunnel(Node& parent, const PieceShape& shape) {
+    Node& funnel = parent.AddChild("Funnel", {0, shape.rimY, 0});
+    const float bottom = shape.radius + 0.2f;
+    AddProp(funnel, "Model",
+            Cached("plating/bowlFunnel",
+                   [bottom] {
+                       return Lathe(Fillet({{bottom + 0.3f, -0.4f},
+                                            {kFunnelRadius + 0.3f, kFunnelHeight},
+                                            {kFunnelRadius, kFunnelHeight},
+                                            {bottom, -0.4f}},
+                                           0.1f),
+                                    40)
+                           .Paint(Color::Hex(0xDDEFF6));
+                   }),
+            Material::Create("glass", Color(1, 1, 1, 0.35f)));
+    constexpr int kSides = 16;
+    const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
+    const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / std::numbers::pi_v<float>;
+    const float length = std::hypot(kFunnelRadius - bottom, kFunnelHeight) + 0.8f;
+    for (int i = 0; i < kSides; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kSides;
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        Node& wall =
+            funnel.AddChild("Wall", {middle * std::sin(radians), kFunnelHeight / 2 - 0.3f, middle * std::cos(radians)},
+                            {slope, degrees, 0});
+        wall.Add<BoxCollider>([&](BoxCollider& box) {
+            box.SetSize({2 * kFunnelRadius * std::tan(std::numbers::pi_v<float> / kSides) + 0.6f, length, 0.6f});
+        });
+    }
+    return funnel;
+}
+
 }  // namespace
 
 void AddTablewareBehaviour(Node& root, const std::string& piece) {
@@ -102,7 +141,9 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     // held still). A bowl also takes the cutting board, whose near edge dips over it and which is swept empty.
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
-    if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
+    Node* funnel = piece == "Bowl" ? &AddFunnel(*model, shape) : nullptr;
+    if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     // A pan stops upright a little before the middle and turns itself over its front rim.
     root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
@@ -146,7 +187,14 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.tablewareContainerStateInfo.emplace_back();
         plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
         plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
+        // The funnel stands only while food comes in.
+        if (funnel) {
+            plate.tablewareContainerStateInfo.emplace_back();
+            plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+            plate.tablewareContainerStateInfo.back().activateObjects = {funnel};
+        }
     });
+    if (funnel) funnel->SetActive(false);
 }
 
 namespace {
