@@ -234,10 +234,6 @@ Routine TablewareContainer::MoveRoutine(Move move, TranslateSettings settings, C
         }
         SetPosition(position);
         if (move.turns) SetRotation(Lerp(startRotation, move.targetRotation, a));
-        // A body asleep in the container would hang where it lay while its floor moves away under it.
-        for (const Ref<Rigidbody>& body : _objects) {
-            if (body && !body->IsKinematic()) body->WakeUp();
-        }
     };
     float timer = 0;
     while (true) {
