@@ -207,7 +207,18 @@ private:
         Driver& driver = turn.Touch();
         const Node& board = stage.CuttingBoard()->GetNode();
         static constexpr float kLanes[] = {-4.5f, -8, -4.5f, -1};
-        const float lane = kLanes[sweep % 4];
+        float lane = kLanes[sweep % 4];
+        // After a round of lanes, every other sweep aims just beside a piece that is still held, as a player looks at
+        // what is left.
+        if (sweep >= 4 && sweep % 2 == 1) {
+            for (const Ref<Rigidbody>& body : stage.CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                const Vector3 at = board.InverseTransformPoint(body->GetNode().Position());
+                if (std::abs(at.x) > 8.5f || std::abs(at.z) > 5.5f) continue;
+                lane = std::clamp(at.x - 1.5f, -8.0f, -1.0f);
+                break;
+            }
+        }
         const Vector3 far = board.TransformPoint({lane, 0.2f, 4.5f});
         const Vector3 near = board.TransformPoint({lane, 0.2f, -5.5f});
         const std::optional<Vector2> start = turn.ToFraction(knife.GetNode().Position());
