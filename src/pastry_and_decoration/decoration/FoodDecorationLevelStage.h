@@ -114,6 +114,8 @@ private:
     /// Bumped by every choice, stop and finish: a deferred start or a late advertisement result with an older
     /// number is dropped.
     int _choice = 0;
+    /// Bumped by every start and stop of a decoration: only the "ready" of the decoration in use is heard.
+    int _start = 0;
     Subscription _usedWatch, _skipWatch;
     Subscriptions _pending;
 };
