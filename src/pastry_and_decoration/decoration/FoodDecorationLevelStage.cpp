@@ -183,8 +183,8 @@ std::vector<Ref<BaseDecoration>> FoodDecorationLevelStage::CreateDecorations(con
         decoration->Initialize(CachedLevel(), this, purchased, valueType);
         decoration->OnMinProgressReached().Add(*this, [self](IFoodDecoration&) {
             if (!self) return;
-            self->OnMinProgressReached.Raise();
-            self->OnMinProgressReached.RemoveAll();
+            self->_onMinProgressReached.Raise();
+            self->_onMinProgressReached.RemoveAll();
         });
         made.emplace_back(decoration);
     }

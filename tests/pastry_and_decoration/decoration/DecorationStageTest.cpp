@@ -40,7 +40,7 @@ TEST_F(DecorationTest, StageOffersOnThePlateTakesAToolAndScoresWhatWasUsed) {
     auto* sauce = Find<FoodDecorationWithSauce>(stage);
     ASSERT_NE(sauce, nullptr);
     int minEvents = 0;
-    stage.OnMinProgressReached.Add(stage, [&] { ++minEvents; });
+    stage.OnMinProgressReached().Add(stage, [&] { ++minEvents; });
     stage.TryStartDecoration(sauce);
     EXPECT_TRUE(stage.IsSkipAvailable.Value());  // the choice takes effect on the next frame
     Step();
