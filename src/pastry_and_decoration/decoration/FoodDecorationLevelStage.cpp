@@ -173,22 +173,29 @@ std::vector<Ref<BaseDecoration>> FoodDecorationLevelStage::CreateDecorations(con
                                                                              FoodDecorationValueType valueType) {
     std::vector<Ref<BaseDecoration>> made;
     const std::vector<DecorationEntry> entries = Entries();
-    Ref<FoodDecorationLevelStage> self(this);
     for (int type : types) {
-        auto entry = std::ranges::find_if(entries, [type](const DecorationEntry& e) { return e.type == type; });
-        if (entry == entries.end()) continue;
-        BaseDecoration* decoration = Instantiate<BaseDecoration>(entry->decorationTemplate, &GetNode());
-        if (!decoration) continue;
-        decoration->GetNode().SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(1);
-        decoration->Initialize(CachedLevel(), this, purchased, valueType);
-        decoration->OnMinProgressReached().Add(*this, [self](IFoodDecoration&) {
-            if (!self) return;
-            self->_onMinProgressReached.Raise();
-            self->_onMinProgressReached.RemoveAll();
-        });
-        made.emplace_back(decoration);
+        if (BaseDecoration* decoration = TryCreateDecoration(entries, type, purchased, valueType)) {
+            made.emplace_back(decoration);
+        }
     }
     return made;
+}
+
+BaseDecoration* FoodDecorationLevelStage::TryCreateDecoration(const std::vector<DecorationEntry>& entries, int type,
+                                                              bool purchased, FoodDecorationValueType valueType) {
+    auto entry = std::ranges::find_if(entries, [type](const DecorationEntry& e) { return e.type == type; });
+    if (entry == entries.end()) return nullptr;
+    BaseDecoration* decoration = Instantiate<BaseDecoration>(entry->decorationTemplate, &GetNode());
+    if (!decoration) return nullptr;
+    decoration->GetNode().SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(1);
+    decoration->Initialize(CachedLevel(), this, purchased, valueType);
+    Ref<FoodDecorationLevelStage> self(this);
+    decoration->OnMinProgressReached().Add(*this, [self](IFoodDecoration&) {
+        if (!self) return;
+        self->_onMinProgressReached.Raise();
+        self->_onMinProgressReached.RemoveAll();
+    });
+    return decoration;
 }
 
 IDecorationPlateObject* FoodDecorationLevelStage::PickAt(Vector3 screenPosition) const {

@@ -110,6 +110,9 @@ private:
     std::optional<IngredientType> TryGetDecorationIngredient(int type) const;
     std::vector<Ref<BaseDecoration>> CreateDecorations(const std::vector<int>& types, bool purchased,
                                                        FoodDecorationValueType valueType);
+    /// The decoration of the first entry of the type, made under the stage; none without an entry.
+    BaseDecoration* TryCreateDecoration(const std::vector<DecorationEntry>& entries, int type, bool purchased,
+                                        FoodDecorationValueType valueType);
     BaseDecoration* DecorationOf(IDecorationPlateObject* object) const;
     void StartDecoration(BaseDecoration& decoration);
     void RunSkipAction(Callback onFinish);
