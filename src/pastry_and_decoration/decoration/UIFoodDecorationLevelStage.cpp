@@ -246,7 +246,7 @@ void UIFoodDecorationLevelStage::HideHint(MTweenAnimation* show, MTweenAnimation
 
 FoodDecorationReturnButton* UIFoodDecorationLevelStage::ButtonOf(const IFoodDecoration& decoration) const {
     for (const auto& button : _returnButtons) {
-        if (button && button->Decoration() == dynamic_cast<const BaseDecoration*>(&decoration)) return button;
+        if (button && button->Decoration() == &decoration) return button;
     }
     return nullptr;
 }
