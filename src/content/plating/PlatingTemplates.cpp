@@ -62,7 +62,7 @@ void AddRing(Node& parent, const PieceShape& shape) {
 /// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
 /// its food go along its whole edge.
 constexpr float kFunnelRadius = 8;
-constexpr float kFunnelHeight = 3;
+constexpr float kFunnelHeight = 4.5f;
 
 /// A clear funnel standing on the bowl's rim while food comes in, and the slopes that its colliders see.
 Node& AddFunnel(Node& parent, const PieceShape& shape) {
@@ -79,7 +79,7 @@ Node& AddFunnel(Node& parent, const PieceShape& shape) {
                                     40)
                            .Paint(Color::Hex(0xDDEFF6));
                    }),
-            Material::Create("glass", Color(1, 1, 1, 0.35f)));
+            Material::Create("glass", Color(1, 1, 1, 0.2f)));
     constexpr int kSides = 16;
     const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
     const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / std::numbers::pi_v<float>;
