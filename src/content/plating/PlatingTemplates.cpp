@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "camera/CameraTranslateSettings.h"
-#include "content/modelling/Paths.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
+#include "content/tableware/Funnel.h"
 #include "content/ui/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -64,39 +64,6 @@ void AddRing(Node& parent, const PieceShape& shape) {
 constexpr float kFunnelRadius = 8;
 constexpr float kFunnelHeight = 4.5f;
 
-/// A clear funnel standing on the bowl's rim while food comes in, and the slopes that its colliders see.
-Node& AddFunnel(Node& parent, const PieceShape& shape) {
-    Node& funnel = parent.AddChild("Funnel", {0, shape.rimY, 0});
-    const float bottom = shape.radius + 0.2f;
-    AddProp(funnel, "Model",
-            Cached("plating/bowlFunnel",
-                   [bottom] {
-                       return Lathe(Fillet({{bottom + 0.3f, -0.4f},
-                                            {kFunnelRadius + 0.3f, kFunnelHeight},
-                                            {kFunnelRadius, kFunnelHeight},
-                                            {bottom, -0.4f}},
-                                           0.1f),
-                                    40)
-                           .Paint(Color::Hex(0xDDEFF6));
-                   }),
-            Material::Create("glass", Color(1, 1, 1, 0.2f)));
-    constexpr int kSides = 16;
-    const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
-    const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / std::numbers::pi_v<float>;
-    const float length = std::hypot(kFunnelRadius - bottom, kFunnelHeight) + 0.8f;
-    for (int i = 0; i < kSides; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / kSides;
-        const float radians = degrees * std::numbers::pi_v<float> / 180;
-        Node& wall =
-            funnel.AddChild("Wall", {middle * std::sin(radians), kFunnelHeight / 2 - 0.3f, middle * std::cos(radians)},
-                            {slope, degrees, 0});
-        wall.Add<BoxCollider>([&](BoxCollider& box) {
-            box.SetSize({2 * kFunnelRadius * std::tan(std::numbers::pi_v<float> / kSides) + 0.6f, length, 0.6f});
-        });
-    }
-    return funnel;
-}
-
 }  // namespace
 
 void AddTablewareBehaviour(Node& root, const std::string& piece) {
@@ -142,7 +109,10 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
     // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
-    Node* funnel = piece == "Bowl" ? &AddFunnel(*model, shape) : nullptr;
+    Node* funnel = piece == "Bowl"
+                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius + 0.2f, kFunnelRadius, kFunnelHeight)
+                       : nullptr;
+    if (funnel) funnel->SetLocalPosition({0, shape.rimY, 0});
     if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     // A pan stops upright a little before the middle and turns itself over its front rim.
     root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});

@@ -99,6 +99,8 @@ void DoughLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFini
     const Ref<DoughLevelStage> self = this;
     doughBag->MoveBagToDoughSpace([self, onFinish] {
         if (!self || !self->doughBag || !self->doughContainer) return onFinish();
+        // The food is in: what helped it in (a funnel) goes before the dough comes.
+        self->doughContainer->SetState(TablewareContainerState::Free);
         self->doughContainer->StartInteract();
         self->doughBag->StartInteract();
         if (PlayerController* player = self->CachedPlayerController()) {
