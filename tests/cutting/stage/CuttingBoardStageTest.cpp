@@ -319,35 +319,41 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
-TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtHighAboveItDoesNot) {
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtAboveOrUnderItsEdgeDoesNot) {
+    // Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so does a piece whose
+    // middle hangs below the board's near edge.
     RegisterTrayReceiver(receiverName);
-    Start();
-    Chop(30);
-    ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-    Wait(stage->translateSettings.duration + 0.2f);
-    // Held where the tray never sees them, so that only the look at the board can move the level on.
-    const Node& board = stage->CuttingBoard()->GetNode();
-    const auto holdAt = [&](float height) {
-        for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
-            if (!body) continue;
-            body->SetKinematic(true);
-            body->GetNode().SetPosition(board.TransformPoint({-6.8f, height, -4.6f}));
+    for (const float caught : {2.0f, -1.5f}) {
+        SCOPED_TRACE(caught);
+        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        // Held where the tray never sees them, so that only the look at the board can move the level on.
+        const Node& board = stage->CuttingBoard()->GetNode();
+        const auto holdAt = [&](float height) {
+            for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                body->SetKinematic(true);
+                body->GetNode().SetPosition(board.TransformPoint({-6.8f, height, -4.6f}));
+            }
+        };
+        ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
+        for (int i = 0; i < 180; ++i) {
+            holdAt(0.6f);
+            Step();
         }
-    };
-    ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
-    for (int i = 0; i < 180; ++i) {
-        holdAt(0.6f);
+        EXPECT_EQ(level->CurrentLevelStage().Value(), stage) << "food on the board is still to be swept";
+        for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
+            holdAt(caught);
+            Step();
+        }
+        EXPECT_NE(level->CurrentLevelStage().Value(), stage);
+        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
+        level->GetNode().Destroy();
         Step();
     }
-    EXPECT_EQ(level->CurrentLevelStage().Value(), stage) << "food on the board is still to be swept";
-    // Above the tipped board's corner lies the receiver's rim, out of the scraper's reach.
-    for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
-        holdAt(2.0f);
-        Step();
-    }
-    EXPECT_NE(level->CurrentLevelStage().Value(), stage);
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsCuttingOnce) {
