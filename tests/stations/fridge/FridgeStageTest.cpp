@@ -148,7 +148,8 @@ TEST_F(FridgeStageTest, ReturnedPiecesGoBackToTheirPlaceAndDoNotCount) {
     Start();
     FridgeContainer& box = *Box(T::Tomato_1x1);
     Cuttable* first = box.Ingredients()[0];
-    const FridgeContainer::CuttableData initial = *box.GetInitialLocalTransformData(*first);
+    const TransformData initial = *box.GetInitialLocalTransformData(*first);
+    const Node* initialParent = first->GetNode().Parent();
     TapBox(T::Tomato_1x1);
     TapBox(T::Tomato_1x1);
     ASSERT_TRUE(WaitLanded(2));
@@ -164,10 +165,10 @@ TEST_F(FridgeStageTest, ReturnedPiecesGoBackToTheirPlaceAndDoNotCount) {
     TapPiece(*first);
     EXPECT_FLOAT_EQ(spawner->MassFactor().Value(), 0);
     EXPECT_TRUE(CuttablesController::Cuttables().empty());
-    ASSERT_TRUE(WaitUntil([&] { return first->GetNode().Parent() == initial.initialParent.Get(); }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return first->GetNode().Parent() == initialParent; }, 2));
     Wait(0.5f);
-    EXPECT_TRUE(first->GetNode().LocalPosition() == initial.localPosition);
-    EXPECT_TRUE(first->GetNode().LocalScale() == initial.localScale);
+    EXPECT_TRUE(first->GetNode().LocalPosition() == initial.position);
+    EXPECT_TRUE(first->GetNode().LocalScale() == initial.scale);
     EXPECT_TRUE(second->GetNode().IsChildOf(&box.GetNode()));
     // Back in its box it is handed out first again.
     Cuttable* again = nullptr;
@@ -187,7 +188,7 @@ TEST_F(FridgeStageTest, APieceTakenAgainWhileItGrowsIsWrittenByTheFlightAlone) {
     TapBox(T::Tomato_1x1);
     ASSERT_TRUE(WaitLanded(1));
     Cuttable& piece = *spawner->SpawnedIngredients()[0];
-    const Vector3 boxScale = Box(T::Tomato_1x1)->GetInitialLocalTransformData(piece)->localScale;
+    const Vector3 boxScale = Box(T::Tomato_1x1)->GetInitialLocalTransformData(piece)->scale;
     TapPiece(piece);
     // Wait until it is back in the box and growing.
     ASSERT_TRUE(WaitUntil([&] { return piece.GetInParent<FridgeContainer>() != nullptr; }, 2));
