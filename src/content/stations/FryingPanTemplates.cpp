@@ -164,7 +164,7 @@ ParticleSystem& AddBarSparks(Node& cursor, const char* name, std::vector<Color> 
         s.spread = 35;
         s.speed = {2, 4};
         s.lifetime = {0.3f, 0.6f};
-        s.size = {0.25f, 0.5f};
+        s.size = {0.35f, 0.7f};
         s.gravity = {0, 2, 0};
         s.colors = std::move(colors);
         s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
@@ -250,8 +250,8 @@ PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
         b.yellowImage = &yellow;
         b.greenImage = &green;
         b.xImage = &x;
-        b.defaultGrillEffect = &AddBarSparks(cursor, "Sparks", {Color::Hex(0xFFD34D), Color::Hex(0xFF9F2E)}, 14);
-        b.higherGrillEffect = &AddBarSparks(cursor, "Flames", {Color::Hex(0xFF5A1F), Color::Hex(0xE0452E)}, 45);
+        b.defaultGrillEffect = &AddBarSparks(cursor, "Sparks", {Color::Hex(0xFFE27A), Color::Hex(0xFFC04D)}, 16);
+        b.higherGrillEffect = &AddBarSparks(cursor, "Flames", {Color::Hex(0xFFB02E), Color::Hex(0xFF7A2E)}, 45);
     });
 }
 
@@ -310,7 +310,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
         g.grillTrigger = &heat;
         g.grillDuration = 2.5f;
     });
-    ParticleSystem& steam = AddHeatHaze(tilt, "Steam", Color(1, 1, 1, 0.45f), 10, {1.5f, 2.5f});
+    ParticleSystem& steam = AddHeatHaze(tilt, "Steam", Color(1, 1, 1, 0.6f), 14, {1.8f, 2.8f});
     ParticleSystem& smoke = AddHeatHaze(tilt, "Smoke", Color(0.35f, 0.33f, 0.32f, 0.7f), 28, {2.5f, 4});
 
     auto& events = root.Add<AnimationEventController>();
