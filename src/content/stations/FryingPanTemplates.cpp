@@ -476,11 +476,14 @@ void BuildFryingPanStage(Node& root) {
     AddProp(set, "Oil", Cached([] { return OilBottle(); }), Material::Create("lit"), {15, 0, 10});
     Node& knob = set.AddChild("Knob", {9, 0.3f, -7.2f});
     AddProp(knob, "Model", Cached([] { return Knob(); }), Material::Create("lit"));
-    // The hand rests by the heat knob, as it does on the oven's.
-    auto& hand = set.AddChild("HandPlace", {11.5f, 2.5f, -8.5f}).Add<HandPlace>();
     AddWall(set, "WorktopCollider", {0, -1.5f, 4}, {46, 3, 30});
 
     Pan& pan = AddPan(root, {0, 0.5f, -3});
+    // The hand holds the handle from the right, so it tilts and tosses with the pan.
+    Node& tilt = *pan.idleAnimationRotateRoot;
+    Node& grip = tilt.AddChild("HandPlace", {0, 2.45f, -kPanRadius - 8}, {-9, -90, 0});
+    grip.SetLocalScale(0.7f);
+    auto& hand = grip.Add<HandPlace>();
     Node& place = root.AddChild("PanInPlay", {0, 0.5f, 0});
     Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
