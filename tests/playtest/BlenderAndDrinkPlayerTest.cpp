@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/rating/LevelStageRating.h"
 #include "playtest/Driver.h"
-#include "playtest/StateReport.h"
+#include "playtest/ReachStage.h"
 #include "playtest/bot/StagePlayer.h"
 #include "stations/blender/BlenderLevelStage.h"
 #include "stations/blender/BlenderRecipeStage.h"
@@ -15,27 +14,6 @@
 
 namespace julienne::playtest {
 namespace {
-
-/// The game from the order of `levelNumber` on, with the stages before one of `type` skipped by the next button, up
-/// to that stage in play; null when it does not get there.
-LevelStage* ReachStage(Driver& driver, int levelNumber, LevelStageType type) {
-    StatisticsManager::Instance()->CurrentLevelNumber().Set(levelNumber);
-    std::string problem;
-    for (int frame = 0; frame < 60 * 30 && !ButtonPoint("ActiveArea"); ++frame) driver.Step();
-    if (!driver.Press("ActiveArea", problem)) return nullptr;
-    for (int frame = 0; frame < 60 * 120; ++frame) {
-        Level* level = CurrentLevel();
-        auto* stage = level ? dynamic_cast<LevelStage*>(level->CurrentLevelStage().Value()) : nullptr;
-        const bool started = stage && stage->CurrentState().Value() == LevelBehaviourState::Started;
-        if (started && stage->StageType() == type) return stage;
-        if (started && frame % 30 == 0 && ButtonPoint("Next")) {
-            driver.Press("Next", problem);
-            continue;
-        }
-        driver.Step();
-    }
-    return nullptr;
-}
 
 struct Outcome {
     float resultLost = 0;
