@@ -47,6 +47,8 @@ constexpr float kOnTopReach = 1.6f;
 /// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
 /// into the wood under a heap.
 constexpr float kUnderTopMargin = 0.3f;
+/// Below this speed a piece lies still, units a second.
+constexpr float kRestingSpeed = 0.3f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -402,7 +404,10 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
         if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
         // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
         const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
-        if (height >= -kUnderTopMargin && height <= kOnTopReach) return false;
+        if (height < -kUnderTopMargin || height > kOnTopReach) continue;
+        // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
+        if (!IsOnBoard(body->GetNode().Position(), 0) && body->Velocity().Magnitude() < kRestingSpeed) continue;
+        return false;
     }
     return true;
 }

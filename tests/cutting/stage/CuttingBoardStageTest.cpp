@@ -319,12 +319,13 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
-TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtAboveOrUnderItsEdgeDoesNot) {
-    // Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so does a piece whose
-    // middle hangs below the board's near edge.
+TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtBesideItDoesNot) {
+    // In the board's units. Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so
+    // does a piece whose middle hangs below the board's near edge, and one lying still just past the edge.
     RegisterTrayReceiver(receiverName);
-    for (const float caught : {2.0f, -1.5f}) {
-        SCOPED_TRACE(caught);
+    for (const Vector3 caught :
+         {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f}}) {
+        SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
         GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
         Start();
         Chop(30);
@@ -332,16 +333,16 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtA
         Wait(stage->translateSettings.duration + 0.2f);
         // Held where the tray never sees them, so that only the look at the board can move the level on.
         const Node& board = stage->CuttingBoard()->GetNode();
-        const auto holdAt = [&](float height) {
+        const auto holdAt = [&](Vector3 at) {
             for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
                 if (!body) continue;
                 body->SetKinematic(true);
-                body->GetNode().SetPosition(board.TransformPoint({-6.8f, height, -4.6f}));
+                body->GetNode().SetPosition(board.TransformPoint(at));
             }
         };
         ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
         for (int i = 0; i < 180; ++i) {
-            holdAt(0.6f);
+            holdAt({-6.8f, 0.6f, -4.6f});
             Step();
         }
         EXPECT_EQ(level->CurrentLevelStage().Value(), stage) << "food on the board is still to be swept";

@@ -220,7 +220,7 @@ private:
             }
         }
         const Vector3 far = board.TransformPoint({lane, 0.2f, 4.5f});
-        const Vector3 near = board.TransformPoint({lane, 0.2f, -5.5f});
+        const Vector3 near = board.TransformPoint({lane, 0.2f, sweep >= 4 ? -6.5f : -5.5f});
         const std::optional<Vector2> start = turn.ToFraction(knife.GetNode().Position());
         if (!start) return Idle(driver);
         // The scraper pushes only while drawn towards the player; drawn away from the player it lifts.
