@@ -33,18 +33,6 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
 };
 
-/// Arrives at once.
-class InstantCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback onFinish) override {
-        if (onFinish) onFinish();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback onFinish) override {
-        if (onFinish) onFinish();
-    }
-    void SetPose(Vector3, Quaternion) override {}
-};
-
 /// A plate stage, then `decoration`, set to offer ketchup, mayonnaise, salt and pepper with premium cream.
 inline std::shared_ptr<TestRecipe> HotDishRecipe(const std::shared_ptr<HotDishDecorationRecipeStage>& decoration) {
     auto recipe = std::make_shared<TestRecipe>();
@@ -210,7 +198,7 @@ protected:
 
     /// The level template that `Play` builds.
     std::string levelName = "DecorationLevel";
-    InstantCamera camera;
+    SnapCamera camera;
     std::shared_ptr<LevelStageRatingController> controller;
     std::shared_ptr<HotDishDecorationRecipeStage> recipeStage;
     Level* level = nullptr;
