@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../level/LevelFixture.h"
+#include "../level/TestTray.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/skins/SkinModels.h"
 #include "economy/items/ShopItems.h"
@@ -77,27 +78,7 @@ constexpr Vector3 kInner{10, 0, 10};
 constexpr float kHeight = 3;
 
 BoxContainer& AddBox(Node& root) {
-    for (const WallLayout& wall : LayTray({}, kInner, kHeight, 0.5f)) {
-        Node& node = root.AddChild("wall", wall.position);
-        node.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(wall.size); });
-    }
-    Node& anchor = root.AddChild("default");
-    Node& unload = root.AddChild("unload", {kInner.x / 2, kHeight, 0});
-    Node& food = root.AddChild("food");
-    Node& spot = root.AddChild("spot", {-2, kHeight + 6, 0}, {0, 0, -150});
-    Node& volume = root.AddChild("volume", {0, kHeight / 2, 0});
-    volume.Add<BoxCollider>([](BoxCollider& box) {
-        box.SetSize({kInner.x, kHeight, kInner.z});
-        box.SetTrigger(true);
-    });
-    auto& trigger = volume.Add<TriggerHandler>();
-    volume.SetActive(false);
-    return root.Add<BoxContainer>([&](BoxContainer& c) {
-        c.defaultTransform = &anchor;
-        c.unloadTransform = &unload;
-        c.objectParentTransform = &food;
-        c.unloadContainerTransform = &spot;
-        c.detectObjectsTriggerHandler = &trigger;
+    return AddTestTray<BoxContainer>(root, kInner, kHeight, -2, [](BoxContainer& c) {
         c.removeOffset = {0, 0, -40};
         c.removeTranslateSettings = TranslateSettings{0.8f};
     });
