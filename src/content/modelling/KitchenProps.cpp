@@ -1,0 +1,70 @@
+#include "content/modelling/KitchenProps.h"
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "content/modelling/Paths.h"
+#include "content/modelling/Patterns.h"
+#include "content/modelling/Shapes.h"
+
+namespace julienne::content {
+
+TexturePtr TileTexture(Color tiles) {
+    static std::map<std::uint32_t, TexturePtr> textures;
+    const auto key = static_cast<std::uint32_t>(tiles.r * 255) << 16 | static_cast<std::uint32_t>(tiles.g * 255) << 8 |
+                     static_cast<std::uint32_t>(tiles.b * 255);
+    TexturePtr& texture = textures[key];
+    if (!texture) {
+        texture = Texture::Paint(256, 256, [tiles](Vector2 uv) {
+            const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
+            const bool grout = gu < 0.04f || gv < 0.04f;
+            return grout ? Lerp(tiles, Color::Hex(0x7A6A5A), 0.25f) : tiles;
+        });
+    }
+    return texture;
+}
+
+TexturePtr WoodTexture() {
+    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
+        // Four boards a repeat, each a shade apart, with a grain drawn out along them and a dark seam between.
+        const int board = static_cast<int>(uv.y * 4);
+        const float across = std::fmod(uv.y * 4, 1.0f);
+        const float grain = TilingNoise({uv.x, uv.y * 6}, 2, 24, board);
+        const Color base = Lerp(Color::Hex(0xF0C48C), Color::Hex(0xE3AE72), Hash(board, 3) * 0.8f + grain * 0.5f);
+        const float seam = Below(std::min(across, 1 - across), 0.03f, 0.02f);
+        return Lerp(base, Color::Hex(0xB97E4A), seam * 0.7f);
+    });
+    return texture;
+}
+
+Model Jar(Color contents, float height) {
+    const Model glass =
+        Lathe(Fillet({{0, 0}, {1.3f, 0}, {1.4f, height}, {1.0f, height + 0.4f}, {0, height + 0.4f}}, 0.25f), 18)
+            .Paint(contents);
+    const Model lid = Cylinder(1.1f, 0.6f, 0.15f, 18).Move(0, height + 0.6f, 0).Paint(Color::Hex(0xE06A4E));
+    return glass + lid;
+}
+
+Model Shelf(float width) {
+    Model shelf = RoundedBox({width, 0.6f, 4}, 0.2f).Paint(Color::Hex(0xE0A565));
+    const Color colours[] = {Color::Hex(0xF6D28B), Color::Hex(0xB5D98A), Color::Hex(0xF2A0A0), Color::Hex(0xFFF4E0)};
+    for (int i = 0; i < 4; ++i) {
+        shelf += Jar(colours[i], 2.2f + 0.6f * static_cast<float>(i % 2)).Move(-width / 2 + 3 + 5.0f * i, 0.3f, 0);
+    }
+    return shelf;
+}
+
+Model Plant() {
+    Model pot = Lathe(Fillet({{0, 0}, {1.6f, 0}, {2.1f, 3}, {0, 3}}, 0.2f), 18).Paint(Color::Hex(0xE98A5C));
+    for (int i = 0; i < 7; ++i) {
+        pot += Ellipsoid({0.7f, 2.4f, 0.3f}, 10)
+                   .Move(0, 2.2f, 0)
+                   .Rotate(25.0f + 8.0f * static_cast<float>(i % 3), 360.0f / 7 * i, 0)
+                   .Move(0, 2.6f, 0)
+                   .Paint(Color::Hex(0x5FBF6A));
+    }
+    return pot;
+}
+
+}  // namespace julienne::content
