@@ -38,6 +38,18 @@ TexturePtr WoodTexture() {
     return texture;
 }
 
+TexturePtr StoneTexture() {
+    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
+        // A warm cream with soft clouds and two sizes of fleck, light enough that food and boards stand out on it.
+        const float cloud = TilingNoise(uv, 3, 3, 11);
+        const Color base = Lerp(Color::Hex(0xF3EBDD), Color::Hex(0xE6DAC6), cloud);
+        const float fine = Below(Spots(uv * 40, 5), 0.09f, 0.05f);
+        const float coarse = Below(Spots(uv * 14, 9), 0.07f, 0.04f);
+        return Lerp(Lerp(base, Color::Hex(0xC9B79F), fine * 0.45f), Color::Hex(0xB59C80), coarse * 0.35f);
+    });
+    return texture;
+}
+
 Model Jar(Color contents, float height) {
     const Model glass =
         Lathe(Fillet({{0, 0}, {1.3f, 0}, {1.4f, height}, {1.0f, height + 0.4f}, {0, height + 0.4f}}, 0.25f), 18)

@@ -11,6 +11,8 @@ namespace julienne::content {
 TexturePtr TileTexture(Color tiles);
 /// Light wooden boards along x, four to a repeat, with a soft grain; made once a process.
 TexturePtr WoodTexture();
+/// A pale speckled stone for worktops; made once a process.
+TexturePtr StoneTexture();
 
 /// A glass jar of `contents` with a red lid, standing on the origin.
 Model Jar(Color contents, float height);
