@@ -31,15 +31,6 @@ namespace julienne::content {
 namespace {
 
 Model Worktop() { return RoundedBox({34, 3, 26}, 0.5f).Move(0, -1.5f, 2).BoxUv(20); }
-// The cupboard under the worktop, so that the lower screen shows a kitchen rather than the space below it.
-Model Cupboard() {
-    Model front = RoundedBox({34, 16, 1}, 0.3f).Move(0, -11, -10.4f).Paint(Color::Hex(0x9FE0C8));
-    for (const float x : {-8.5f, 8.5f}) {
-        front += RoundedBox({15.6f, 12.4f, 0.6f}, 0.4f).Move(x, -10.6f, -10.9f).Paint(Color::Hex(0xB4E9D5));
-        front += Rod({x - 2, -5.6f, -11.4f}, {x + 2, -5.6f, -11.4f}, 0.35f, 8).Paint(Color::Hex(0xE0A565));
-    }
-    return front;
-}
 Model Wall() { return Block({50, 40, 1}).Move(0, 16, 16).BoxUv(12); }
 
 TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vector3 size, bool active) {
@@ -58,7 +49,9 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
 void BuildCuttingBoardStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
     AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit", Color::White(), StoneTexture()));
-    AddProp(set, "Cupboard", Cached([] { return Cupboard(); }), Material::Create("lit"));
+    // The cupboard under the worktop, so that the lower screen shows a kitchen rather than the space below it.
+    AddProp(set, "Cupboard", Cached("cutting/cupboard", [] { return Cupboard(34); }), Material::Create("lit"),
+            {0, 0, -10.4f});
     AddProp(set, "Wall", Cached([] { return Wall(); }),
             Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDDEFF5))));
     AddProp(set, "Plant", Cached("cutting/plant", [] { return Plant(); }), Material::Create("lit"), {-13, 0, 11});

@@ -67,6 +67,16 @@ Model Shelf(float width) {
     return shelf;
 }
 
+Model Cupboard(float width) {
+    Model front = RoundedBox({width, 16, 1}, 0.3f).Move(0, -11, 0).Paint(Color::Hex(0x9FE0C8));
+    const float door = width / 2 - 1.4f;
+    for (const float x : {-width / 4, width / 4}) {
+        front += RoundedBox({door, 12.4f, 0.6f}, 0.4f).Move(x, -10.6f, -0.5f).Paint(Color::Hex(0xB4E9D5));
+        front += Rod({x - 2, -5.6f, -1}, {x + 2, -5.6f, -1}, 0.35f, 8).Paint(Color::Hex(0xE0A565));
+    }
+    return front;
+}
+
 Model Plant() {
     Model pot = Lathe(Fillet({{0, 0}, {1.6f, 0}, {2.1f, 3}, {0, 3}}, 0.2f), 18).Paint(Color::Hex(0xE98A5C));
     for (int i = 0; i < 7; ++i) {

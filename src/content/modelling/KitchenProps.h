@@ -18,6 +18,9 @@ TexturePtr StoneTexture();
 Model Jar(Color contents, float height);
 /// A wooden shelf `width` long and 4 deep, its top at y = 0.3, with four jars along it.
 Model Shelf(float width);
+/// The mint front of the cupboards under a worktop 3 thick whose top is at y = 0: `width` wide, its face towards -z at
+/// z = -0.5, with two doors and their wooden handles.
+Model Cupboard(float width);
 /// A potted plant standing on the origin, about 8 units tall.
 Model Plant();
 
