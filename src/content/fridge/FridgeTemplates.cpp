@@ -5,6 +5,7 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/foods/FoodModel.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "cutting/Cuttable.h"
 #include "engine/core/Enum.h"
@@ -246,9 +247,9 @@ void BuildKitchen(Node& root) {
     AddProp(root, "Floor",
             Cached("fridge/floor",
                    [] {
-                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).Paint(Color::Hex(0xC9A27A));
+                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).BoxUv(20);
                    }),
-            matte);
+            Material::Create("lit", Color::White(), WoodTexture()));
     AddProp(root, "Wall",
             Cached("fridge/wall",
                    [] {

@@ -27,13 +27,15 @@ TexturePtr TileTexture(Color tiles) {
 
 TexturePtr WoodTexture() {
     static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        // Four boards a repeat, each a shade apart, with a grain drawn out along them and a dark seam between.
+        // Four boards a repeat, each a shade apart, with a grain drawn out along them and a dark seam between, wide
+        // enough to survive the blur of a worktop seen from far off.
         const int board = static_cast<int>(uv.y * 4);
         const float across = std::fmod(uv.y * 4, 1.0f);
-        const float grain = TilingNoise({uv.x, uv.y * 6}, 2, 24, board);
-        const Color base = Lerp(Color::Hex(0xF0C48C), Color::Hex(0xE3AE72), Hash(board, 3) * 0.8f + grain * 0.5f);
-        const float seam = Below(std::min(across, 1 - across), 0.03f, 0.02f);
-        return Lerp(base, Color::Hex(0xB97E4A), seam * 0.7f);
+        const float grain = TilingNoise({uv.x, uv.y * 8}, 3, 32, board);
+        const float tone = Hash(board, 3);
+        const Color base = Lerp(Color::Hex(0xF2C894), Color::Hex(0xDDA062), tone * 0.7f + grain * 0.45f);
+        const float seam = Below(std::min(across, 1 - across), 0.045f, 0.03f);
+        return Lerp(base, Color::Hex(0xA86E40), seam * 0.8f);
     });
     return texture;
 }
