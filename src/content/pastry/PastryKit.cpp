@@ -55,9 +55,9 @@ void AddKitchen(Node& root, float width, float depth, float wallZ, Color tiles) 
     AddProp(set, "Worktop",
             Cached("pastry/worktop/" + size,
                    [width, depth] {
-                       return RoundedBox({width, 3, depth}, 0.4f).Move(0, -1.5f, 0).Paint(Color::Hex(0xF1E6D6));
+                       return RoundedBox({width, 3, depth}, 0.4f).Move(0, -1.5f, 0).BoxUv(20);
                    }),
-            Material::Create("lit"));
+            Material::Create("lit", Color::White(), StoneTexture()));
     AddProp(set, "Front",
             Cached("pastry/front/" + size,
                    [width] {
