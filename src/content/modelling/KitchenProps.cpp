@@ -10,45 +10,59 @@
 
 namespace julienne::content {
 
+namespace {
+/// These textures are laid over whole walls and worktops with `BoxUv`, whose coordinates run far past 0..1.
+constexpr Sampling kRepeat{.repeat = true};
+}  // namespace
+
 TexturePtr TileTexture(Color tiles) {
     static std::map<std::uint32_t, TexturePtr> textures;
     const auto key = static_cast<std::uint32_t>(tiles.r * 255) << 16 | static_cast<std::uint32_t>(tiles.g * 255) << 8 |
                      static_cast<std::uint32_t>(tiles.b * 255);
     TexturePtr& texture = textures[key];
     if (!texture) {
-        texture = Texture::Paint(256, 256, [tiles](Vector2 uv) {
-            const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-            const bool grout = gu < 0.04f || gv < 0.04f;
-            return grout ? Lerp(tiles, Color::Hex(0x7A6A5A), 0.25f) : tiles;
-        });
+        texture = Texture::Paint(
+            256, 256,
+            [tiles](Vector2 uv) {
+                const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
+                const bool grout = gu < 0.04f || gv < 0.04f;
+                return grout ? Lerp(tiles, Color::Hex(0x7A6A5A), 0.25f) : tiles;
+            },
+            kRepeat);
     }
     return texture;
 }
 
 TexturePtr WoodTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        // Four boards a repeat, each a shade apart, with a grain drawn out along them and a dark seam between, wide
-        // enough to survive the blur of a worktop seen from far off.
-        const int board = static_cast<int>(uv.y * 4);
-        const float across = std::fmod(uv.y * 4, 1.0f);
-        const float grain = TilingNoise({uv.x, uv.y * 8}, 3, 32, board);
-        const float tone = Hash(board, 3);
-        const Color base = Lerp(Color::Hex(0xF2C894), Color::Hex(0xDDA062), tone * 0.7f + grain * 0.45f);
-        const float seam = Below(std::min(across, 1 - across), 0.045f, 0.03f);
-        return Lerp(base, Color::Hex(0xA86E40), seam * 0.8f);
-    });
+    static const TexturePtr texture = Texture::Paint(
+        256, 256,
+        [](Vector2 uv) {
+            // Four boards a repeat, each a shade apart, with a grain drawn out along them and a dark seam between, wide
+            // enough to survive the blur of a worktop seen from far off.
+            const int board = static_cast<int>(uv.y * 4);
+            const float across = std::fmod(uv.y * 4, 1.0f);
+            const float grain = TilingNoise({uv.x, uv.y * 8}, 3, 32, board);
+            const float tone = Hash(board, 3);
+            const Color base = Lerp(Color::Hex(0xF2C894), Color::Hex(0xDDA062), tone * 0.7f + grain * 0.45f);
+            const float seam = Below(std::min(across, 1 - across), 0.045f, 0.03f);
+            return Lerp(base, Color::Hex(0xA86E40), seam * 0.8f);
+        },
+        kRepeat);
     return texture;
 }
 
 TexturePtr StoneTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        // A warm cream with soft clouds and two sizes of fleck, light enough that food and boards stand out on it.
-        const float cloud = TilingNoise(uv, 3, 3, 11);
-        const Color base = Lerp(Color::Hex(0xF3EBDD), Color::Hex(0xE6DAC6), cloud);
-        const float fine = Below(Spots(uv * 40, 5), 0.09f, 0.05f);
-        const float coarse = Below(Spots(uv * 14, 9), 0.07f, 0.04f);
-        return Lerp(Lerp(base, Color::Hex(0xC9B79F), fine * 0.45f), Color::Hex(0xB59C80), coarse * 0.35f);
-    });
+    static const TexturePtr texture = Texture::Paint(
+        256, 256,
+        [](Vector2 uv) {
+            // A warm cream with soft clouds and two sizes of fleck, light enough that food and boards stand out on it.
+            const float cloud = TilingNoise(uv, 3, 3, 11);
+            const Color base = Lerp(Color::Hex(0xF3EBDD), Color::Hex(0xE6DAC6), cloud);
+            const float fine = Below(Spots(uv * 40, 5), 0.09f, 0.05f);
+            const float coarse = Below(Spots(uv * 14, 9), 0.07f, 0.04f);
+            return Lerp(Lerp(base, Color::Hex(0xC9B79F), fine * 0.45f), Color::Hex(0xB59C80), coarse * 0.35f);
+        },
+        kRepeat);
     return texture;
 }
 

@@ -120,14 +120,6 @@ Model Worktop() { return RoundedBox({48, 3, 32}, 0.5f).Move(0, -1.5f, 4).BoxUv(2
 
 Model Wall() { return Block({70, 44, 1}).Move(0, 18, 21).Paint(Color::Hex(0xF4F1EA)); }
 
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        return gu < 0.05f || gv < 0.05f ? Color::Hex(0xC9C2B6) : Color::Hex(0xF6E3C8);
-    });
-    return texture;
-}
-
 Model FruitBowl() {
     return Lathe(Fillet({{0, 0}, {2.5f, 0}, {4.5f, 2.2f}, {4.2f, 2.3f}, {2.3f, 0.35f}, {0, 0.35f}}, 0.2f), 32)
                .Paint(Color::Hex(0x7DA7C9)) +
@@ -424,7 +416,7 @@ void BuildBlenderStage(Node& root) {
     AddProp(set, "Cupboard", Cached("blender/cupboard", [] { return Cupboard(48); }), Material::Create("lit"),
             {0, 0, -11.4f});
     AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xF6E3C8))));
     AddProp(set, "Base", Cached([] { return Base(); }), Material::Create("lit"));
     AddProp(set, "Dial", Cached([] { return Dial(); }), Material::Create("lit"), {0, 2.6f, -5.6f});
     AddProp(set, "Start", Cached("blender/button/start", [] { return Button(Color::Hex(0xF4F4F0)); }),

@@ -59,14 +59,6 @@ constexpr float kGlassFloor = 0.6f;
 
 MaterialPtr Lit() { return Material::Create("lit"); }
 
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        return gu < 0.05f || gv < 0.05f ? Color::Hex(0xB9DCCF) : Color::Hex(0xE4F5EE);
-    });
-    return texture;
-}
-
 /// A deep counter in front of a tiled wall, with a few things on it, so the room never ends at the station.
 void AddKitchen(Node& root) {
     Node& set = root.AddChild("Kitchen");
@@ -77,7 +69,7 @@ void AddKitchen(Node& root) {
     AddProp(set, "Wall", Cached([] {
                 return Block({80, 50, 1}).Move(0, 20, 21.5f).BoxUv(8);
             }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xE4F5EE))));
     AddProp(set, "Jar", Cached([] {
                 return Lathe(Fillet({{0, 0}, {1.8f, 0}, {2, 4}, {1.3f, 4.6f}, {1.3f, 5.2f}, {0, 5.2f}}, 0.2f), 28)
                            .Paint(Color::Hex(0xF7E7B6)) +

@@ -90,15 +90,6 @@ Model Hob() {
 
 Model Wall() { return Block({60, 40, 1}).Move(0, 16, 20).Paint(Color::Hex(0xF4F1EA)); }
 
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        const bool grout = gu < 0.05f || gv < 0.05f;
-        return grout ? Color::Hex(0xC9C2B6) : Color::Hex(0xDCEBEE);
-    });
-    return texture;
-}
-
 Model Knob() {
     return Cylinder(0.9f, 0.8f, 0.2f, 20).Paint(Color::Hex(0x2A2A2E)) +
            Block({0.25f, 0.9f, 1.3f}).Move(0, 0.3f, 0.2f).Paint(Color::Hex(0xE8E8EC));
@@ -402,7 +393,7 @@ void BuildFryingPanStage(Node& root) {
             {0, 0, -10.4f});
     AddProp(set, "Hob", Cached([] { return Hob(); }), Material::Create("lit"));
     AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDCEBEE))));
     AddProp(set, "Oil", Cached([] { return OilBottle(); }), Material::Create("lit"), {15, 0, 10});
     Node& knob = set.AddChild("Knob", {9, 0.3f, -7.2f});
     AddProp(knob, "Model", Cached([] { return Knob(); }), Material::Create("lit"));
