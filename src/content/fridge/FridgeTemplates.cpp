@@ -37,7 +37,8 @@ constexpr float kClosedZ = 14;
 const Vector3 kDrawerClosed{0, 12, kClosedZ};
 
 Color TrayColor(IngredientType type) {
-    if (type == IngredientType::None) return Color::Hex(0xDDE8EE);
+    // An empty tray is a pale mint, so the drawer reads as the fridge's own colour rather than grey boxes.
+    if (type == IngredientType::None) return Color::Hex(0xE4F6EE);
     const Food* food = FindFood(type);
     // A pale tint of the food's juice, so the shelves read as sorted by colour.
     return food ? Lerp(food->juice, Color::White(), 0.7f) : Color::Hex(0xDDE8EE);
