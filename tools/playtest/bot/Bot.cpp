@@ -293,6 +293,8 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
 bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction) {
     const auto screen = [] { return Text(ScreenName()); };
     std::string lastScreen;
+    int framesOnScreen = 0;
+    constexpr float kSettled = 1.2f;
     std::string rewardProblem;
     bool hubFailed = false;
     const bool back = WaitFor(
@@ -300,8 +302,12 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::string now = screen();
             if (now != lastScreen) {
                 lastScreen = now;
+                framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
+            // A screen's first frame is often still fading in: a second picture shows it settled.
+            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+                Shot(fmt::format("level{}-{}-settled", index + 1, now));
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)
