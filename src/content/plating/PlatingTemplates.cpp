@@ -42,18 +42,23 @@ PieceShape ShapeOf(const std::string& piece) {
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
-    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it.
+    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it; and out under
+    // the walls, so that food pressed into it near its edge is not pushed out of its side.
     Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
-    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({2 * shape.radius, 2, 2 * shape.radius}); });
-    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter.
-    const float height = shape.rimY - shape.floorY + 0.8f;
+    const float floorWidth = 2 * (shape.radius + 0.3f);
+    floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({floorWidth, 2, floorWidth}); });
+    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. They
+    // reach down through the floor: a piece driven into the floor by the heap landing on it must meet a wall there,
+    // which pushes it back in, and not the wall's underside, which pushes it down and out under the wall.
+    const float bottom = shape.floorY - 2;
+    const float height = shape.rimY + 0.8f - bottom;
     constexpr int kSides = 16;
     const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
     for (int i = 0; i < kSides; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kSides;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
         Node& wall = parent.AddChild("Wall",
-                                     {(shape.radius + 0.15f) * std::cos(radians), shape.floorY + height / 2,
+                                     {(shape.radius + 0.15f) * std::cos(radians), bottom + height / 2,
                                       (shape.radius + 0.15f) * std::sin(radians)},
                                      {0, -degrees, 0});
         wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({0.3f, height, side}); });

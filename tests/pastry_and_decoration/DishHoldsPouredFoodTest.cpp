@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "content/plating/PlatingTemplates.h"
+#include "content/skins/SkinModels.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace julienne {
+namespace {
+
+/// A small generator of its own, so that the layout does not depend on the game's.
+struct Lcg {
+    std::uint32_t state;
+    float Range(float min, float max) {
+        state = state * 1664525u + 1013904223u;
+        return min + (max - min) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
+struct Dish {
+    const char* piece;
+    float scale;
+    /// The top of its floor and the inner face of its walls, in the piece's own units.
+    float floorY;
+    float radius;
+};
+
+class DishHoldsPouredFoodTest : public EngineTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    void SetUp() override { content::RegisterSkinModels(); }
+};
+
+// A board tips a heap of chunky slices through the bowl's funnel: they arrive close together at some 30 units a
+// second, and the last ones land on the first. None may be driven into the floor and out under the wall.
+TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheWalls) {
+    Node& counter = Node::Create("Counter").SetLocalPosition({0, -2, 0});
+    counter.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({200, 4, 200}); });
+    for (const Dish dish : {Dish{"BowlClassic", 1.8f, 0.5f, 3.4f}, Dish{"PlateClassic", 1, 0.2f, 4.9f}}) {
+        SCOPED_TRACE(dish.piece);
+        Node* root = Instantiate(Template::Named(dish.piece), {0, 0.45f, 0}, {});
+        ASSERT_NE(root, nullptr);
+        root->SetLocalScale(Vector3::One() * dish.scale);
+        const float floorTop = 0.45f + dish.floorY * dish.scale;
+        const float inside = dish.radius * dish.scale;
+
+        Lcg random{GetParam()};
+        std::vector<Rigidbody*> pieces;
+        std::vector<std::vector<Vector3>> hulls;
+        const int count = dish.scale > 1 ? 40 : 16;
+        for (int i = 0; i < count; ++i) {
+            Node& node = Node::Create("Slice");
+            const float spread = inside * 0.35f;
+            node.SetPosition({random.Range(-spread, spread), floorTop + 8 + 1.4f * i, random.Range(-spread, spread)});
+            node.SetRotation(Quaternion::Euler(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
+            // A slab of lettuce or a wedge of tomato: two to three and a half units long, about one thick.
+            const Vector3 size{random.Range(2, 3.5f), random.Range(0.8f, 1.2f), random.Range(1.4f, 2.2f)};
+            Mesh mesh;
+            for (int p = 0; p < 24; ++p) {
+                const Vector3 direction =
+                    Vector3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}.Normalized();
+                mesh.vertices.push_back(direction * size * 0.5f);
+            }
+            hulls.push_back(mesh.vertices);
+            node.Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetMesh(Share(std::move(mesh))); });
+            pieces.push_back(&node.Add<Rigidbody>([&](Rigidbody& body) {
+                body.SetMass(random.Range(0.1f, 0.7f));
+                body.SetAngularDrag(4);
+            }));
+            pieces.back()->SetVelocity({0, -24, 0});
+        }
+        Wait(4);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Node& node = pieces[i]->GetNode();
+            const Vector3 at = node.Position();
+            float lowest = at.y;
+            for (const Vector3& point : hulls[i]) lowest = std::min(lowest, node.TransformPoint(point).y);
+            EXPECT_GT(lowest, floorTop - 0.35f) << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
+            EXPECT_LT(std::hypot(at.x, at.z), inside)
+                << "out under the wall at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        root->Destroy();
+        for (Rigidbody* piece : pieces) piece->GetNode().Destroy();
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heaps, DishHoldsPouredFoodTest, testing::Range(1u, 7u));
+
+}  // namespace
+}  // namespace julienne
