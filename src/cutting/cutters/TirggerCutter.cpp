@@ -1,7 +1,10 @@
 #include "cutting/cutters/TirggerCutter.h"
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
@@ -18,6 +21,20 @@ Vector3 Sideways() {
     Vector3 h = Random::OnUnitSphere();
     h.y = 0;
     return h.Normalized();
+}
+
+/// Where a push lands: below the centre of mass and off to one side, but within the piece. A fixed reach would
+/// land far outside a small piece, whose little inertia then turns the push into hundreds of radians a second: such
+/// a piece spins through the board and the counter.
+Vector3 PushPoint(const Rigidbody& body, const Collider* collider, float sideways) {
+    const Vector3 centre = body.WorldCenterOfMass();
+    float depth = kPushDepth;
+    if (collider) {
+        const Bounds bounds = collider->WorldBounds();
+        depth = std::clamp(centre.y - bounds.Min().y, 0.0f, kPushDepth);
+        sideways = std::min(sideways, 0.5f * std::min(bounds.size.x, bounds.size.z));
+    }
+    return centre - Vector3::Up() * depth + Sideways() * sideways;
 }
 
 }  // namespace
@@ -133,7 +150,7 @@ bool TirggerCutter::CutOne(Cuttable& cuttable, Vector3 planePosition, Vector3 pl
     for (const Ref<Cuttable>& piece : made) {
         if (!piece) continue;
         if (Rigidbody* body = piece->CachedRigidbody(); body && !body->IsKinematic()) {
-            const Vector3 at = body->WorldCenterOfMass() - Vector3::Up() * kPushDepth + Sideways() * 1.5f;
+            const Vector3 at = PushPoint(*body, piece->CachedCollider(), 1.5f);
             body->AddForceAtPosition(_cutPlane.normal * (side * _cutForce), at, ForceMode::Impulse);
         }
         side = -side;
@@ -147,7 +164,7 @@ void TirggerCutter::PushWhole(Cuttable& cuttable) const {
     Rigidbody* body = cuttable.CachedRigidbody();
     if (!body || body->IsKinematic()) return;
     const float side = _cutPlane.GetSide(cuttable.Center()) ? 1.0f : -1.0f;
-    const Vector3 at = body->WorldCenterOfMass() - Vector3::Up() * kPushDepth + Sideways();
+    const Vector3 at = PushPoint(*body, cuttable.CachedCollider(), 1);
     body->AddForceAtPosition(_cutPlane.normal * (side * _cutForce), at, ForceMode::Impulse);
 }
 

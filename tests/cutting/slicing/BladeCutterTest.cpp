@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/cutting/IngredientTemplates.h"
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
@@ -81,6 +83,36 @@ TEST_F(BladeCutterTest, AStrokeCutsWhatLiesUnderTheBladeAndDrivesTheHalvesApart)
     CuttableList more;
     EXPECT_TRUE(Stroke(more));
     EXPECT_GE(more.size(), 2u);
+}
+
+// The push that drives the halves apart, or a whole food that may not be cut, also tips them, but within each piece:
+// small food must not be spun up so fast that it turns through the board.
+TEST_F(BladeCutterTest, SmallFoodIsTippedNotSpunUp) {
+    for (const bool refused : {false, true}) {
+        for (const float scale : {1.0f, 0.5f, 0.25f, 0.15f}) {
+            if (!refused && scale < 0.5f) continue;  // too small to cut
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (refused ? " refused" : ""));
+            Cuttable& food = Food(IngredientType::Tomato, {0, 1.3f * scale, 0.1f});
+            food.GetNode().SetLocalScale(food.GetNode().LocalScale() * scale);
+            if (refused) food.minSize = 100;
+            Step(3);
+            bool called = false;
+            cutter->Cut(1, 0, [&](bool, const CuttableList&) { called = true; });
+            float fastest = 0;
+            for (int frame = 0; frame < 20; ++frame) {
+                Step();
+                for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+                    if (piece) fastest = std::max(fastest, piece->CachedRigidbody()->AngularVelocity().Magnitude());
+                }
+            }
+            EXPECT_TRUE(called);
+            EXPECT_LT(fastest, 40.0f) << "radians a second";
+            for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+                if (piece) piece->GetNode().Destroy();
+            }
+            Step();
+        }
+    }
 }
 
 TEST_F(BladeCutterTest, TenOfTwelveAreCutOnePerFrame) {
