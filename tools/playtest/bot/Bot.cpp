@@ -11,7 +11,9 @@
 #include "cutting/CuttablesController.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "kit/AdvertisementCard.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "meta/result/DefaultResultScreen.h"
@@ -40,6 +42,11 @@ constexpr const char* kBuyButton = "Buy";
 constexpr const char* kShopButton = "Shop";
 constexpr const char* kShopBack = "Back";
 constexpr const char* kRouletteButton = "Roulette";
+/// The order screen's way into the hub.
+constexpr const char* kHubButton = "Hub";
+/// The advertisement card's close button, which comes when its countdown ends, and the finger that presses it.
+constexpr const char* kCloseAdvertisement = "CloseAdvertisement";
+constexpr int kAdvertisementFinger = 7;
 /// Below this height a piece has fallen off the work surfaces, world units.
 constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
@@ -111,6 +118,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             options.shots = value;
         } else if (key == "shop" && (value == "yes" || value == "no")) {
             options.shop = value == "yes";
+        } else if (key == "hub" && (value == "yes" || value == "no")) {
+            options.hub = value == "yes";
         } else if (key == "only" && !value.empty()) {
             for (std::size_t from = 0; from <= value.size();) {
                 const std::size_t comma = std::min(value.find(',', from), value.size());
@@ -123,7 +132,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
         }
     }
     if (!hasLevels)
-        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
+        problem =
+            "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
 }
 
@@ -208,18 +218,68 @@ bool Bot::VisitShop(int index, std::string& problem) {
     return true;
 }
 
-bool Bot::Play(std::ostream& out, std::string& problem) {
-    // A hub left open is dealt with first, even when no level is asked for.
-    if (IsHubOpen() && !PlayHub(out, problem)) return false;
-    for (int i = 0; i < _options.levels; ++i) {
-        if (!PlayLevel(i, out, problem)) return false;
+bool Bot::VisitHub(int index, std::ostream& out, std::string& problem) {
+    if (!HasButton(kHubButton)) return true;
+    if (!_driver.Press(kHubButton, problem)) return false;
+    if (!WaitFor(IsHubOpen, kScreenWait)) {
+        problem = fmt::format("bot level {}: the hub did not open", index + 1);
+        return false;
+    }
+    if (!PlayHub(out, problem)) return false;
+    if (!WaitFor([] { return HasButton(kOrderButton); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: no order after the hub", index + 1);
+        return false;
     }
     return true;
 }
 
+void Bot::CloseAdvertisement() {
+    // Pressed one frame, released the next, with a finger of its own: the players' finger may be held down.
+    if (_advertisementTap) {
+        Input::Release(kAdvertisementFinger, *_advertisementTap);
+        _advertisementTap.reset();
+        return;
+    }
+    if (!AdvertisementCard::IsShowing()) return;
+    if (const std::optional<Vector2> point = ButtonPoint(kCloseAdvertisement)) {
+        Input::Press(kAdvertisementFinger, *point);
+        _advertisementTap = point;
+    }
+}
+
+void Bot::NoteScreens() {
+    const auto note = [&](const nlohmann::json& name) {
+        if (name.is_string() && std::ranges::find(_screens, name.get<std::string>()) == _screens.end())
+            _screens.push_back(name.get<std::string>());
+    };
+    note(ScreenName());
+    for (const nlohmann::json& popup : PopupNames()) note(popup);
+}
+
+bool Bot::Play(std::ostream& out, std::string& problem) {
+    // Every frame that anything plays, the bot's own steps and the driver's touches alike.
+    const std::function<void()> before = _driver.afterFrame;
+    _driver.afterFrame = [&] {
+        if (before) before();
+        NoteScreens();
+        CloseAdvertisement();
+    };
+    const bool played = [&] {
+        // A hub left open is dealt with first, even when no level is asked for.
+        if (IsHubOpen() && !PlayHub(out, problem)) return false;
+        for (int i = 0; i < _options.levels; ++i) {
+            if (!PlayLevel(i, out, problem)) return false;
+        }
+        return true;
+    }();
+    _driver.afterFrame = before;
+    return played;
+}
+
 bool Bot::PlayHub(std::ostream& out, std::string& problem) {
-    // Its buttons come once the popup has shown.
+    // Its buttons come as the popup grows in; a tap before it has finished may miss a button that is still moving.
     WaitFor([] { return HasButton("Close"); }, 3);
+    _driver.Wait(1);
     Shot("hub");
     const nlohmann::json before = StateReport();
     nlohmann::json bought = nlohmann::json::array();
@@ -319,6 +379,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     }
     inPlay = IsStageUnderWay();
     if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
+    if (!inPlay && _options.hub && !VisitHub(index, out, problem)) return false;
     const nlohmann::json before = StateReport();
     nlohmann::json ordered = before;
     if (!inPlay) {
@@ -381,8 +442,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                 [&] {
                     if (!IsPopupOpen("Shop")) return true;
                     std::string ignored;
-                    if (HasButton("CloseAdvertisement")) {
-                        _driver.Press("CloseAdvertisement", ignored);
+                    if (HasButton(kCloseAdvertisement)) {
+                        _driver.Press(kCloseAdvertisement, ignored);
                     } else if (HasButton(kShopBack)) {
                         _driver.Press(kShopBack, ignored);
                     }
@@ -450,12 +511,14 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                       ? nlohmann::json(after["coins"].get<int>() - before["coins"].get<int>())
                       : nlohmann::json(nullptr)},
         {"skipped", skipped},
+        {"screens", _screens},
         {"lostPieces", lostPieces},
         // Game time from taking the order to the dish served.
         {"seconds",
          finished["time"].is_number() && ordered["time"].is_number()
              ? nlohmann::json(std::round((finished["time"].get<double>() - ordered["time"].get<double>()) * 10) / 10)
              : nlohmann::json(nullptr)}};
+    _screens.clear();
     out << line.dump() << '\n';
     out.flush();
     return true;
