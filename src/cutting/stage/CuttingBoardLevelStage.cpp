@@ -44,6 +44,8 @@ constexpr float kOnRimMargin = 0.3f;
 /// How high above the board's top the middle of a piece lying on it can be, in the board's units. A piece higher
 /// up over the tipped board's footprint lies on the receiver's rim beside it, out of the scraper's reach.
 constexpr float kOnTopReach = 1.6f;
+/// Below this speed a piece on the board is at rest, units a second.
+constexpr float kRestingSpeed = 0.05f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -397,8 +399,13 @@ bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
     // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
+    // Without a scraper (automatic cleaning) a piece that has come to rest on the tipped board, pinched against the
+    // receiver's rim, will not leave by itself: only pieces still sliding are waited for.
+    const bool scraped = GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default;
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
         if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
+        if (!scraped && (body->IsSleeping() || body->Velocity().SqrMagnitude() < kRestingSpeed * kRestingSpeed))
+            continue;
         if (cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y <= kOnTopReach) return false;
     }
     return true;

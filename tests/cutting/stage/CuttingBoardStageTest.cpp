@@ -319,8 +319,8 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
+// With the scraper: food lying on the board waits for it.
 TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtHighAboveItDoesNot) {
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
     RegisterTrayReceiver(receiverName);
     Start();
     Chop(30);
@@ -347,6 +347,35 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtH
         Step();
     }
     EXPECT_NE(level->CurrentLevelStage().Value(), stage);
+}
+
+// Without the scraper the tipped board is waited for only while its food still slides: a piece at rest on it is
+// pinched against the receiver's rim and would hold the level for ever.
+TEST_F(CuttingBoardStageTest, TheAutomaticClearWaitsForSlidingFoodButNotForFoodAtRest) {
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+    RegisterTrayReceiver(receiverName);
+    for (const float speed : {3.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        const Node& board = stage->CuttingBoard()->GetNode();
+        ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
+        // Held on the board where the tray never sees them: moving down its slope at `speed`, or still.
+        for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
+            for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                body->SetKinematic(speed == 0);
+                body->GetNode().SetPosition(board.TransformPoint({-6.8f, 0.6f, -4.6f}));
+                if (speed > 0) body->SetVelocity(board.TransformDirection({0, 0, -1}) * speed);
+            }
+            Step();
+        }
+        EXPECT_EQ(level->CurrentLevelStage().Value() == stage, speed > 0);
+        level->GetNode().Destroy();
+        Step();
+    }
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 

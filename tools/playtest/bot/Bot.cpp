@@ -238,6 +238,8 @@ void Bot::CloseAdvertisement() {
     if (_advertisementTap) {
         Input::Release(kAdvertisementFinger, *_advertisementTap);
         _advertisementTap.reset();
+        // A player's finger that went down on the card never reached the game: it is put down again.
+        _driver.Retouch();
         return;
     }
     if (!AdvertisementCard::IsShowing()) return;
