@@ -242,7 +242,12 @@ void Bot::CloseAdvertisement() {
         _driver.Retouch();
         return;
     }
-    if (!AdvertisementCard::IsShowing()) return;
+    if (!AdvertisementCard::IsShowing()) {
+        _advertisementFrames = 0;
+        return;
+    }
+    // Once its countdown has run, so that a video pays what it promised.
+    if (++_advertisementFrames * Driver::kFrame < AdvertisementCard::kSeconds + 0.2f) return;
     if (const std::optional<Vector2> point = ButtonPoint(kCloseAdvertisement)) {
         Input::Press(kAdvertisementFinger, *point);
         _advertisementTap = point;

@@ -49,7 +49,7 @@ private:
     bool VisitShop(int index, std::string& problem);
     /// Opens the hub from the order screen and plays it; nothing when its button is not shown.
     bool VisitHub(int index, std::ostream& out, std::string& problem);
-    /// Every frame: taps the close button of an advertisement card once it shows, as a player would.
+    /// Every frame: taps the close button of an advertisement card once its countdown has run, as a player would.
     void CloseAdvertisement();
     /// Notes the shown screen and the open popups, once each, for the level's line.
     void NoteScreens();
@@ -66,6 +66,8 @@ private:
     std::vector<std::string> _screens;
     /// Where the advertisement's close button was pressed, until the release the frame after.
     std::optional<Vector2> _advertisementTap;
+    /// Frames that the advertisement card has been showing.
+    int _advertisementFrames = 0;
 };
 
 }  // namespace julienne::playtest
