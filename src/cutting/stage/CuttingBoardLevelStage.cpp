@@ -44,8 +44,11 @@ constexpr float kOnRimMargin = 0.3f;
 /// How high above the board's top the middle of a piece lying on it can be, in the board's units. A piece higher
 /// up over the tipped board's footprint lies on the receiver's rim beside it, out of the scraper's reach.
 constexpr float kOnTopReach = 1.6f;
-/// Below this speed a piece on the board is at rest, units a second.
-constexpr float kRestingSpeed = 0.05f;
+/// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
+/// into the wood under a heap.
+constexpr float kUnderTopMargin = 0.3f;
+/// Below this speed a piece lies still, units a second.
+constexpr float kRestingSpeed = 0.3f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -402,9 +405,14 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     const bool scraped = GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default;
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
         if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
-        if (!scraped && (body->IsSleeping() || body->Velocity().SqrMagnitude() < kRestingSpeed * kRestingSpeed))
-            continue;
-        if (cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y <= kOnTopReach) return false;
+        // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
+        const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
+        if (height < -kUnderTopMargin || height > kOnTopReach) continue;
+        // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
+        const bool resting = body->IsSleeping() || body->Velocity().Magnitude() < kRestingSpeed;
+        if (!IsOnBoard(body->GetNode().Position(), 0) && resting) continue;
+        if (!scraped && resting) continue;
+        return false;
     }
     return true;
 }

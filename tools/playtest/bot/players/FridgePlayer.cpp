@@ -1,8 +1,3 @@
-#include "playtest/bot/StagePlayer.h"
-
-// Set by the build when the fridge station is in the tree; until then this file registers nothing.
-#if JULIENNE_PLAYTEST_FRIDGE
-
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -12,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
+#include "playtest/bot/StagePlayer.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "restaurant/recipes/RecipeBook.h"
 #include "stations/fridge/Fridge.h"
@@ -147,11 +143,3 @@ void RegisterFridgePlayer() {
 }
 
 }  // namespace julienne::playtest
-
-#else
-
-namespace julienne::playtest {
-void RegisterFridgePlayer() {}
-}  // namespace julienne::playtest
-
-#endif
