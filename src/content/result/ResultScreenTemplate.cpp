@@ -105,7 +105,8 @@ void BuildLevelSlot(Node& root, bool station) {
 }
 
 CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
-    const auto box = ui::Box(parent, name, {780, 360}).At(0, 430);
+    // High on the screen: the lower half is the customer's, who eats and comments below the panels.
+    const auto box = ui::Box(parent, name, {780, 360}).At(0, 560);
     // The coins leave the panel at once, while it is still in view, and land before the announcer shows.
     auto& panel = box.Add<CoinsRewardPanel>();
     panel.collectCashDelay = 0.05f;
@@ -222,12 +223,12 @@ void BuildResultScreen(Node& root) {
     CoinsRewardPanel& plainPanel = BuildCoinsPanel(firstStage, "CoinsDefault");
     CoinsRewardPanel& newPanel = BuildCoinsPanel(firstStage, "CoinsNew");
 
-    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, -40);
+    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, 110);
     auto& feedbackPanel = feedback.Add<LevelStagesFeedbackPanel>();
     screen.levelStagesFeedbackPanel = &feedbackPanel;
     // The row's step is in its own units; it is drawn larger.
     const auto scaled = ui::Box(feedback, "Scaled", {0, 0}).At(0, 0);
-    scaled.GetNode().SetLocalScale(1.6f);
+    scaled.GetNode().SetLocalScale(1.4f);
     const auto line = ui::Picture(scaled, "ui/pill", {0, 14}).Tinted(Color::Hex(0xE9D9B8)).At(0, 0);
     feedbackPanel.sliderRect = &line.Transform();
     const auto row = ui::Row(scaled, "Items", feedbackPanel.distanceBetweenItems).At(0, 0);

@@ -30,6 +30,12 @@ constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+/// The level's result, and the pictures taken of its first seconds with `shots`.
+constexpr const char* kResultScreen = "DefaultResultScreen";
+constexpr float kResultFilmStep = 0.5f;
+constexpr int kResultFilmShots = 14;
+/// With `shots`, the bot lets the first part of the film play before it presses on.
+constexpr float kResultFilmWatch = 4;
 constexpr const char* kRewardCustomerScreen = "RewardCustomer";
 constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
 /// The way out of both reward screens, the reward customer's free card and the seller's coins offer.
@@ -251,12 +257,20 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
     std::string lastScreen;
     std::string rewardProblem;
     bool hubFailed = false;
+    // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
+    // every half second of its first seconds shows it.
+    int framesOnScreen = 0;
+    const int filmEvery = RoundToInt(kResultFilmStep / Driver::kFrame);
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
             if (now != lastScreen) {
                 lastScreen = now;
+                framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
+            } else if (now == kResultScreen && ++framesOnScreen % filmEvery == 0 &&
+                       framesOnScreen <= filmEvery * kResultFilmShots) {
+                Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
             }
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
@@ -283,7 +297,10 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::vector<std::string> names = ButtonNames();
             // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
             const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
-            if (!names.empty() && now != kGameScreen && !orderWaits) {
+            // With pictures asked for, the result plays out as a watching player would let it.
+            const bool filming =
+                !_options.shots.empty() && now == kResultScreen && framesOnScreen * Driver::kFrame < kResultFilmWatch;
+            if (!names.empty() && now != kGameScreen && !orderWaits && !filming) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
