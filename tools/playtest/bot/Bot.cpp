@@ -12,6 +12,7 @@
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "kit/AdvertisementCard.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "meta/result/DefaultResultScreen.h"
@@ -260,6 +261,7 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
     // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
     // every half second of its first seconds shows it.
     int framesOnScreen = 0;
+    bool surpriseFilmed = false;
     const int filmEvery = RoundToInt(kResultFilmStep / Driver::kFrame);
     const bool back = WaitFor(
         [&] {
@@ -280,6 +282,22 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // With pictures asked for, the surprise box is opened and its prize filmed as it shows.
+            if (!_options.shots.empty() && !surpriseFilmed && IsPopupOpen("SurpriseBox") && HasButton("Claim") &&
+                EventSystem::AcceptsInput()) {
+                surpriseFilmed = true;
+                Shot(fmt::format("level{}-surprise-box", index + 1));
+                std::string ignored;
+                _driver.Press("Claim", ignored);
+                // The offer's video plays to its end first.
+                WaitFor([] { return AdvertisementCard::IsShowing(); }, 1);
+                WaitFor([] { return !AdvertisementCard::IsShowing(); }, 10);
+                for (int i = 1; i <= 12; ++i) {
+                    _driver.Wait(0.25f);
+                    Shot(fmt::format("level{}-surprise-box-claimed-{:.2f}s", index + 1, i * 0.25f));
+                }
                 return false;
             }
             // The hub opens over the order after a day when the settings ask for it.
