@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
@@ -362,6 +365,205 @@ TEST_F(LevelTest, StagesMoveTheLevelsCameraToTheirViews) {
     // The stage stands at x = -10, so its view lies at -7.
     EXPECT_EQ(camera.moves, (std::vector<std::string>{"set -7", "view later", "loading now", "pose 7"}));
     EXPECT_FALSE(arrived);
+}
+
+TEST_F(LevelTest, AStageWithoutACameraPoseStillCallsBackSoTheLevelGoesOn) {
+    Template::Register("Blind",
+                       [](Node& root) { root.Add<TestStage>([](TestStage& stage) { stage.type = Type::Bowl; }); });
+    Template::Register("BlindLevel", [](Node& root) {
+        root.Add<Level>([](Level& level) { level.stagesTemplate = {Template::Named("Blind")}; });
+    });
+    LevelManager::Instance().levels = {Template::Named("BlindLevel")};
+    Level* level = nullptr;
+    LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+    RecordingCamera camera;
+    level->InitializeLevel(RecipeOf({Type::Bowl}), &camera, nullptr);
+    LevelStage& stage = *level->CurrentLevelStages()[0];
+    LogCapture log;
+    int calls = 0;
+    stage.TranslateCamera(false, [&] { ++calls; });
+    stage.TranslateCameraToLoad(false, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(camera.moves.empty());
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+}
+
+/// Takes the food at once and notes it.
+class NotingReceiver : public HoldingContainer {
+public:
+    void PutObjectsFromTablewareContainer(ITablewareContainer&, Callback onFinish) override {
+        journal->push_back("pour");
+        onFinish();
+    }
+    std::vector<std::string>* journal = nullptr;
+};
+
+class HandingStage : public TestStage {
+public:
+    using LevelStage::HandOverToNext;
+};
+
+TEST_F(LevelTest, TheHandOverFliesToTheReceiversSpotThenPoursOrFinishesAtOnceWithNothingToHandOver) {
+    // Seen from the receiving stage: its container, the unload spot above it (turned over), a pan's own pose beside.
+    const Vector3 receiverAt{20, 0, 0}, unloadAt{20, 6, 0}, ownAt{26, 3, 0};
+    using Notes = std::vector<std::string>;
+    enum class Turn { Unchecked, Spot, Kept };
+    struct Case {
+        const char* name;
+        std::function<void(StageHandOver&, Notes&)> options;
+        bool withUnloadPose;
+        Notes moves, notes;
+        bool finishesAtOnce;
+        /// Where the carrier ends; none: where it stood.
+        std::optional<Vector3> at;
+        Turn turn = Turn::Unchecked;
+    };
+    const auto none = [](StageHandOver&, Notes&) {};
+    const Case cases[] = {
+        {"straight", none, true, {"loading later"}, {"arrived", "pour", "finish"}, false, unloadAt, Turn::Spot},
+        {"curved",
+         [](StageHandOver& h, Notes&) { h.curved = true; },
+         true,
+         {"loading later"},
+         {"arrived", "pour", "finish"},
+         false,
+         unloadAt,
+         Turn::Spot},
+        {"camera to the stage's own view",
+         [](StageHandOver& h, Notes&) { h.cameraToLoad = false; },
+         true,
+         {"view later"},
+         {"arrived", "pour", "finish"},
+         false,
+         unloadAt},
+        {"the receiver's own pose first",
+         [](StageHandOver& h, Notes&) { h.ownPose = "PanUnloadTransform"; },
+         true,
+         {"loading later"},
+         {"arrived", "pour", "finish"},
+         false,
+         ownAt},
+        {"the receiver itself without an unload pose",
+         none,
+         false,
+         {"loading later"},
+         {"arrived", "pour", "finish"},
+         false,
+         receiverAt},
+        {"no unload pose where one is needed",
+         [](StageHandOver& h, Notes&) { h.needsUnloadPose = true; },
+         false,
+         {},
+         {"finish"},
+         true,
+         std::nullopt},
+        {"no carrier", [](StageHandOver& h, Notes&) { h.carrier = nullptr; }, true, {}, {"finish"}, true, std::nullopt},
+        {"no pour",
+         [](StageHandOver& h, Notes&) { h.pours = false; },
+         true,
+         {"loading later"},
+         {"arrived", "finish"},
+         false,
+         unloadAt,
+         Turn::Spot},
+        {"level",
+         [](StageHandOver& h, Notes&) { h.staysLevel = true; },
+         true,
+         {"loading later"},
+         {"arrived", "pour", "finish"},
+         false,
+         unloadAt,
+         Turn::Kept},
+        {"in place",
+         [](StageHandOver& h, Notes&) { h.staysInPlace = true; },
+         true,
+         {"loading later"},
+         {"arrived", "pour", "finish"},
+         true,
+         std::nullopt},
+        {"work after the pour",
+         [](StageHandOver& h, Notes& notes) {
+             h.poured = [&notes](const Callback& finish) {
+                 notes.push_back("poured");
+                 finish();
+             };
+         },
+         true,
+         {"loading later"},
+         {"arrived", "pour", "poured", "finish"},
+         false,
+         unloadAt},
+    };
+    // The receiver's template reads the case under way.
+    const Case* current = nullptr;
+    Notes notes;
+    Template::Register("Giver", [](Node& root) {
+        Node& carrier = root.AddChild("carrier", {0, 2, 0});
+        root.Add<HandingStage>([&](HandingStage& stage) {
+            stage.type = Type::FryingPanStage;
+            stage.tablewareContainer = &carrier.Add<HoldingContainer>();
+        });
+    });
+    Template::Register("Taker", [&](Node& root) {
+        Node& view = root.AddChild("view");
+        Node& loading = root.AddChild("loading");
+        Node& receiverNode = root.AddChild("receiver", receiverAt);
+        Node& unload = receiverNode.AddChild("unload", unloadAt - receiverAt, {0, 0, -150});
+        receiverNode.AddChild("PanUnloadTransform", ownAt - receiverAt);
+        auto& receiver = receiverNode.Add<NotingReceiver>([&](NotingReceiver& r) {
+            r.journal = &notes;
+            if (current->withUnloadPose) r.unloadContainerTransform = &unload;
+        });
+        root.Add<TestStage>([&](TestStage& stage) {
+            stage.type = Type::PlateStage;
+            stage.defaultCameraTransform = &view;
+            stage.loadingCameraTransform = &loading;
+            stage.tablewareContainer = &receiver;
+        });
+    });
+    Template::Register("HandingLevel", [](Node& root) {
+        root.Add<Level>([](Level& level) {
+            level.stagesTemplate = {Template::Named("Giver"), Template::Named("Taker")};
+        });
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        notes.clear();
+        LevelManager::Instance().levels = {Template::Named("HandingLevel")};
+        Level* level = nullptr;
+        LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+        RecordingCamera camera;
+        level->InitializeLevel(RecipeOf({Type::FryingPanStage, Type::PlateStage}), &camera, nullptr);
+        auto& giver = static_cast<HandingStage&>(*level->CurrentLevelStages()[0]);
+        LevelStage& taker = *level->CurrentLevelStages()[1];
+        auto* carrier = static_cast<TablewareContainer*>(giver.TablewareContainer());
+        const Vector3 from = carrier->Position();
+        const Vector3 turnedFrom = carrier->GetNode().EulerAngles();
+
+        StageHandOver handOver{.carrier = carrier, .settings = TranslateSettings{0.5f}};
+        handOver.arrived = [&notes] { notes.push_back("arrived"); };
+        c.options(handOver, notes);
+        bool finished = false;
+        giver.HandOverToNext(&taker, handOver, [&] {
+            notes.push_back("finish");
+            finished = true;
+        });
+        EXPECT_EQ(finished, c.finishesAtOnce);
+        Wait(1);
+        EXPECT_EQ(camera.moves, c.moves);
+        EXPECT_EQ(notes, c.notes);
+        const Vector3 expected = c.at ? taker.GetNode().Position() + *c.at : from;
+        EXPECT_NEAR((carrier->Position() - expected).Magnitude(), 0, 1e-3f);
+        const Vector3 turned = carrier->GetNode().EulerAngles();
+        if (c.turn == Turn::Spot) {
+            EXPECT_GT(std::abs(turned.z), 100) << "turned over as the spot is";
+        } else if (c.turn == Turn::Kept) {
+            EXPECT_NEAR((turned - turnedFrom).Magnitude(), 0, 0.1f);
+        }
+        level->GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(LevelTest, OlderBindingInitialisesAuthoredStagesWithoutBuilding) {

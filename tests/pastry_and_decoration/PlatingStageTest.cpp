@@ -429,5 +429,30 @@ TEST_F(PlatingStageTest, TheCleanStageTakesThePreviousContainerAndEndsTheLevel) 
     EXPECT_TRUE(blockers.empty());
 }
 
+TEST_F(PlatingStageTest, ALevelDestroyedWhileTheCameraMovesIsNotTouchedOnArrival) {
+    const struct {
+        std::vector<std::string> stages;
+        std::vector<Type> types;
+    } cases[] = {
+        {{"PlainPan", "PiePlate"}, {Type::FryingPanStage, Type::PiePlate}},
+        {{"BoxFryingPanStage", "Clean"}, {Type::FryingPanStage, Type::Clean}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stages[1]);
+        camera.deferred = false;
+        Level& level = Build(c.stages, c.types);
+        Ref<LevelStage> stage = level.CurrentLevelStages()[1];
+        level.StartLevel();
+        camera.deferred = true;
+        level.StartNextStage();
+        ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(camera.pending); }, 5));
+        level.GetNode().Destroy();
+        Step(2);
+        ASSERT_FALSE(stage);
+        std::exchange(camera.pending, {})();
+        Wait(3.5f);
+    }
+}
+
 }  // namespace
 }  // namespace julienne

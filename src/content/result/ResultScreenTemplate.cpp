@@ -128,9 +128,10 @@ CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
             .PlayOnCreate();
     }
     panel.emotionImage = &*ui::Icon(box, "faces/delighted", 190).At(-190, 0);
-    const auto coin = ui::Icon(box, "icons/coins", 130).At(90, 0);
+    // The number keeps clear of the coins and of the frame; a long one shrinks to fit.
+    const auto coin = ui::Icon(box, "icons/coins", 130).At(40, 0);
     panel.cashImage = &coin.GetNode();
-    panel.coinsCountLabel = &*ui::Label(box, "+0", 96, 260).At(250, 0);
+    panel.coinsCountLabel = &*ui::Label(box, "+0", 96, 250).At(245, 0);
     panel.emotionInfos = {{CustomerReactionType::VeryHappy, ui::Art("faces/delighted")},
                           {CustomerReactionType::Happy, ui::Art("faces/content")},
                           {CustomerReactionType::Sad, ui::Art("faces/sad")},
@@ -166,6 +167,9 @@ void BuildSkinProgress(Node& parent, DefaultResultScreen& screen) {
     const auto reward = ui::Box(box, "Reward", {700, 560}).At(0, 0);
     const auto rays = ui::Picture(reward, "ui/rays", {540, 540}).Tinted(Color::Hex(0xFFE08A)).At(0, 40);
     Timeline(rays).On(rays).Rotate(8, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
+    // A medal under the prize, so that it reads apart from the shelves behind.
+    ui::Picture(reward, "ui/round_gold", {370, 370}).At(0, 40);
+    ui::Picture(reward, "ui/circle", {318, 318}).Tinted(Color::Hex(0xFFF4E0)).At(0, 40);
     Node& spot = ui::ModelSpot(reward, "RewardSpot", 30);
     spot.SetLocalPosition({0, 0.4f, 0});
     spot.SetLocalEulerAngles({-60, 0, 15});

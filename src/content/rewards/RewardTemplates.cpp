@@ -107,7 +107,6 @@ void BuildRewardCustomerScreen(Node& root) {
     ui::Root(root);
     auto& screen = root.Add<RewardCustomerScreen>();
     const auto body = ui::Layer(root, "Body");
-    // The customer and the speech bubble stay in sight between the title and the cards.
     const auto title = ui::Ribbon(body, "Pick a gift!", 640, ui::Style::Violet).At(Align::kTop, -150, -250);
 
     // The top prize, shown from the start, a medal beside the title.
@@ -124,8 +123,10 @@ void BuildRewardCustomerScreen(Node& root) {
     screen.showTopPrizeWinAnimation =
         &Timeline(top).On(top).Scale(0.3f, 1, 1.3f, Ease::OutBack).Then().Scale(0.3f, 1.3f, 1, Ease::InOutSine).Get();
 
-    ui::Title(body, "The first one is free!", 56, 900).At(Align::kBottom, 0, 810);
-    const auto row = ui::Row(body, "Cards", 40).At(Align::kBottom, 0, 540);
+    // Over the shelves, under the title: the customer below stays in sight with the speech bubble, also on a tall
+    // screen, where the customer stands larger.
+    ui::Title(body, "The first one is free!", 56, 900).At(Align::kTop, 0, -530);
+    const auto row = ui::Row(body, "Cards", 40).At(Align::kTop, 0, -790);
     screen.buttonsParent = &row.GetNode();
     screen.buttonTemplate = Template::Named(kRewardCustomerCard);
 

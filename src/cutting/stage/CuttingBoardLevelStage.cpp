@@ -297,8 +297,7 @@ void CuttingBoardLevelStage::StartClearStage() {
     if (!container || !container->UnloadContainerTransform() || !cuttingBoard) return;
 
     // A receiver may keep a pose of its own for a board, which tips only part of the way and is swept empty.
-    Node* boardPose = container->CurrentTransform().Find(kBoardUnloadPoseName);
-    Node& target = boardPose ? *boardPose : *container->UnloadContainerTransform();
+    Node& target = UnloadSpot(*container, kBoardUnloadPoseName);
     if (Node* unload = cuttingBoard->UnloadTransform(); unload && cuttingBoard->UnloadCameraTransform()) {
         const Node& camera = *cuttingBoard->UnloadCameraTransform();
         const Quaternion inverse = unload->LocalRotation().Inverse();
@@ -343,13 +342,12 @@ void CuttingBoardLevelStage::StartClearStage() {
         if (ITablewareContainer* into = receiver ? receiver->TablewareContainer() : nullptr)
             PourIntoNext(*into, curved);
     };
-    if (useBezier && cuttingBoardTransformOnCut && additionalTranslateTransform) {
-        cuttingBoard->TranslateTo(
-            std::vector<Node*>{cuttingBoardTransformOnCut.Get(), additionalTranslateTransform.Get(), &target},
-            TransformType::Unload, translateSettings, arrived);
-    } else {
-        cuttingBoard->TranslateTo(target, TransformType::Unload, translateSettings, arrived);
-    }
+    FlyTo(*cuttingBoard, target,
+          {.curved = useBezier && cuttingBoardTransformOnCut && additionalTranslateTransform,
+           .curveFrom = cuttingBoardTransformOnCut,
+           .curveVia = additionalTranslateTransform,
+           .settings = translateSettings},
+          arrived);
 }
 
 void CuttingBoardLevelStage::PourIntoNext(ITablewareContainer& /*next*/, bool curved) {

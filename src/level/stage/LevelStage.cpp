@@ -127,7 +127,9 @@ void LevelStage::CheckUnsuitableIngredientsExistence() {
 void LevelStage::TranslateCamera(bool immediately, Callback onFinishCallback) {
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera || !defaultCameraTransform) {
+        // An authoring fault: the camera stays where it is, but whoever waits for it must go on.
         Log::Error("Stage {} has no camera or camera pose", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(*defaultCameraTransform, cameraTranslateSettings.get(), immediately,
@@ -138,6 +140,7 @@ void LevelStage::TranslateCameraToLoad(bool immediately, Callback onFinishCallba
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera || !loadingCameraTransform) {
         Log::Error("Stage {} has no camera or loading pose", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(*loadingCameraTransform, cameraTranslateSettings.get(), immediately,
@@ -149,9 +152,62 @@ void LevelStage::TranslateCamera(Vector3 position, Quaternion rotation, const Ca
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera) {
         Log::Error("Stage {} has no camera", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(position, rotation, settings, immediately, std::move(onFinishCallback));
+}
+
+void LevelStage::HandOverToNext(ILevelStage* nextStage, StageHandOver handOver, Callback onFinish) {
+    ILevelStage* next = nextStage ? nextStage : NextStage();
+    ITablewareContainer* receiver = next ? next->TablewareContainer() : nullptr;
+    const Ref<julienne::TablewareContainer> carrier = handOver.carrier;
+    if (!receiver || !carrier || (handOver.needsUnloadPose && !receiver->UnloadContainerTransform())) {
+        // Nothing to hand over, or no one to take it: the level must go on all the same.
+        onFinish();
+        return;
+    }
+    if (handOver.cameraToLoad) {
+        next->TranslateCameraToLoad(false, {});
+    } else {
+        next->TranslateCamera(false, {});
+    }
+    auto pour = [receiver, carrier, arrived = handOver.arrived, pours = handOver.pours, poured = handOver.poured,
+                 onFinish] {
+        Call(arrived);
+        if (!pours || !carrier) return onFinish();
+        receiver->PutObjectsFromTablewareContainer(*carrier, [poured, onFinish] {
+            if (poured) return poured(onFinish);
+            onFinish();
+        });
+    };
+    if (handOver.staysInPlace) return pour();
+    Node* spot = &UnloadSpot(*receiver, handOver.ownPose);
+    if (handOver.staysLevel) {
+        if (!_handOverSpot) _handOverSpot = &GetNode().AddChild("HandOverSpot");
+        _handOverSpot->SetPose(spot->Position(), carrier->GetNode().Rotation());
+        spot = _handOverSpot.Get();
+    }
+    FlyTo(*carrier, *spot, handOver, std::move(pour));
+}
+
+Node& LevelStage::UnloadSpot(const ITablewareContainer& receiver, std::string_view ownPose) {
+    if (!ownPose.empty()) {
+        if (Node* own = receiver.CurrentTransform().Find(ownPose)) return *own;
+    }
+    if (Node* unload = receiver.UnloadContainerTransform()) return *unload;
+    return receiver.CurrentTransform();
+}
+
+void LevelStage::FlyTo(julienne::TablewareContainer& carrier, Node& spot, const StageHandOver& handOver,
+                       Callback arrived) {
+    if (handOver.curved) {
+        // A missing point of the curve is left out by the move.
+        carrier.TranslateTo(std::vector<Node*>{handOver.curveFrom, handOver.curveVia, &spot}, TransformType::Unload,
+                            handOver.settings, std::move(arrived));
+        return;
+    }
+    carrier.TranslateTo(spot, TransformType::Unload, handOver.settings, std::move(arrived));
 }
 
 void LevelStage::SetInitialCameraTransform() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "level/rating/LevelStageNegativeRatingType.h"
 #include "level/stage/ILevelStage.h"
+#include "level/stage/StageHandOver.h"
 #include "restaurant/recipes/IngredientType.h"
 
 namespace julienne {
@@ -100,6 +102,16 @@ protected:
     PlayerController* CachedPlayerController() const { return _cachedPlayerController; }
     const std::shared_ptr<IRecipeStage>& BaseRecipeStage() const { return _cachedBaseRecipeStage; }
 
+    /// The hand-over at a station's finish, as `handOver` describes it, to `nextStage` or else the stage's own next
+    /// one. Calls `onFinish` exactly once: at once when there is nothing to hand over, otherwise after the pour.
+    void HandOverToNext(ILevelStage* nextStage, StageHandOver handOver, Callback onFinish);
+    /// Where a carrier unloads into `receiver`: the pose it keeps under the name `ownPose`, else its unload pose, else
+    /// the receiver itself.
+    static Node& UnloadSpot(const ITablewareContainer& receiver, std::string_view ownPose);
+    /// The flight of `handOver` that takes `carrier` to `spot`; `arrived` runs at its end.
+    static void FlyTo(julienne::TablewareContainer& carrier, Node& spot, const StageHandOver& handOver,
+                      Callback arrived);
+
 private:
     void CheckUnsuitableIngredientsExistence();
     void BlockInput();
@@ -118,6 +130,8 @@ private:
     Observable<float> _stageProgress{0};
     std::shared_ptr<LevelStageRating> _rating;
     bool _isBlockingInput = false;
+    /// Holds the spot of a carrier that stays level, under the stage.
+    Ref<Node> _handOverSpot;
 };
 
 }  // namespace julienne

@@ -8,6 +8,7 @@
 #include "foundation/kit/BraskKitManager.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/settings/GameSettings.h"
+#include "foundation/tween/MTweenAnimation.h"
 #include "meta/day/DayResultPanel.h"
 #include "meta/result/IResultRestaurant.h"
 #include "meta/result/ResultTweens.h"
@@ -102,7 +103,8 @@ void DayResultScreen::ShowStart() {
     _buttonTimers.Add(Timer::After(this, collectXButtonShowDelay, [this] {
         if (_choiceMade || !collectXButton) return;
         collectXButton->Show(false);
-        _buttonTimers.Add(Timer::After(this, GetDurationWithoutMinDelay(collectXButton->ShowAnimation()), [this] {
+        const MTweenAnimation* show = collectXButton->ShowAnimation();
+        _buttonTimers.Add(Timer::After(this, show ? show->Duration() : 0, [this] {
             if (!_choiceMade && additionalCollectXButton) additionalCollectXButton->SetInteractable(true);
         }));
     }));

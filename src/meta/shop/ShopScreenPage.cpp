@@ -192,12 +192,13 @@ void ShopScreenPage::Purchase(ShopScreenCell& cell, const std::shared_ptr<CostVa
     StatisticsManager* profile = StatisticsManager::Instance();
     const int coinsBefore = profile ? profile->CoinsCount().Value() : 0;
     const int level = OpenedItemsCount();
-    std::unique_ptr<IShopItem> item = GetShopItem(cell, price->CostType());
+    // The callback keeps the item handed over alive: a price paid by a video calls back, and opens it, later.
+    const std::shared_ptr<IShopItem> item = GetShopItem(cell, price->CostType());
     if (!item) return;
     const Ref<ShopScreenCell> target = &cell;
     const std::shared_ptr<CostValue> cost = price;
     ShopManager::Instance().Buy(
-        *item, cost.get(), [target, cost, byRoulette, coinsBefore, level](const PurchaseResult& result) {
+        *item, cost.get(), [item, target, cost, byRoulette, coinsBefore, level](const PurchaseResult& result) {
             if (result.purchaseResultState != PurchaseResult::PurchaseResultState::OK) return;
             if (ShopScreenCell* bought = target.Get()) {
                 if (byRoulette) bought->UnselectRoulette();

@@ -125,40 +125,23 @@ void DoughLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFin
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         if (piece) piece->GetNode().SetParent(&doughContainer->GetNode(), true);
     }
-    ILevelStage* next = nextStage ? nextStage : NextStage();
-    if (!next) {
-        onFinish();
-        return;
-    }
-    ITablewareContainer* container = next->TablewareContainer();
-    if (!container) {
-        // Nothing to carry the pan to: the level goes on all the same.
-        onFinish();
-        return;
-    }
-    next->TranslateCameraToLoad(false, {});
-    Node* spot =
-        container->UnloadContainerTransform() ? container->UnloadContainerTransform() : &container->CurrentTransform();
-    const Ref<julienne::DoughContainer> pan = doughContainer.Get();
-    const Ref<DoughLevelStage> self = this;
+    StageHandOver handOver{.carrier = doughContainer,
+                           .curved = useBezier,
+                           .curveFrom = doughTransform,
+                           .curveVia = additionalTranslateTransform,
+                           .settings = translateSettings};
     if (useBezier) {
-        std::vector<Node*> path{doughTransform.Get(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        pan->TranslateTo(path, TransformType::Unload, translateSettings, [self, container, pan, onFinish] {
-            if (!pan) return onFinish();
-            container->PutObjectsFromTablewareContainer(*pan, [self, pan, onFinish] {
-                onFinish();
-                if (self && pan && self->doughTransform) {
-                    pan->TranslateTo(*self->doughTransform, TransformType::Default, self->translateSettings, {});
-                }
-            });
-        });
-        return;
+        // After a curved flight the pan goes back to its place.
+        const Ref<DoughLevelStage> self = this;
+        const Ref<julienne::DoughContainer> pan = doughContainer;
+        handOver.poured = [self, pan](const Callback& finish) {
+            finish();
+            if (self && pan && self->doughTransform) {
+                pan->TranslateTo(*self->doughTransform, TransformType::Default, self->translateSettings, {});
+            }
+        };
     }
-    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [container, pan, onFinish] {
-        if (!pan) return onFinish();
-        container->PutObjectsFromTablewareContainer(*pan, onFinish);
-    });
+    HandOverToNext(nextStage, std::move(handOver), std::move(onFinish));
 }
 
 }  // namespace julienne

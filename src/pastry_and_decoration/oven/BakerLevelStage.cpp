@@ -243,34 +243,26 @@ void BakerLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFin
 }
 
 void BakerLevelStage::HandOver(ILevelStage* next, Callback onFinish) {
-    ITablewareContainer* container = next ? next->TablewareContainer() : nullptr;
-    // No next stage, or nothing to carry the pan to: the level goes on all the same.
-    if (!container) return onFinish();
-    next->TranslateCamera(false, {});
-    Node* receiving =
-        container->UnloadContainerTransform() ? container->UnloadContainerTransform() : &container->CurrentTransform();
+    // The pan goes to the receiving point but stays level: the pie is lifted out of it, not poured. It is taken away
+    // afterwards.
     const Ref<julienne::TablewareContainer> pan = _pan;
-    // The pan goes to the receiving point but stays level: the pie is lifted out of it, not poured.
-    if (!_panTarget) _panTarget = &GetNode().AddChild("PanTarget");
-    _panTarget->SetPose(receiving->Position(), pan->GetNode().Rotation());
-    Node* spot = _panTarget.Get();
-    const auto handOver = [container, pan, onFinish] {
-        if (!pan) return onFinish();
-        container->PutObjectsFromTablewareContainer(*pan, [pan, onFinish] {
-            onFinish();
-            if (pan) {
-                pan->TranslateTo(pan->Position() + pan->RemoveOffset(), TransformType::Unload,
-                                 pan->RemoveTranslateSettings(), {});
-            }
-        });
-    };
-    if (useBezier && baker) {
-        std::vector<Node*> path{baker->UnloadTransform(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        pan->TranslateTo(path, TransformType::Unload, translateSettings, handOver);
-        return;
-    }
-    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, handOver);
+    HandOverToNext(next,
+                   {.carrier = pan,
+                    .curved = useBezier && baker,
+                    .curveFrom = baker ? baker->UnloadTransform() : nullptr,
+                    .curveVia = additionalTranslateTransform,
+                    .settings = translateSettings,
+                    .staysLevel = true,
+                    .cameraToLoad = false,
+                    .poured =
+                        [pan](const Callback& finish) {
+                            finish();
+                            if (pan) {
+                                pan->TranslateTo(pan->Position() + pan->RemoveOffset(), TransformType::Unload,
+                                                 pan->RemoveTranslateSettings(), {});
+                            }
+                        }},
+                   std::move(onFinish));
 }
 
 }  // namespace julienne

@@ -67,8 +67,6 @@ private:
 
     std::shared_ptr<BakerRecipeStage> _recipeStage;
     Ref<julienne::TablewareContainer> _pan;
-    /// Where the pan stands to hand its pie over: the receiving point, at the pan's own level turn.
-    Ref<Node> _panTarget;
     Subscription _progress;
     Subscription _completion;
     Subscription _finishDelay;

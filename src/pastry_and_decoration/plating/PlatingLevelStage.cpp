@@ -68,7 +68,11 @@ void PlatingLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFi
         StartTimer(std::move(onFinish));
         return;
     }
-    TranslateCamera(prevStage == nullptr, [this, onFinish] { StartTimer(onFinish); });
+    // The camera outlives the level: a level destroyed during the move must not be touched on arrival.
+    const Ref<PlatingLevelStage> self(this);
+    TranslateCamera(prevStage == nullptr, [self, onFinish] {
+        if (self) self->StartTimer(onFinish);
+    });
 }
 
 void PlatingLevelStage::StartTimer(Callback onStarted) {
@@ -101,33 +105,23 @@ void PlatingLevelStage::HandOver(ILevelStage* nextStage, Callback onFinish) {
         onFinish();
         return;
     }
-    ITablewareContainer* receiver = nextStage->TablewareContainer();
-    Node* target = receiver ? receiver->UnloadContainerTransform() : nullptr;
-    if (!target) {
-        // No one to hand over to: keep the food and let the level go on rather than hang with input blocked.
-        onFinish();
-        return;
-    }
-    nextStage->TranslateCameraToLoad(false, {});
-    Ref<julienne::Plate> plate = _plate;
-    Ref<Node> spot = _home ? _home : Ref<Node>(SpotTransform());
+    // The plate goes back to its place after the pour.
+    const Ref<julienne::Plate> plate = _plate;
+    const Ref<Node> spot = _home ? _home : Ref<Node>(SpotTransform());
     const TranslateSettings settings = translateSettings;
-    auto handOver = [plate, receiver, spot, settings, onFinish] {
-        if (!plate) {
-            onFinish();
-            return;
-        }
-        receiver->PutObjectsFromTablewareContainer(*plate, [plate, spot, settings, onFinish] {
-            onFinish();
-            if (plate && spot) plate->TranslateTo(*spot, TransformType::Default, settings, {});
-        });
-    };
-    if (useBezier && additionalTranslateTransform && spot) {
-        plate->TranslateTo(std::vector<Node*>{SpotTransform(), additionalTranslateTransform.Get(), target},
-                           TransformType::Unload, settings, handOver);
-    } else {
-        plate->TranslateTo(*target, TransformType::Unload, settings, handOver);
-    }
+    HandOverToNext(nextStage,
+                   {.carrier = plate,
+                    .curved = useBezier && additionalTranslateTransform && spot,
+                    .curveFrom = SpotTransform(),
+                    .curveVia = additionalTranslateTransform,
+                    .settings = settings,
+                    .needsUnloadPose = true,
+                    .poured =
+                        [plate, spot, settings](const Callback& finish) {
+                            finish();
+                            if (plate && spot) plate->TranslateTo(*spot, TransformType::Default, settings, {});
+                        }},
+                   std::move(onFinish));
 }
 
 #define JULIENNE_PIECE(Stage, Piece)                                         \

@@ -171,15 +171,10 @@ void WafflemakerLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback
     // A lid that never shut is open already.
     wafflemaker->Open(!_isClosed, [self, next, onFinish] {
         if (!self) return onFinish();
-        self->HandOver(next.Get(), onFinish);
+        // The next stage takes the waffle from the open maker.
+        self->HandOverToNext(next.Get(), {.carrier = self->wafflemaker, .staysInPlace = true, .cameraToLoad = false},
+                             onFinish);
     });
-}
-
-void WafflemakerLevelStage::HandOver(ILevelStage* next, Callback onFinish) {
-    ITablewareContainer* container = next ? next->TablewareContainer() : nullptr;
-    if (!container || !wafflemaker) return onFinish();
-    next->TranslateCamera(false, {});
-    container->PutObjectsFromTablewareContainer(*wafflemaker, onFinish);
 }
 
 }  // namespace julienne

@@ -65,7 +65,6 @@ private:
     void StartBakePhase();
     void OnClosed();
     void EndBakePhase();
-    void HandOver(ILevelStage* next, Callback onFinish);
 
     std::shared_ptr<WafflemakerRecipeStage> _recipeStage;
     Observable<WafflemakerLevelStageState> _state{WafflemakerLevelStageState::None};

@@ -24,7 +24,7 @@
 #include "level/tableware/ITablewareContainer.h"
 #include "level/tableware/TablewareContainer.h"
 #include "meta/hub/HubScene.h"
-#include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/ICustomerRecipes.h"
@@ -328,7 +328,7 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
+    const auto* decoration = dynamic_cast<const IFoodDecorationLevelStage*>(last);
     if (decoration && decoration->WasPremiumDecorationUsed()) {
         Log::Warning("PREMIUM DECORATION");
     } else {

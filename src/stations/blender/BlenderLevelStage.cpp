@@ -129,39 +129,23 @@ void BlenderLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onF
     // A blend left running by the next button stops here, with its sound and vibration.
     if (blender->IsBlending()) blender->StopBlend();
     blender->SetObjectsDrag();
-    ILevelStage* next = nextStage ? nextStage : NextStage();
-    if (!next) {
-        onFinish();
-        return;
-    }
-    ITablewareContainer* container = next->TablewareContainer();
-    if (!container) {
-        // Nothing to pour into: the level must go on all the same.
-        onFinish();
-        return;
-    }
-    next->TranslateCameraToLoad(false, {});
-    Node* spot =
-        container->UnloadContainerTransform() ? container->UnloadContainerTransform() : &container->CurrentTransform();
-    Ref<julienne::Blender> jug = blender.Get();
+    StageHandOver handOver{.carrier = blender,
+                           .curved = useBezier,
+                           .curveFrom = blenderTransform,
+                           .curveVia = additionalTranslateTransform,
+                           .settings = translateSettings};
     if (useBezier) {
-        std::vector<Node*> path{blenderTransform.Get(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        blender->TranslateTo(path, TransformType::Unload, translateSettings, [this, container, jug, onFinish] {
-            if (!jug) return onFinish();
-            container->PutObjectsFromTablewareContainer(*jug, [this, jug, onFinish] {
-                onFinish();
-                if (jug && blenderTransform) {
-                    jug->TranslateTo(*blenderTransform, TransformType::Default, translateSettings, {});
-                }
-            });
-        });
-        return;
+        // After a curved flight the jug goes back to its place.
+        const Ref<BlenderLevelStage> self = this;
+        const Ref<julienne::Blender> jug = blender;
+        handOver.poured = [self, jug](const Callback& finish) {
+            finish();
+            if (self && jug && self->blenderTransform) {
+                jug->TranslateTo(*self->blenderTransform, TransformType::Default, self->translateSettings, {});
+            }
+        };
     }
-    blender->TranslateTo(*spot, TransformType::Unload, translateSettings, [container, jug, onFinish] {
-        if (!jug) return onFinish();
-        container->PutObjectsFromTablewareContainer(*jug, onFinish);
-    });
+    HandOverToNext(nextStage, std::move(handOver), std::move(onFinish));
 }
 
 }  // namespace julienne

@@ -118,21 +118,16 @@ void DrinkLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFin
         clean->TranslateCamera(false, {});
         return;
     }
-    ITablewareContainer* container = next->TablewareContainer();
-    Node* spot = container ? container->UnloadContainerTransform() : nullptr;
-    if (!spot) {
-        // Nothing to take the glass over: the level must go on all the same.
-        onFinish();
-        return;
-    }
-    next->TranslateCameraToLoad(false, {});
-    if (useBezier) {
-        std::vector<Node*> path{drinkMachineGlassTransform.Get(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        glass->TranslateTo(path, TransformType::Unload, translateSettings, onFinish);
-        return;
-    }
-    glass->TranslateTo(*spot, TransformType::Unload, translateSettings, onFinish);
+    // The next stage takes the glass itself: it flies over and pours nothing.
+    HandOverToNext(next,
+                   {.carrier = glass,
+                    .curved = useBezier,
+                    .curveFrom = drinkMachineGlassTransform,
+                    .curveVia = additionalTranslateTransform,
+                    .settings = translateSettings,
+                    .needsUnloadPose = true,
+                    .pours = false},
+                   std::move(onFinish));
 }
 
 }  // namespace julienne

@@ -224,22 +224,13 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback o
     if (PlayerController* player = CachedPlayerController()) player->RemoveAllListeners();
 
     ILevelStage* next = nextStage ? nextStage : NextStage();
-    ITablewareContainer* container = next ? next->TablewareContainer() : nullptr;
-    if (!container || !panController->CurrentPan()) {
+    if (!next || !next->TablewareContainer() || !panController->CurrentPan()) {
         // Nothing to pour into: the level must go on all the same.
         onFinish();
         return;
     }
-    next->TranslateCameraToLoad(false, {});
-    PourInto(*container, std::move(onFinish));
-}
-
-void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish) {
     Pan* pan = panController->CurrentPan();
-    Ref<Pan> panRef = pan;
-    // A receiver may keep a pose of its own for a pan, which turns itself over once there.
-    Node* spot = next.CurrentTransform().Find(kPanUnloadPoseName);
-    if (!spot) spot = next.UnloadContainerTransform() ? next.UnloadContainerTransform() : &next.CurrentTransform();
+    const Ref<Pan> panRef = pan;
     // The food rides in the pan on its way, held still: walls moved this fast would fling it out. It falls free
     // again once the pan is over the receiver.
     // Food that landed in the pan after it was handed over is not among its cooked objects, but rides all the same.
@@ -271,30 +262,34 @@ void FryingPanLevelStage::PourInto(ITablewareContainer& next, Callback onFinish)
         panRef->TranslateTo(panRef->GetNode().Position() + panRef->RemoveOffset(), TransformType::Unload,
                             panRef->RemoveTranslateSettings(), {});
     };
+    StageHandOver handOver{.carrier = panRef,
+                           .curved = useBezier,
+                           .curveFrom = panTransform,
+                           .curveVia = additionalTranslateTransform,
+                           .settings = translateSettings,
+                           // A receiver may keep a pose of its own for a pan, which turns itself over once there.
+                           .ownPose = kPanUnloadPoseName,
+                           .arrived = release};
     if (useBezier) {
-        std::vector<Node*> path{panTransform.Get(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        pan->TranslateTo(path, TransformType::Unload, translateSettings, [&next, pan, onFinish, removePan, release] {
-            release();
-            next.PutObjectsFromTablewareContainer(*pan, [onFinish, removePan] {
-                onFinish();
-                removePan();
-            });
-        });
-        return;
-    }
-    pan->TranslateTo(*spot, TransformType::Unload, translateSettings, [this, &next, pan, onFinish, removePan, release] {
-        release();
-        next.PutObjectsFromTablewareContainer(*pan, [this, pan, onFinish, removePan] {
-            _finishDelay = Timer::After(this, std::max(finishStageDelay, 0.0f), [pan, onFinish, removePan] {
-                onFinish();
-                for (const Ref<Rigidbody>& body : pan->CookedObjects()) {
-                    if (body) body->SetKinematic(true);
+        handOver.poured = [removePan](const Callback& finish) {
+            finish();
+            removePan();
+        };
+    } else {
+        // After a straight flight the pan lingers over the receiver; what is still in it then leaves with it.
+        handOver.poured = [this, panRef, removePan](const Callback& finish) {
+            _finishDelay = Timer::After(this, std::max(finishStageDelay, 0.0f), [panRef, finish, removePan] {
+                finish();
+                if (panRef) {
+                    for (const Ref<Rigidbody>& body : panRef->CookedObjects()) {
+                        if (body) body->SetKinematic(true);
+                    }
                 }
                 removePan();
             });
-        });
-    });
+        };
+    }
+    HandOverToNext(next, std::move(handOver), std::move(onFinish));
 }
 
 }  // namespace julienne

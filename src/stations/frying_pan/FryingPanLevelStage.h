@@ -58,7 +58,6 @@ private:
     void OnCompleted();
     void Penalize(float penalty);
     Routine ProgressRoutine(float delay);
-    void PourInto(ITablewareContainer& next, Callback onFinish);
 
     std::shared_ptr<FryingPanRecipeStage> _recipeStage;
     std::shared_ptr<PanControllerStrategy5Timer> _timer;

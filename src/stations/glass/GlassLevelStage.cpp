@@ -60,35 +60,30 @@ void GlassLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFin
     julienne::Glass* held = glass;
     if (held) held->SetObjectsDrag();
     ILevelStage* next = nextStage ? nextStage : NextStage();
-    if (!next || !held || next->StageType() == LevelStageType::DrinkDecoration) {
+    // The drink stays where it is when the next stage works on this very glass.
+    if (!next || !held || next->StageType() == LevelStageType::DrinkDecoration || next->TablewareContainer() == held) {
         onFinish();
         return;
     }
-    ITablewareContainer* container = next->TablewareContainer();
-    Node* spot = container ? container->UnloadContainerTransform() : nullptr;
-    if (!spot || container == held) {
-        // Nothing to hand the drink to: the level must go on all the same.
-        onFinish();
-        return;
-    }
-    next->TranslateCameraToLoad(false, {});
-    Ref<julienne::Glass> moving(held);
-    auto handOver = [this, container, moving, onFinish] {
-        if (!moving) return onFinish();
-        container->PutObjectsFromTablewareContainer(*moving, [this, moving, onFinish] {
-            onFinish();
-            if (moving && glassTransform) {
-                moving->TranslateTo(*glassTransform, TransformType::Default, translateSettings, {});
-            }
-        });
-    };
-    if (useBezier) {
-        std::vector<Node*> path{glassTransform.Get(), additionalTranslateTransform.Get(), spot};
-        std::erase(path, nullptr);
-        held->TranslateTo(path, TransformType::Unload, translateSettings, handOver);
-        return;
-    }
-    held->TranslateTo(*spot, TransformType::Unload, translateSettings, handOver);
+    // The glass goes back to its place after the pour.
+    const Ref<GlassLevelStage> self = this;
+    const Ref<julienne::Glass> moving(held);
+    HandOverToNext(next,
+                   {.carrier = moving,
+                    .curved = useBezier,
+                    .curveFrom = glassTransform,
+                    .curveVia = additionalTranslateTransform,
+                    .settings = translateSettings,
+                    .needsUnloadPose = true,
+                    .poured =
+                        [self, moving](const Callback& finish) {
+                            finish();
+                            if (self && moving && self->glassTransform) {
+                                moving->TranslateTo(*self->glassTransform, TransformType::Default,
+                                                    self->translateSettings, {});
+                            }
+                        }},
+                   std::move(onFinish));
 }
 
 }  // namespace julienne

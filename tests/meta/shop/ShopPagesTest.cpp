@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/serialization/Assets.h"
 #include "foundation/settings/GameSettings.h"
+#include "kit/BraskKit.h"
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopScreenCell.h"
 #include "meta/shop/ShopScreenGroup.h"
@@ -163,6 +164,21 @@ TEST_F(ShopPagesTest, OnePossibleItemIsBoughtAtOnceAndAFailedPurchaseOpensNothin
     EXPECT_EQ(finished, 3);
     EXPECT_EQ(purchases, 1);
     for (const std::string& line : TakeKitLines()) EXPECT_EQ(line.find("buy"), std::string::npos) << line;
+}
+
+TEST_F(ShopPagesTest, APricePaidByAVideoBuysTheCellWhenTheVideoEndsLongAfterTheRequest) {
+    BraskKit::init({});
+    ASSERT_TRUE(WaitUntil(BraskKit::isInitialized, 2));
+    ShopScreenPage& page = ClosedPage(1);
+    ShopScreenCell& cell = *page.Cells().front();
+    int finished = 0;
+    page.PlayRouletteAnimation(Assets::Load<CostValue>("cost_ad_knife"), [&] { ++finished; });
+    // The request has returned; the item handed to the shop must outlive it until the video closes.
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cell.ShopItem()->IsOpen());
+    ASSERT_TRUE(WaitUntil([&] { return cell.ShopItem()->IsOpen(); }, 8));
+    EXPECT_TRUE(cell.IsOpened());
+    EXPECT_TRUE(cell.IsSelected());
 }
 
 }  // namespace julienne
