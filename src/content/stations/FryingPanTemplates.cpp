@@ -24,6 +24,7 @@
 #include "foundation/scene/AnimationEventController.h"
 #include "foundation/tween/Timeline.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/hands/HandPlace.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
@@ -124,6 +125,71 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
     return trigger;
 }
 
+constexpr const char* kPanUnloadParticles = "FryingPan/UnloadParticles";
+
+/// A haze that rises off the pan while it heats: wisps of steam when the heat is right, thick grey smoke when it is
+/// too hot. World-space, so that it trails when the pan moves.
+ParticleSystem& AddHeatHaze(Node& parent, const char* name, Color color, float rate, FloatRange size) {
+    Node& node = parent.AddChild(name, {0, 1.2f, 0});
+    return node.Add<ParticleSystem>([&](ParticleSystem& haze) {
+        ParticleSettings& s = haze.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.duration = 1;
+        s.rate = rate;
+        s.shape = EmitterShape::Cone;
+        s.radius = 3.5f;
+        s.spread = 10;
+        s.speed = {1.5f, 3};
+        s.lifetime = {1.2f, 2};
+        s.size = size;
+        s.gravity = {0, 3, 0};
+        s.sway = 2;
+        s.colors = {color};
+        s.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.6f);
+        s.alphaOverLife = Curve::Polyline({{0, 0}, {0.25f, 1}, {1, 0}});
+    });
+}
+
+/// Sparks off the heat bar's cursor: a few warm ones while the heat is right, a fierce red spray when it is too hot.
+ParticleSystem& AddBarSparks(Node& cursor, const char* name, std::vector<Color> colors, float rate) {
+    Node& node = cursor.AddChild(name, {0, 1.2f, -0.3f});
+    return node.Add<ParticleSystem>([&](ParticleSystem& sparks) {
+        ParticleSettings& s = sparks.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.duration = 0.5f;
+        s.rate = rate;
+        s.shape = EmitterShape::Cone;
+        s.spread = 35;
+        s.speed = {2, 4};
+        s.lifetime = {0.3f, 0.6f};
+        s.size = {0.35f, 0.7f};
+        s.gravity = {0, 2, 0};
+        s.colors = std::move(colors);
+        s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    });
+}
+
+/// Glistening oil that trails a piece as it falls out of the pan; played once, then back to its pool.
+void BuildPanUnloadParticles(Node& root) {
+    root.Add<ParticleSystem>([](ParticleSystem& drops) {
+        ParticleSettings& s = drops.settings;
+        s.playOnEnable = false;
+        s.loop = false;
+        s.duration = 0.4f;
+        s.rate = 30;
+        s.shape = EmitterShape::Sphere;
+        s.radius = 0.8f;
+        s.speed = {0.5f, 1.5f};
+        s.lifetime = {0.3f, 0.6f};
+        s.size = {0.2f, 0.45f};
+        s.gravity = {0, -20, 0};
+        s.colors = {Color::Hex(0xFFE9A8), Color(1, 1, 1, 0.8f)};
+        s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    });
+}
+
 // Heat bar: a frame with its zone segments, four markers and a cursor, standing in front of the pan.
 PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
     constexpr float kWidth = 14;
@@ -184,6 +250,8 @@ PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
         b.yellowImage = &yellow;
         b.greenImage = &green;
         b.xImage = &x;
+        b.defaultGrillEffect = &AddBarSparks(cursor, "Sparks", {Color::Hex(0xFFE27A), Color::Hex(0xFFC04D)}, 16);
+        b.higherGrillEffect = &AddBarSparks(cursor, "Flames", {Color::Hex(0xFFB02E), Color::Hex(0xFF7A2E)}, 45);
     });
 }
 
@@ -242,6 +310,8 @@ Pan& AddPan(Node& parent, Vector3 position) {
         g.grillTrigger = &heat;
         g.grillDuration = 2.5f;
     });
+    ParticleSystem& steam = AddHeatHaze(tilt, "Steam", Color(1, 1, 1, 0.6f), 14, {1.8f, 2.8f});
+    ParticleSystem& smoke = AddHeatHaze(tilt, "Smoke", Color(0.35f, 0.33f, 0.32f, 0.7f), 28, {2.5f, 4});
 
     auto& events = root.Add<AnimationEventController>();
     auto& clips = motion.Add<PanMotion>([&](PanMotion& m) { m.animationEventController = &events; });
@@ -273,9 +343,13 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
         p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard}}, PanStateInfo{PanState::Grill, {&guard, &lid}}};
+        p.unloadParticleSystem = Template::Named(kPanUnloadParticles);
     });
     root.Add<PanControllerStrategy1>();
-    root.Add<PanControllerStrategy5>();
+    root.Add<PanControllerStrategy5>([&](PanControllerStrategy5& strategy) {
+        strategy.defaultGrillEffect = &steam;
+        strategy.higherGrillEffect = &smoke;
+    });
     root.Add<PanController>([&](PanController& c) {
         c.pan = &pan;
         c.animationEventController = &events;
@@ -405,6 +479,11 @@ void BuildFryingPanStage(Node& root) {
     AddWall(set, "WorktopCollider", {0, -1.5f, 4}, {46, 3, 30});
 
     Pan& pan = AddPan(root, {0, 0.5f, -3});
+    // The hand holds the handle from the right, so it tilts and tosses with the pan.
+    Node& tilt = *pan.idleAnimationRotateRoot;
+    Node& grip = tilt.AddChild("HandPlace", {0, 2.45f, -kPanRadius - 8}, {-9, -90, 0});
+    grip.SetLocalScale(0.7f);
+    auto& hand = grip.Add<HandPlace>();
     Node& place = root.AddChild("PanInPlay", {0, 0.5f, 0});
     Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
@@ -425,6 +504,7 @@ void BuildFryingPanStage(Node& root) {
         stage.panControllerStrategy5ProgressBar = &heatBar;
         stage.ingameProgressBar = &timingBar;
         stage.ingameMultiProgressBar = &multiTimingBar;
+        stage.handPlace = &hand;
         // As quick as the other stations' views, so that the pan is framed while it is played.
         auto view = std::make_shared<CameraTranslateSettings>();
         view->velocity = 40;
@@ -528,6 +608,7 @@ UILevelStage& BuildFryingPanDisplay(Node& box) {
 void RegisterFryingPan() {
     Assets::AddType<FryingPanRecipeStage>();
     Template::Register(kFryingPanStage, BuildFryingPanStage);
+    Template::Register(kPanUnloadParticles, BuildPanUnloadParticles);
     Template::Register(kTimingSegment, [](Node& root) { BuildTimingSegment(root, "Segment", Color::Hex(0x6FA8DC)); });
     Template::Register(kTimingWindow, [](Node& root) { BuildTimingSegment(root, "Window", Color::Hex(0x4FC44A)); });
     RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);

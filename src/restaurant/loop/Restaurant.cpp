@@ -246,6 +246,15 @@ void Restaurant::StartLevelOnce(const std::shared_ptr<bool>& isLevelStarted) {
 }
 
 void Restaurant::CreateLevel() {
+    // The shop's close asks for this too, and a shop can be left open over a stage: the level being played must not
+    // be swapped for one that nobody starts.
+    if (Level* level = _level.Get()) {
+        const Level::State state = level->CurrentState().Value();
+        if (state == Level::State::GamePlay || state == Level::State::LastStageFinishing) {
+            Log::Warning("The level in play is kept; it is not built anew");
+            return;
+        }
+    }
     ResolveCurrentRecipe();
     CreateLevel(LevelManager::NewLevelInfo{CurrentLevelNumber(), _currentRecipe});
 }

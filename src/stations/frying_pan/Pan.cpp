@@ -4,13 +4,19 @@
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "cutting/ParticleSystemAutoDestroy.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "foundation/physics/TriggerHandler.h"
+#include "foundation/pool/PoolManager.h"
+#include "foundation/pool/TemplatePool.h"
+#include "level/Level.h"
 #include "stations/grill/Grill.h"
 
 namespace julienne {
@@ -194,6 +200,17 @@ void Pan::TriggerSetActive(bool active) {
     if (panTrigger) panTrigger->GetNode().SetActive(active);
 }
 
+void Pan::FreeObjects() {
+    TriggerSetActive(false);
+    Level* level = CachedLevel();
+    for (const Ref<Rigidbody>& body : CookedObjects()) {
+        if (!body) continue;
+        body->GetNode().SetLayer("Obstacle");
+        body->GetNode().SetParent(level ? &level->GetNode() : nullptr, true);
+    }
+    RemoveCookedObjects();
+}
+
 void Pan::JoystickPointerDown(Vector3 /*position*/) {}
 
 void Pan::JoystickDrag(Vector2 joystick) {
@@ -209,7 +226,28 @@ void Pan::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Callb
     // The frying state's objects (a lid that keeps tossed food in) must not hold the food back now.
     SetState(PanState::Unloading);
     _canRotate = false;
+    if (TriggerHandler* detect = DetectObjectsTriggerHandler()) {
+        detect->GetNode().SetActive(true);
+        _unloadExit = detect->onTriggerExitEvent.Add(
+            this, [this](TriggerHandler&, Collider& other) { PlayUnloadParticles(other); });
+    }
     RestartRoutine(_unload, UnloadRoutine(std::move(onFinishCallback)));
+}
+
+void Pan::PlayUnloadParticles(Collider& other) {
+    Rigidbody* body = other.AttachedRigidbody();
+    if (!body || body->IsKinematic() || !unloadParticleSystem) return;
+    PoolManager* pools = PoolManager::Instance();
+    TemplatePool* pool = pools ? pools->GetTemplatePool("unloadParticles", {unloadParticleSystem}) : nullptr;
+    Node* effect = pool ? pool->Pop(nullptr) : nullptr;
+    if (!effect) return;
+    // An effect without particles is left as it came.
+    ParticleSystem* particles = effect->GetInChildren<ParticleSystem>(true);
+    if (!particles) return;
+    effect->GetOrAdd<ParticleSystemAutoDestroy>();
+    effect->SetParent(&body->GetNode(), true);
+    effect->SetPosition(body->GetNode().Position());
+    particles->Play();
 }
 
 Routine Pan::UnloadRoutine(Callback onFinishCallback) {

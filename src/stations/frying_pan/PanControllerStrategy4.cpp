@@ -16,6 +16,11 @@ using AnimationType = MultiReleaseInTimeEventDesc::AnimationType;
 
 void PanControllerStrategy4::SetProgressBar(IngameMultiProgressBar* bar) { _ingameProgressBar = bar; }
 
+void PanControllerStrategy4::SetQuickTimeEvents(const std::vector<Ref<QuickTimeEvent>>& templates,
+                                                const std::vector<QuickTimeEventsPairDesc>& descs, Node& parent) {
+    _quickTimeEventsPairs = MakeQuickTimeEventsPairs(templates, descs, parent);
+}
+
 void PanControllerStrategy4::OnCreate() { _panController = Get<PanController>(); }
 
 void PanControllerStrategy4::OnDestroy() {

@@ -21,6 +21,7 @@
 #include "level/tableware/TablewareContainer.h"
 #include "meta/hub/HubScene.h"
 #include "meta/result/IResultRestaurant.h"
+#include "meta/shop/ShopPopup.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerFakes.h"
@@ -288,6 +289,31 @@ TEST_F(RestaurantLoopTest, TheDishArrivesOnTheCounterWithItsFoodAndIsTakenAwayWh
         EXPECT_FALSE(dish.GetNode().ActiveSelf());
         game->CreateNextLevel();
     }
+}
+
+TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneInPlay) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    Step();
+    // Before the tap the shop's close builds the ordered level anew, with the items now equipped.
+    Ref<Level> ordered = CurrentLevel();
+    ShopPopup::RebuildLevel()();
+    Step();
+    EXPECT_FALSE(ordered);
+    ASSERT_NE(CurrentLevel(), nullptr);
+    EXPECT_EQ(CurrentLevel()->CurrentState().Value(), State::Initialized);
+
+    // A shop left open over a stage (tapped as the order was) closes without taking the kitchen away.
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    TapOrder();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    Ref<Level> playing = CurrentLevel();
+    ShopPopup::RebuildLevel()();
+    Step();
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(CurrentLevel(), playing.Get());
+    EXPECT_EQ(playing->CurrentState().Value(), State::GamePlay);
+    CurrentLevel()->StartNextStage();
+    EXPECT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
 }
 
 int Count(const std::vector<std::string>& lines, const std::string& part) {

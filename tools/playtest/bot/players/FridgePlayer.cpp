@@ -60,6 +60,9 @@ public:
                 tookWrong = true;
                 box = Choose(*stage, false, taps);
             }
+            // A generated fridge may ask for more pieces than the wanted boxes hold: the rest may be any food that
+            // the recipe does not forbid.
+            if (!box) box = ChooseAllowed(*stage, taps);
             if (!box) {
                 problem = "no box in the fridge holds a wanted ingredient";
                 return false;
@@ -100,6 +103,19 @@ private:
                     named = named || (info.isCorrect && info.type == box->IngredientType());
                 if (box && !named && HasPieceLeft(*box)) boxes.push_back(box.Get());
             }
+        }
+        return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
+    }
+
+    /// The `turn`-th box with a piece left whose food the recipe does not forbid.
+    static FridgeContainer* ChooseAllowed(const FridgeLevelStage& stage, int turn) {
+        std::vector<FridgeContainer*> boxes;
+        for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
+            if (!box || box->IngredientType() == IngredientType::None || !HasPieceLeft(*box)) continue;
+            bool forbidden = false;
+            for (const RecipeIngredientInfo& info : stage.Recipe()->IngredientInfos())
+                forbidden = forbidden || (!info.isCorrect && info.type == box->IngredientType());
+            if (!forbidden) boxes.push_back(box.Get());
         }
         return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
     }
