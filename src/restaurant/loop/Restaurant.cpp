@@ -376,7 +376,8 @@ void Restaurant::HideCustomer(Callback onFinishCallback) {
 
 void Restaurant::TakeAwayServedDish() {
     // The empty dish goes back the way it came, and is put away once out of the picture, so that the next customer
-    // does not order over the last one's plate. A dish the customer still holds leaves with the customer.
+    // does not order over the last one's plate. A dish still in the customer's hand shrinks away with the customer's
+    // hide, and goes with the customer.
     TablewareContainer* dish = _servedDish.Get();
     _servedDish = nullptr;
     if (!dish || dish->GetNode().IsDoomed() || !dish->GetNode().ActiveInHierarchy()) return;
