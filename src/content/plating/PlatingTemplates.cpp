@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "camera/CameraTranslateSettings.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
@@ -163,24 +164,23 @@ void AddCounter(Node& root) {
     root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
         box.SetSize({kStageWidth, 44, 1});
     });
-    struct Counter {
-        operator MaterialPtr() const { return Material::Create("lit"); }
-    } lit;
-    AddProp(
-        root, "Counter",
-        Cached("plating/counter",
-               [] {
-                   // Deep enough to fill the lower screen whichever way the camera looks down at it.
-                   return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, -20);
-               }),
-        lit);
-    AddProp(
-        root, "Splashback",
-        Cached("plating/splashback",
-               [] {
-                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, 12.4f);
-               }),
-        lit);
+    // A wooden worktop and a tiled splashback with a shelf of jars and a plant: the room the dish is plated and
+    // decorated in. The dressing stands by the wall, clear of where the givers pour, and has no colliders.
+    AddProp(root, "Counter",
+            Cached("plating/counter",
+                   [] {
+                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Move(0, -2, -20).BoxUv(16);
+                   }),
+            Material::Create("lit", Color::White(), WoodTexture()));
+    AddProp(root, "Splashback",
+            Cached("plating/splashback",
+                   [] {
+                       return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Move(0, 20, 12.4f).BoxUv(12);
+                   }),
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xBFE6D8))));
+    AddProp(root, "Shelf", Cached("plating/shelf", [] { return Shelf(20); }), Material::Create("lit"),
+            {-1, 3.6f, 9.6f});
+    AddProp(root, "Plant", Cached("plating/plant", [] { return Plant(); }), Material::Create("lit"), {9, 0, 8.5f});
 }
 
 /// A look down at the spot from the front, as the portrait screen frames a dish. Like every station in the row, the

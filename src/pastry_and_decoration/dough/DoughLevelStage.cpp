@@ -41,8 +41,7 @@ const IRecipeStage* DoughLevelStage::RecipeStage() const { return _recipeStage.g
 void DoughLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (doughContainer) {
-        if (!doughTransform) doughTransform = &GetNode().AddChild("DoughHome");
-        doughTransform->SetPose(doughContainer->GetNode().Position(), doughContainer->GetNode().Rotation());
+        KeepHome(doughTransform, doughContainer->GetNode(), "DoughHome");
     }
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Dough));
 }

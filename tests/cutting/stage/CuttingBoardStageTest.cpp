@@ -34,20 +34,6 @@ namespace {
 using Phase = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 using Info = CuttingBoardRecipeStage::CuttingProgressInfo;
 
-/// Arrives at once and counts the moves.
-struct InstantCamera : ILevelCamera {
-    int moves = 0;
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback done) override {
-        ++moves;
-        if (done) done();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback done) override {
-        ++moves;
-        if (done) done();
-    }
-    void SetPose(Vector3, Quaternion) override {}
-};
-
 /// A level of the real cutting-board stage followed by a plain receiving stage, played by holding the knife down and
 /// drawing it over the food, as a finger does through the player controller.
 class CuttingBoardStageTest : public LevelTestBase {
@@ -116,7 +102,7 @@ protected:
         return static_cast<int>(std::count(interstitials.begin(), interstitials.end(), place));
     }
 
-    InstantCamera camera;
+    SnapCamera camera;
     std::string receiverName = "Receiver";
     PlayerController* player = nullptr;
     std::shared_ptr<CuttingBoardRecipeStage> recipeStage;

@@ -38,17 +38,6 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
 };
 
-class SnapCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback done) override {
-        if (done) done();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback done) override {
-        if (done) done();
-    }
-    void SetPose(Vector3, Quaternion) override {}
-};
-
 /// The real dough, oven and waffle stages in a row, with a tray after them (stage type Bowl) or a stage that has no
 /// container at all (stage type Clean).
 class PastryStageTest : public LevelTestBase {

@@ -256,6 +256,8 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
 bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction) {
     const auto screen = [] { return Text(ScreenName()); };
     std::string lastScreen;
+    int framesOnScreen = 0;
+    constexpr float kSettled = 1.2f;
     std::string rewardProblem;
     bool hubFailed = false;
     // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
@@ -274,6 +276,9 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                        framesOnScreen <= filmEvery * kResultFilmShots) {
                 Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
             }
+            // A screen's first frame is often still fading in: a second picture shows it settled.
+            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+                Shot(fmt::format("level{}-{}-settled", index + 1, now));
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)
