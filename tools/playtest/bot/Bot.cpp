@@ -262,7 +262,6 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
     bool hubFailed = false;
     // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
     // every half second of its first seconds shows it.
-    int framesOnScreen = 0;
     bool surpriseFilmed = false;
     const int filmEvery = RoundToInt(kResultFilmStep / Driver::kFrame);
     const bool back = WaitFor(
@@ -272,13 +271,15 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 lastScreen = now;
                 framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
-            } else if (now == kResultScreen && ++framesOnScreen % filmEvery == 0 &&
-                       framesOnScreen <= filmEvery * kResultFilmShots) {
-                Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
             }
-            // A screen's first frame is often still fading in: a second picture shows it settled.
-            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+            ++framesOnScreen;
+            if (now == kResultScreen) {
+                if (framesOnScreen % filmEvery == 0 && framesOnScreen <= filmEvery * kResultFilmShots)
+                    Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
+            } else if (framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen) {
+                // A screen's first frame is often still fading in: a second picture shows it settled.
                 Shot(fmt::format("level{}-{}-settled", index + 1, now));
+            }
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)
