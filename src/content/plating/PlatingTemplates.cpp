@@ -8,6 +8,7 @@
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
+#include "content/tableware/Funnel.h"
 #include "content/ui/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -59,6 +60,11 @@ void AddRing(Node& parent, const PieceShape& shape) {
     }
 }
 
+/// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
+/// its food go along its whole edge.
+constexpr float kFunnelRadius = 8;
+constexpr float kFunnelHeight = 4.5f;
+
 }  // namespace
 
 void AddTablewareBehaviour(Node& root, const std::string& piece) {
@@ -103,7 +109,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     // held still). A bowl also takes the cutting board, whose near edge dips over it and which is swept empty.
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
-    if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
+    Node* funnel = piece == "Bowl"
+                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius + 0.2f, kFunnelRadius, kFunnelHeight)
+                       : nullptr;
+    if (funnel) funnel->SetLocalPosition({0, shape.rimY, 0});
+    if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     // A pan stops upright a little before the middle and turns itself over its front rim.
     root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
@@ -147,7 +158,14 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.tablewareContainerStateInfo.emplace_back();
         plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
         plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
+        // The funnel stands only while food comes in.
+        if (funnel) {
+            plate.tablewareContainerStateInfo.emplace_back();
+            plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+            plate.tablewareContainerStateInfo.back().activateObjects = {funnel};
+        }
     });
+    if (funnel) funnel->SetActive(false);
 }
 
 namespace {

@@ -59,7 +59,7 @@ Model JugGlass() {
 
 /// The funnel's mouth and height above the jug's rim: wide enough for a board swept along its whole width.
 constexpr float kFunnelRadius = 8;
-constexpr float kFunnelHeight = 3;
+constexpr float kFunnelHeight = 5;
 
 // A clear funnel that sits in the jug's mouth while food comes in.
 Model Funnel() {
@@ -316,7 +316,7 @@ Blender& AddJug(Node& parent, Vector3 position) {
     Node& anchor = root.AddChild("Default");
     Node& spout = root.AddChild("Spout", {rim, top, 0});
     // Where the cutting board pours: it tips towards the player, its near edge just inside the funnel's far side.
-    Node& load = root.AddChild("LoadSpot", {0, top + 4.5f, 2}, {-40, 0, 0});
+    Node& load = root.AddChild("LoadSpot", {0, top + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     auto& events = root.Add<AnimationEventController>();
 
     // The pour: from the first spill, near 60 degrees, to 87 takes most of a second, so that the glass is seen to
