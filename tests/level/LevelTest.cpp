@@ -367,6 +367,27 @@ TEST_F(LevelTest, StagesMoveTheLevelsCameraToTheirViews) {
     EXPECT_FALSE(arrived);
 }
 
+TEST_F(LevelTest, AStageWithoutACameraPoseStillCallsBackSoTheLevelGoesOn) {
+    Template::Register("Blind",
+                       [](Node& root) { root.Add<TestStage>([](TestStage& stage) { stage.type = Type::Bowl; }); });
+    Template::Register("BlindLevel", [](Node& root) {
+        root.Add<Level>([](Level& level) { level.stagesTemplate = {Template::Named("Blind")}; });
+    });
+    LevelManager::Instance().levels = {Template::Named("BlindLevel")};
+    Level* level = nullptr;
+    LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; });
+    RecordingCamera camera;
+    level->InitializeLevel(RecipeOf({Type::Bowl}), &camera, nullptr);
+    LevelStage& stage = *level->CurrentLevelStages()[0];
+    LogCapture log;
+    int calls = 0;
+    stage.TranslateCamera(false, [&] { ++calls; });
+    stage.TranslateCameraToLoad(false, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(camera.moves.empty());
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+}
+
 /// Takes the food at once and notes it.
 class NotingReceiver : public HoldingContainer {
 public:

@@ -5,10 +5,12 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/foods/FoodModel.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "cutting/Cuttable.h"
 #include "engine/core/Enum.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -33,10 +35,33 @@ namespace {
 constexpr float kCell = kFridgeCellSize;
 /// The drawer's pull toward the camera (-z) for one, two and three rows.
 constexpr float kClosedZ = 14;
+constexpr const char* kShrinkPuff = "Fridge/ShrinkPuff";
+constexpr const char* kGrowPuff = "Fridge/GrowPuff";
+
+/// A little burst of sparkles where a returned piece shrinks away, or where it grows back in its box.
+void BuildPuff(Node& root, std::vector<Color> colors, float speed) {
+    root.Add<ParticleSystem>([&](ParticleSystem& puff) {
+        ParticleSettings& s = puff.settings;
+        s.playOnEnable = false;
+        s.loop = false;
+        s.duration = 0.3f;
+        s.bursts = {{0, 14}};
+        s.shape = EmitterShape::Sphere;
+        s.radius = 1;
+        s.speed = {speed * 0.6f, speed};
+        s.lifetime = {0.3f, 0.5f};
+        s.size = {0.5f, 0.9f};
+        s.drag = 3;
+        s.colors = std::move(colors);
+        s.sizeOverLife = Curve::Linear(0, 1, 1, 0.3f);
+        s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    });
+}
 const Vector3 kDrawerClosed{0, 12, kClosedZ};
 
 Color TrayColor(IngredientType type) {
-    if (type == IngredientType::None) return Color::Hex(0xDDE8EE);
+    // An empty tray is a pale mint, so the drawer reads as the fridge's own colour rather than grey boxes.
+    if (type == IngredientType::None) return Color::Hex(0xE4F6EE);
     const Food* food = FindFood(type);
     // A pale tint of the food's juice, so the shelves read as sorted by colour.
     return food ? Lerp(food->juice, Color::White(), 0.7f) : Color::Hex(0xDDE8EE);
@@ -246,9 +271,9 @@ void BuildKitchen(Node& root) {
     AddProp(root, "Floor",
             Cached("fridge/floor",
                    [] {
-                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).Paint(Color::Hex(0xC9A27A));
+                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).BoxUv(20);
                    }),
-            matte);
+            Material::Create("lit", Color::White(), WoodTexture()));
     AddProp(root, "Wall",
             Cached("fridge/wall",
                    [] {
@@ -286,6 +311,8 @@ void BuildFridgeStage(Node& root) {
         s.ingredientReturnFeedback.audioInfos = {{AudioCategoryType::Effects, "pop", 0, 0.6f, false, {0.7f, 0.8f}}};
         s.downscaleIngredientCurve = Curve::EaseInOut();
         s.upscaleIngredientCurve = Curve::EaseOut();
+        s.downscaleIngredientEffectTemplate = Template::Named(kShrinkPuff);
+        s.upscaleIngredientEffectTemplate = Template::Named(kGrowPuff);
     });
     stage.fridge = &fridge;
     stage.ingredientsSpawnController = &spawner;
@@ -383,6 +410,8 @@ void RegisterFridge() {
         if (type == FridgeContainerType::None) continue;
         Template::Register("FridgeBox_" + EnumName(type), [type](Node& root) { BuildBox(root, type); });
     }
+    Template::Register(kShrinkPuff, [](Node& root) { BuildPuff(root, {Color::White(), Color::Hex(0xDDEBFF)}, 6); });
+    Template::Register(kGrowPuff, [](Node& root) { BuildPuff(root, {Color::Hex(0xFFF3B0), Color::White()}, 4); });
     Template::Register("Fridge", BuildFridgeStage);
     Template::Register("KitchenScalesContainer", BuildScalesContainer);
     RegisterFridgeDisplay();

@@ -62,12 +62,12 @@ UICollectEffect& BuildCollectEffect(Node& parent, std::string name, UIValueCount
 }  // namespace
 
 void BuildSharedObjects(Node& canvas, Node& screens) {
-    static const bool registered = [] {
+    // The catalogue belongs to the engine, so a restarted engine needs the icons again.
+    if (!Template::Named(kCoinIcon)) {
         Template::Register(kCoinIcon, [](Node& root) { BuildCollectIcon(root, "icons/coin"); });
+    }
+    if (!Template::Named(kGemIcon))
         Template::Register(kGemIcon, [](Node& root) { BuildCollectIcon(root, "icons/gem"); });
-        return true;
-    }();
-    (void)registered;
 
     auto& manager = *screens.Get<ScreenManager>();
     Node& shared = ui::Layer(canvas, "SharedObjects");

@@ -7,6 +7,7 @@
 
 #include "content/foods/FoodModel.h"
 #include "content/foods/FoodTable.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
@@ -24,6 +25,7 @@
 #include "foundation/scene/AnimationEventController.h"
 #include "foundation/tween/Timeline.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/hands/HandPlace.h"
 #include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/FryingPanLevelStage.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
@@ -78,25 +80,16 @@ Model PanHandle() {
 }
 
 // The kitchen around the stove: a stone worktop, a black glass hob with its glowing ring, tiled wall, knobs.
-Model Worktop() { return RoundedBox({46, 3, 30}, 0.5f).Move(0, -1.5f, 4).Paint(Color::Hex(0xE9E1D4)); }
+Model Worktop() { return RoundedBox({46, 3, 30}, 0.5f).Move(0, -1.5f, 4).BoxUv(20); }
 
 Model Hob() {
-    const Model glass = RoundedBox({22, 0.4f, 17}, 0.3f).Move(0, 0.1f, 0).Paint(Color::Hex(0x18181C));
+    const Model glass = RoundedBox({22, 0.4f, 17}, 0.3f).Move(0, 0.1f, 0).Paint(Color::Hex(0x5B5272));
     const Model ring = Torus(5.6f, 0.22f, 40, 8).Move(0, 0.32f, 0).Paint(Color::Hex(0xC8401E));
     const Model small = Torus(3.2f, 0.16f, 32, 8).Move(7.5f, 0.32f, 5.5f).Paint(Color::Hex(0x55555C));
     return glass + ring + small;
 }
 
 Model Wall() { return Block({60, 40, 1}).Move(0, 16, 20).Paint(Color::Hex(0xF4F1EA)); }
-
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        const bool grout = gu < 0.05f || gv < 0.05f;
-        return grout ? Color::Hex(0xC9C2B6) : Color::Hex(0xDCEBEE);
-    });
-    return texture;
-}
 
 Model Knob() {
     return Cylinder(0.9f, 0.8f, 0.2f, 20).Paint(Color::Hex(0x2A2A2E)) +
@@ -124,9 +117,75 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
     return trigger;
 }
 
+constexpr const char* kPanUnloadParticles = "FryingPan/UnloadParticles";
+
+/// A haze that rises off the pan while it heats: wisps of steam when the heat is right, thick grey smoke when it is
+/// too hot. World-space, so that it trails when the pan moves.
+ParticleSystem& AddHeatHaze(Node& parent, const char* name, Color color, float rate, FloatRange size) {
+    Node& node = parent.AddChild(name, {0, 1.2f, 0});
+    return node.Add<ParticleSystem>([&](ParticleSystem& haze) {
+        ParticleSettings& s = haze.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.duration = 1;
+        s.rate = rate;
+        s.shape = EmitterShape::Cone;
+        s.radius = 3.5f;
+        s.spread = 10;
+        s.speed = {1.5f, 3};
+        s.lifetime = {1.2f, 2};
+        s.size = size;
+        s.gravity = {0, 3, 0};
+        s.sway = 2;
+        s.colors = {color};
+        s.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.6f);
+        s.alphaOverLife = Curve::Polyline({{0, 0}, {0.25f, 1}, {1, 0}});
+    });
+}
+
+/// Sparks off the heat bar's cursor: a few warm ones while the heat is right, a fierce red spray when it is too hot.
+ParticleSystem& AddBarSparks(Node& cursor, const char* name, std::vector<Color> colors, float rate) {
+    Node& node = cursor.AddChild(name, {0, 1.2f, -0.3f});
+    return node.Add<ParticleSystem>([&](ParticleSystem& sparks) {
+        ParticleSettings& s = sparks.settings;
+        s.playOnEnable = false;
+        s.loop = true;
+        s.duration = 0.5f;
+        s.rate = rate;
+        s.shape = EmitterShape::Cone;
+        s.spread = 35;
+        s.speed = {2, 4};
+        s.lifetime = {0.3f, 0.6f};
+        s.size = {0.35f, 0.7f};
+        s.gravity = {0, 2, 0};
+        s.colors = std::move(colors);
+        s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    });
+}
+
+/// Glistening oil that trails a piece as it falls out of the pan; played once, then back to its pool.
+void BuildPanUnloadParticles(Node& root) {
+    root.Add<ParticleSystem>([](ParticleSystem& drops) {
+        ParticleSettings& s = drops.settings;
+        s.playOnEnable = false;
+        s.loop = false;
+        s.duration = 0.4f;
+        s.rate = 30;
+        s.shape = EmitterShape::Sphere;
+        s.radius = 0.8f;
+        s.speed = {0.5f, 1.5f};
+        s.lifetime = {0.3f, 0.6f};
+        s.size = {0.2f, 0.45f};
+        s.gravity = {0, -20, 0};
+        s.colors = {Color::Hex(0xFFE9A8), Color(1, 1, 1, 0.8f)};
+        s.alphaOverLife = Curve::Linear(0, 1, 1, 0);
+    });
+}
+
 // Heat bar: a frame with its zone segments, four markers and a cursor, standing in front of the pan.
 PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
-    constexpr float kWidth = 14;
+    // Narrow enough that the frame stays on a portrait screen with a margin at each side.
+    constexpr float kWidth = 11;
     Node& bar = parent.AddChild("HeatBar", {0, 4.5f, -8.5f}, {55, 0, 0});
     AddProp(bar, "Frame", Cached([] {
                 return RoundedBox({kWidth + 0.8f, 1.6f, 0.4f}, 0.3f).Paint(Color::Hex(0x2B2730));
@@ -184,6 +243,8 @@ PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
         b.yellowImage = &yellow;
         b.greenImage = &green;
         b.xImage = &x;
+        b.defaultGrillEffect = &AddBarSparks(cursor, "Sparks", {Color::Hex(0xFFE27A), Color::Hex(0xFFC04D)}, 16);
+        b.higherGrillEffect = &AddBarSparks(cursor, "Flames", {Color::Hex(0xFFB02E), Color::Hex(0xFF7A2E)}, 45);
     });
 }
 
@@ -242,6 +303,8 @@ Pan& AddPan(Node& parent, Vector3 position) {
         g.grillTrigger = &heat;
         g.grillDuration = 2.5f;
     });
+    ParticleSystem& steam = AddHeatHaze(tilt, "Steam", Color(1, 1, 1, 0.6f), 14, {1.8f, 2.8f});
+    ParticleSystem& smoke = AddHeatHaze(tilt, "Smoke", Color(0.35f, 0.33f, 0.32f, 0.7f), 28, {2.5f, 4});
 
     auto& events = root.Add<AnimationEventController>();
     auto& clips = motion.Add<PanMotion>([&](PanMotion& m) { m.animationEventController = &events; });
@@ -273,9 +336,13 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
         p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard}}, PanStateInfo{PanState::Grill, {&guard, &lid}}};
+        p.unloadParticleSystem = Template::Named(kPanUnloadParticles);
     });
     root.Add<PanControllerStrategy1>();
-    root.Add<PanControllerStrategy5>();
+    root.Add<PanControllerStrategy5>([&](PanControllerStrategy5& strategy) {
+        strategy.defaultGrillEffect = &steam;
+        strategy.higherGrillEffect = &smoke;
+    });
     root.Add<PanController>([&](PanController& c) {
         c.pan = &pan;
         c.animationEventController = &events;
@@ -395,16 +462,23 @@ void BuildTimingSegment(Node& root, const char* name, Color color) {
 
 void BuildFryingPanStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
-    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit", Color::White(), StoneTexture()));
+    AddProp(set, "Cupboard", Cached("pan/cupboard", [] { return Cupboard(46); }), Material::Create("lit"),
+            {0, 0, -10.4f});
     AddProp(set, "Hob", Cached([] { return Hob(); }), Material::Create("lit"));
     AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDCEBEE))));
     AddProp(set, "Oil", Cached([] { return OilBottle(); }), Material::Create("lit"), {15, 0, 10});
     Node& knob = set.AddChild("Knob", {9, 0.3f, -7.2f});
     AddProp(knob, "Model", Cached([] { return Knob(); }), Material::Create("lit"));
     AddWall(set, "WorktopCollider", {0, -1.5f, 4}, {46, 3, 30});
 
     Pan& pan = AddPan(root, {0, 0.5f, -3});
+    // The hand holds the handle from the right, so it tilts and tosses with the pan.
+    Node& tilt = *pan.idleAnimationRotateRoot;
+    Node& grip = tilt.AddChild("HandPlace", {0, 2.45f, -kPanRadius - 8}, {-9, -90, 0});
+    grip.SetLocalScale(0.7f);
+    auto& hand = grip.Add<HandPlace>();
     Node& place = root.AddChild("PanInPlay", {0, 0.5f, 0});
     Node& camera = root.AddChild("Camera", {0, 30, -24}, {52, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 32, -20}, {60, 0, 0});
@@ -425,6 +499,7 @@ void BuildFryingPanStage(Node& root) {
         stage.panControllerStrategy5ProgressBar = &heatBar;
         stage.ingameProgressBar = &timingBar;
         stage.ingameMultiProgressBar = &multiTimingBar;
+        stage.handPlace = &hand;
         // As quick as the other stations' views, so that the pan is framed while it is played.
         auto view = std::make_shared<CameraTranslateSettings>();
         view->velocity = 40;
@@ -528,6 +603,7 @@ UILevelStage& BuildFryingPanDisplay(Node& box) {
 void RegisterFryingPan() {
     Assets::AddType<FryingPanRecipeStage>();
     Template::Register(kFryingPanStage, BuildFryingPanStage);
+    Template::Register(kPanUnloadParticles, BuildPanUnloadParticles);
     Template::Register(kTimingSegment, [](Node& root) { BuildTimingSegment(root, "Segment", Color::Hex(0x6FA8DC)); });
     Template::Register(kTimingWindow, [](Node& root) { BuildTimingSegment(root, "Window", Color::Hex(0x4FC44A)); });
     RegisterStageDisplay(LevelStageType::FryingPanStage, BuildFryingPanDisplay);

@@ -127,7 +127,9 @@ void LevelStage::CheckUnsuitableIngredientsExistence() {
 void LevelStage::TranslateCamera(bool immediately, Callback onFinishCallback) {
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera || !defaultCameraTransform) {
+        // An authoring fault: the camera stays where it is, but whoever waits for it must go on.
         Log::Error("Stage {} has no camera or camera pose", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(*defaultCameraTransform, cameraTranslateSettings.get(), immediately,
@@ -138,6 +140,7 @@ void LevelStage::TranslateCameraToLoad(bool immediately, Callback onFinishCallba
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera || !loadingCameraTransform) {
         Log::Error("Stage {} has no camera or loading pose", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(*loadingCameraTransform, cameraTranslateSettings.get(), immediately,
@@ -149,6 +152,7 @@ void LevelStage::TranslateCamera(Vector3 position, Quaternion rotation, const Ca
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (!camera) {
         Log::Error("Stage {} has no camera", GetNode().Name());
+        Call(onFinishCallback);
         return;
     }
     camera->TranslateTo(position, rotation, settings, immediately, std::move(onFinishCallback));
@@ -204,6 +208,11 @@ void LevelStage::FlyTo(julienne::TablewareContainer& carrier, Node& spot, const 
         return;
     }
     carrier.TranslateTo(spot, TransformType::Unload, handOver.settings, std::move(arrived));
+}
+
+void LevelStage::KeepHome(Ref<Node>& home, const Node& carrier, const std::string& name) {
+    if (!home) home = &GetNode().AddChild(name);
+    home->SetPose(carrier.Position(), carrier.Rotation());
 }
 
 void LevelStage::SetInitialCameraTransform() {

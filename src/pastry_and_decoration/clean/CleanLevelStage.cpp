@@ -17,8 +17,11 @@ const IRecipeStage* CleanLevelStage::RecipeStage() const { return _cleanRecipeSt
 void CleanLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFinish) {
     if (PlayerController* player = CachedPlayerController()) player->RemoveAllListeners();
     SetTablewareContainer(prevStage ? prevStage->TablewareContainer() : nullptr);
-    TranslateCamera(prevStage == nullptr, [this, onFinish] {
-        RestartRoutine(_timer, Countdown(levelStageDuration));
+    // The camera outlives the level: a level destroyed during the move must not be touched on arrival.
+    const Ref<CleanLevelStage> self(this);
+    TranslateCamera(prevStage == nullptr, [self, onFinish] {
+        if (!self) return;
+        self->RestartRoutine(self->_timer, self->Countdown(self->levelStageDuration));
         onFinish();
     });
 }

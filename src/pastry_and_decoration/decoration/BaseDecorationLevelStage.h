@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
@@ -21,6 +22,7 @@ public:
 
     const IRecipeStage* RecipeStage() const override { return _cachedRecipeStage.get(); }
     const R* CachedRecipeStage() const { return _cachedRecipeStage.get(); }
+    std::type_index DecorationType() const override { return typeid(T); }
     void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
                     ILevelStage* prev, ILevelStage* next) override {
         FoodDecorationLevelStage::Initialize(level, std::move(recipe), recipeStage, prev, next);

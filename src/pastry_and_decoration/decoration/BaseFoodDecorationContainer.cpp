@@ -17,9 +17,9 @@ void BaseFoodDecorationContainer::OnCreate() {
 }
 
 void BaseFoodDecorationContainer::OnDestroy() {
-    onMinProgressReached.RemoveAll();
-    onMaxProgressReached.RemoveAll();
-    onUsed.RemoveAll();
+    _onMinProgressReached.RemoveAll();
+    _onMaxProgressReached.RemoveAll();
+    _onUsed.RemoveAll();
     _spawnTimer.Dispose();
     if (_isSpawnStarted && componentsSpawnFeedback) componentsSpawnFeedback(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "input/IInteractable.h"
 #include "pastry_and_decoration/decoration/IFoodDecoration.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationContainer.h"
 
 namespace julienne {
 
@@ -15,7 +16,10 @@ class ParticleSystem;
 
 /// A held tool (a sauce bottle, a shaker): dragged over the dish by its mover, it puts out a portion at once when
 /// the finger goes down and one every `componentsSpawnDelay` seconds while it stays down.
-class BaseFoodDecorationContainer : public Component, public IDecorationPlateObject, public IInteractable {
+class BaseFoodDecorationContainer : public Component,
+                                    public IFoodDecorationContainer,
+                                    public IDecorationPlateObject,
+                                    public IInteractable {
 public:
     Ref<julienne::Mover> mover;
     /// World axes, from the dish's object parent to the working point.
@@ -33,15 +37,17 @@ public:
     /// Repeating sound and haptic while squeezing: true starts, false stops. Optional.
     std::function<void(bool start)> componentsSpawnFeedback;
 
-    Event<> onMinProgressReached, onMaxProgressReached, onUsed;
+    Event<>& OnMinProgressReached() override { return _onMinProgressReached; }
+    Event<>& OnMaxProgressReached() override { return _onMaxProgressReached; }
+    Event<>& OnUsed() override { return _onUsed; }
 
     bool IsEmpty() const { return _isEmpty; }
     bool IsSpawnStarted() const { return _isSpawnStarted; }
-    Vector3 DecorationCreationPositionOffset() const { return decorationCreationPositionOffset; }
-    Vector3 DecorationCreationRotation() const { return decorationCreationRotation; }
-    Vector3 DecorationCreationScale() const { return decorationCreationScale; }
-    virtual void StartInteract();
-    virtual void StopInteract();
+    Vector3 DecorationCreationPositionOffset() const override { return decorationCreationPositionOffset; }
+    Vector3 DecorationCreationRotation() const override { return decorationCreationRotation; }
+    Vector3 DecorationCreationScale() const override { return decorationCreationScale; }
+    void StartInteract() override;
+    void StopInteract() override;
     /// One portion now and one each period until `StopSpawn`.
     virtual void StartSpawn();
     virtual void StopSpawn();
@@ -65,6 +71,7 @@ protected:
     static void RaiseOnce(Event<>& event);
 
 private:
+    Event<> _onMinProgressReached, _onMaxProgressReached, _onUsed;
     Subscription _spawnTimer;
     bool _isSpawnStarted = false;
     bool _isEmpty = false;

@@ -17,24 +17,26 @@ void BaseFoodDecorationWithContainer::OnCreate() {
         Log::Error("Decoration {} has no tool", GetNode().Name());
         return;
     }
+    // The tool's amounts are this decoration's, through its role.
+    IFoodDecorationContainer& tool = *_container;
     Ref<BaseFoodDecorationWithContainer> self(this);
-    _container->onMinProgressReached.Add(*this, [self] {
+    tool.OnMinProgressReached().Add(*this, [self] {
         if (self) self->RaiseOnce(self->OnMinProgressReached());
     });
-    _container->onMaxProgressReached.Add(*this, [self] {
+    tool.OnMaxProgressReached().Add(*this, [self] {
         if (self) self->RaiseOnce(self->OnMaxProgressReached());
     });
-    _container->onUsed.Add(*this, [self] {
+    tool.OnUsed().Add(*this, [self] {
         if (self) self->SetIsUsed(true);
     });
 }
 
 void BaseFoodDecorationWithContainer::OnDestroy() {
     BaseDecoration::OnDestroy();
-    if (_container) {
-        _container->onMinProgressReached.Remove(*this);
-        _container->onMaxProgressReached.Remove(*this);
-        _container->onUsed.Remove(*this);
+    if (IFoodDecorationContainer* tool = Container()) {
+        tool->OnMinProgressReached().Remove(*this);
+        tool->OnMaxProgressReached().Remove(*this);
+        tool->OnUsed().Remove(*this);
     }
 }
 
@@ -59,7 +61,12 @@ void BaseFoodDecorationWithContainer::StartDecoration(Callback onFinish) {
     Ref<BaseFoodDecorationWithContainer> self(this);
     Ref<TablewareContainer> dishRef(dish);
     _pendingStart = Timer::NextFrame(*this, [self, dishRef, onFinish = std::move(onFinish)] {
-        if (!self || !self->_container || !dishRef) return;
+        if (!self) return;
+        if (!self->_container || !dishRef) {
+            // The dish went with its level in between: nothing flies, and the stage is not left waiting.
+            if (onFinish) onFinish();
+            return;
+        }
         Node& tool = self->_container->GetNode();
         self->_initialParent = tool.Parent();
         self->_initialPosition = tool.Position();

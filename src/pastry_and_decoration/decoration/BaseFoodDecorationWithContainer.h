@@ -2,21 +2,24 @@
 
 #include "input/IInteractable.h"
 #include "pastry_and_decoration/decoration/BaseDecoration.h"
+#include "pastry_and_decoration/decoration/BaseFoodDecorationContainer.h"
 #include "pastry_and_decoration/decoration/DecorationFlight.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationWithContainer.h"
 
 namespace julienne {
 
-class BaseFoodDecorationContainer;
 class TablewareContainer;
 
 /// A decoration applied with a held tool. Started, the tool flies from the plate over the dish and the finger then
 /// drives it; stopped, it flies back to its place on the plate. The tool's amounts drive this decoration's events.
-class BaseFoodDecorationWithContainer : public BaseDecoration, public IInteractable {
+class BaseFoodDecorationWithContainer : public BaseDecoration,
+                                        public IFoodDecorationWithContainer,
+                                        public IInteractable {
 public:
     DecorationFlyAnimation flyAnimation;
     DecorationFlyAnimation returnAnimation;
 
-    BaseFoodDecorationContainer* Container() const { return _container; }
+    BaseFoodDecorationContainer* Container() const override { return _container; }
     IDecorationPlateObject* DecorationPlateObject() const override;
     /// Stops any stop under way: a start always wins over an earlier return.
     void StartDecoration(Callback onFinish) override;

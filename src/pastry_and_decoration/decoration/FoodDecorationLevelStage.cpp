@@ -173,22 +173,29 @@ std::vector<Ref<BaseDecoration>> FoodDecorationLevelStage::CreateDecorations(con
                                                                              FoodDecorationValueType valueType) {
     std::vector<Ref<BaseDecoration>> made;
     const std::vector<DecorationEntry> entries = Entries();
-    Ref<FoodDecorationLevelStage> self(this);
     for (int type : types) {
-        auto entry = std::ranges::find_if(entries, [type](const DecorationEntry& e) { return e.type == type; });
-        if (entry == entries.end()) continue;
-        BaseDecoration* decoration = Instantiate<BaseDecoration>(entry->decorationTemplate, &GetNode());
-        if (!decoration) continue;
-        decoration->GetNode().SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(1);
-        decoration->Initialize(CachedLevel(), this, purchased, valueType);
-        decoration->OnMinProgressReached().Add(*this, [self](IFoodDecoration&) {
-            if (!self) return;
-            self->OnMinProgressReached.Raise();
-            self->OnMinProgressReached.RemoveAll();
-        });
-        made.emplace_back(decoration);
+        if (BaseDecoration* decoration = TryCreateDecoration(entries, type, purchased, valueType)) {
+            made.emplace_back(decoration);
+        }
     }
     return made;
+}
+
+BaseDecoration* FoodDecorationLevelStage::TryCreateDecoration(const std::vector<DecorationEntry>& entries, int type,
+                                                              bool purchased, FoodDecorationValueType valueType) {
+    auto entry = std::ranges::find_if(entries, [type](const DecorationEntry& e) { return e.type == type; });
+    if (entry == entries.end()) return nullptr;
+    BaseDecoration* decoration = Instantiate<BaseDecoration>(entry->decorationTemplate, &GetNode());
+    if (!decoration) return nullptr;
+    decoration->GetNode().SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(1);
+    decoration->Initialize(CachedLevel(), this, purchased, valueType);
+    Ref<FoodDecorationLevelStage> self(this);
+    decoration->OnMinProgressReached().Add(*this, [self](IFoodDecoration&) {
+        if (!self) return;
+        self->_onMinProgressReached.Raise();
+        self->_onMinProgressReached.RemoveAll();
+    });
+    return decoration;
 }
 
 IDecorationPlateObject* FoodDecorationLevelStage::PickAt(Vector3 screenPosition) const {
@@ -303,10 +310,11 @@ void FoodDecorationLevelStage::StartDecoration(BaseDecoration& decoration) {
     IsSkipAvailable.Set(false);
     Ref<FoodDecorationLevelStage> self(this);
     Ref<BaseDecoration> started(&decoration);
-    const int choice = _choice;
-    decoration.StartDecoration([self, started, choice] {
-        // A "ready" from a decoration that was stopped or replaced since hands nothing over.
-        if (!self || !started || self->_choice != choice || self->_currentDecoration.Get() != started.Get()) return;
+    const int start = ++_start;
+    decoration.StartDecoration([self, started, start] {
+        // A "ready" from a decoration that was stopped or replaced since hands nothing over. A newer choice that
+        // has not taken over yet (a premium decoration whose video is still playing) does not stop this one.
+        if (!self || !started || self->_start != start || self->_currentDecoration.Get() != started.Get()) return;
         std::vector<IInteractable*> listeners{self.Get()};
         if (!self->_isFinishing) {
             if (auto* receiver = dynamic_cast<IInteractable*>(started.Get())) listeners.push_back(receiver);
@@ -321,6 +329,7 @@ void FoodDecorationLevelStage::TryStopCurrentDecoration() {
     BaseDecoration* current = _currentDecoration;
     if (!current) return;
     ++_choice;
+    ++_start;
     if (PlayerController* controller = CachedPlayerController()) {
         if (auto* receiver = dynamic_cast<IInteractable*>(current)) controller->RemoveListeners({receiver});
     }
@@ -363,6 +372,7 @@ void FoodDecorationLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, C
     // blocked: after a while the stage finishes anyway.
     _pending.Add(Timer::After(*this, kLongestFinishSeconds, [self, pendingFinish, finishOnce] {
         if (!self || !*pendingFinish) return;
+        Log::Warning("{} finishes without the end of its decoration's flight", self->GetNode().Name());
         self->_skipWatch.Dispose();
         if (self->_plate) self->_plate->Hide({});
         finishOnce();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/reactive/Observable.h"
@@ -10,6 +11,8 @@
 #include "input/IInteractable.h"
 #include "level/stage/LevelStage.h"
 #include "pastry_and_decoration/decoration/IFoodDecoration.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationLevelStage.h"
+#include "pastry_and_decoration/decoration/ISkippableLevelStage.h"
 
 namespace julienne {
 
@@ -21,7 +24,10 @@ class LevelStageRatingController;
 /// The food decoration stage, apart from the dish's decoration type: it offers decorations on a plate beside the dish,
 /// lets the player take one at a time, and when the player moves on scores what was used. Decoration types are
 /// handled here as their integer values; `BaseDecorationLevelStage<T>` gives them their type.
-class FoodDecorationLevelStage : public LevelStage, public IInteractable {
+class FoodDecorationLevelStage : public LevelStage,
+                                 public IInteractable,
+                                 public ISkippableLevelStage,
+                                 public IFoodDecorationLevelStage {
 public:
     /// Screen pixels.
     static constexpr float MaxDistance = 60;
@@ -32,8 +38,7 @@ public:
     /// Seconds before the plate hides at the end.
     float plateHideDelay = 0.5f;
 
-    Event<> OnMinProgressReached, OnMaxProgressReached, OnPlateShow, OnPremiumDecorationPurchased, OnDecorationSelected,
-        OnDecorationUsed;
+    Event<> OnPlateShow, OnPremiumDecorationPurchased, OnDecorationSelected, OnDecorationUsed;
     FoodDecorationEvent OnDecorationStarted, OnDecorationFinishing;
     Observable<bool> IsSkipAvailable{true};
 
@@ -41,7 +46,11 @@ public:
     const std::vector<Ref<BaseDecoration>>& Decorations() const { return _decorations; }
     BaseDecoration* CurrentDecoration() const { return _currentDecoration; }
     DecorationObjectsPlate* Plate() const { return _plate; }
-    bool WasPremiumDecorationUsed() const { return _wasPremiumDecorationUsed; }
+    bool WasPremiumDecorationUsed() const override { return _wasPremiumDecorationUsed; }
+    /// Raised when a decoration first reaches its least amount, then emptied: heard at most once.
+    Event<>& OnMinProgressReached() override { return _onMinProgressReached; }
+    /// Never raised: nothing on offer ends the stage by being full.
+    Event<>& OnMaxProgressReached() override { return _onMaxProgressReached; }
     bool IsNonPurchasedPremiumDecorationExist() const;
     /// While the player has not been through the tutorial.
     bool IsTutorial() const;
@@ -74,6 +83,12 @@ protected:
     virtual std::vector<int> PremiumPool() const = 0;
     /// Whether the recipe stage is this dish's class.
     virtual bool AcceptsRecipeStage(const IRecipeStage* recipeStage) const = 0;
+
+public:
+    /// The dish's decoration enumeration: a display binds only to the stage of its own.
+    virtual std::type_index DecorationType() const = 0;
+
+protected:
     /// The plate object under the screen point, by a ray from the main camera against the obstacle layer.
     virtual IDecorationPlateObject* PickAt(Vector3 screenPosition) const;
 
@@ -95,6 +110,9 @@ private:
     std::optional<IngredientType> TryGetDecorationIngredient(int type) const;
     std::vector<Ref<BaseDecoration>> CreateDecorations(const std::vector<int>& types, bool purchased,
                                                        FoodDecorationValueType valueType);
+    /// The decoration of the first entry of the type, made under the stage; none without an entry.
+    BaseDecoration* TryCreateDecoration(const std::vector<DecorationEntry>& entries, int type, bool purchased,
+                                        FoodDecorationValueType valueType);
     BaseDecoration* DecorationOf(IDecorationPlateObject* object) const;
     void StartDecoration(BaseDecoration& decoration);
     void RunSkipAction(Callback onFinish);
@@ -103,6 +121,7 @@ private:
     void RemoveAllPointerListeners();
     bool IsClosing() const { return _isFinishing || !IsActiveAndEnabled(); }
 
+    Event<> _onMinProgressReached, _onMaxProgressReached;
     Ref<DecorationObjectsPlate> _plate;
     std::vector<Ref<BaseDecoration>> _decorations;
     Ref<BaseDecoration> _currentDecoration;
@@ -114,6 +133,8 @@ private:
     /// Bumped by every choice, stop and finish: a deferred start or a late advertisement result with an older
     /// number is dropped.
     int _choice = 0;
+    /// Bumped by every start and stop of a decoration: only the "ready" of the decoration in use is heard.
+    int _start = 0;
     Subscription _usedWatch, _skipWatch;
     Subscriptions _pending;
 };

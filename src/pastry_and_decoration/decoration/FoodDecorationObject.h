@@ -4,11 +4,12 @@
 
 #include "engine/scene/Component.h"
 #include "pastry_and_decoration/decoration/IFoodDecoration.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationObject.h"
 
 namespace julienne {
 
 /// The piece of a single-piece decoration: it lies on the offer plate and flies onto the dish.
-class FoodDecorationObject : public Component, public IDecorationPlateObject {
+class FoodDecorationObject : public Component, public IFoodDecorationObject, public IDecorationPlateObject {
 public:
     TransformData spawnTransformData;
     /// World axes, added to the landing point.
@@ -21,7 +22,10 @@ public:
 
     Node& Transform() const override { return GetNode(); }
     const TransformData& SpawnTransformData() const override { return spawnTransformData; }
-    void PlayDecorationFeedback() const {
+    Vector3 TargetPositionOffset() const override { return targetPositionOffset; }
+    Vector3 TargetRotation() const override { return targetRotation; }
+    Vector3 TargetScale() const override { return targetScale; }
+    void PlayDecorationFeedback() const override {
         if (decorationFeedback) decorationFeedback();
     }
 };

@@ -16,7 +16,8 @@ public:
     /// Raised by any return button when pressed.
     static Event<FoodDecorationReturnButton&>& OnClick();
 
-    BaseDecoration* Decoration() const { return _decoration; }
+    /// Empty once the decoration is gone.
+    IFoodDecoration* Decoration() const { return _decoration.Get(); }
     void Initialize(BaseDecoration* decoration) { _decoration = decoration; }
     void SetIsEnabled(bool enabled);
 

@@ -26,7 +26,8 @@ void FoodDecorationWithObject::StartDecoration(Callback onFinish) {
         if (!target) target = container->GetNode().GetInChildren<IObjectDecorable>();
     }
     Node* point = target ? target->DecorationObjectTransform() : nullptr;
-    if (!point || !_foodDecorationObject) {
+    const IFoodDecorationObject* object = _foodDecorationObject.Get();
+    if (!point || !object) {
         if (onFinish) onFinish();
         return;
     }
@@ -34,21 +35,21 @@ void FoodDecorationWithObject::StartDecoration(Callback onFinish) {
     _feedback = Timer::After(*this, decorationFeedbackDelay, [self] {
         if (self && self->_foodDecorationObject) self->_foodDecorationObject->PlayDecorationFeedback();
     });
-    Node& piece = _foodDecorationObject->GetNode();
+    Node& piece = object->Transform();
     piece.SetParent(&GetNode(), true);
     Ref<Node> pointRef(point);
-    const Vector3 end = point->Position() + _foodDecorationObject->targetPositionOffset;
-    const Quaternion endRotation = Quaternion::Euler(_foodDecorationObject->targetRotation);
+    const Vector3 end = point->Position() + object->TargetPositionOffset();
+    const Quaternion endRotation = Quaternion::Euler(object->TargetRotation());
     auto landed = [self, pointRef, onFinish = std::move(onFinish)] {
         if (!self) return;
-        if (self->_foodDecorationObject && pointRef) self->_foodDecorationObject->GetNode().SetParent(pointRef, true);
+        if (self->_foodDecorationObject && pointRef) self->_foodDecorationObject->Transform().SetParent(pointRef, true);
         self->SetIsUsed(true);
         self->RaiseOnce(self->OnMinProgressReached());
         self->RaiseOnce(self->OnMaxProgressReached());
         if (onFinish) onFinish();
     };
-    RestartRoutine(_flight, FlyDecoration(Ref<Node>(&piece), end, endRotation, _foodDecorationObject->targetScale,
-                                          flyAnimation, std::move(landed)));
+    RestartRoutine(_flight, FlyDecoration(Ref<Node>(&piece), end, endRotation, object->TargetScale(), flyAnimation,
+                                          std::move(landed)));
 }
 
 }  // namespace julienne

@@ -31,11 +31,11 @@ void ParticlesShaker::TrySpawnComponents() {
         if (ShakerParticle* particle = node->Get<ShakerParticle>()) _particles.emplace_back(particle);
     }
     _currentParticlesCount += std::max(portion, 0);
-    if (portion > 0) RaiseOnce(onUsed);
-    if (_currentParticlesCount >= particlesCount.min) RaiseOnce(onMinProgressReached);
+    if (portion > 0) RaiseOnce(OnUsed());
+    if (_currentParticlesCount >= particlesCount.min) RaiseOnce(OnMinProgressReached());
     if (_currentParticlesCount >= maximum) {
         SetIsEmpty(true);
-        RaiseOnce(onMaxProgressReached);
+        RaiseOnce(OnMaxProgressReached());
     }
 }
 

@@ -83,11 +83,11 @@ void SauceContainer::TrySpawnComponents() {
     drop->Initialize(_isInTargetArea.Value(), _currentSpline);
     _currentSpline->Append(drop->SplineSegment());
     ++_currentDropsCount;
-    RaiseOnce(onUsed);
-    if (dropsCount.min <= static_cast<float>(_currentDropsCount)) RaiseOnce(onMinProgressReached);
+    RaiseOnce(OnUsed());
+    if (dropsCount.min <= static_cast<float>(_currentDropsCount)) RaiseOnce(OnMinProgressReached());
     if (dropsCount.max <= static_cast<float>(_currentDropsCount)) {
         SetIsEmpty(true);
-        RaiseOnce(onMaxProgressReached);
+        RaiseOnce(OnMaxProgressReached());
     }
 }
 

@@ -55,7 +55,7 @@ void UIFoodDecorationLevelStage::SetLevelStage(IGameScreenStage& screenStage) {
     auto* link = dynamic_cast<Component*>(&screenStage);
     FoodDecorationLevelStage* stage = link ? link->GetNode().Get<FoodDecorationLevelStage>() : nullptr;
     if (!stage) stage = dynamic_cast<FoodDecorationLevelStage*>(&screenStage);
-    if (!stage) return;
+    if (!stage || !Serves(*stage)) return;
     _cachedDecorationLevelStage = stage;
     _stageListeners.Clear();
     for (auto& button : _returnButtons) {
@@ -63,7 +63,7 @@ void UIFoodDecorationLevelStage::SetLevelStage(IGameScreenStage& screenStage) {
     }
     _returnButtons.clear();
     Ref<UIFoodDecorationLevelStage> self(this);
-    _stageListeners.Add(stage->OnMaxProgressReached.Add(*this, [self] {
+    _stageListeners.Add(stage->OnMaxProgressReached().Add(*this, [self] {
         if (!self || !self->nextStageButton) return;
         self->nextStageButton->OnClick().RemoveAll();
         self->nextStageButton->Hide(false);
@@ -246,7 +246,7 @@ void UIFoodDecorationLevelStage::HideHint(MTweenAnimation* show, MTweenAnimation
 
 FoodDecorationReturnButton* UIFoodDecorationLevelStage::ButtonOf(const IFoodDecoration& decoration) const {
     for (const auto& button : _returnButtons) {
-        if (button && button->Decoration() == dynamic_cast<const BaseDecoration*>(&decoration)) return button;
+        if (button && button->Decoration() == &decoration) return button;
     }
     return nullptr;
 }

@@ -15,9 +15,10 @@ class FoodDecorationReturnButton;
 class IFoodDecoration;
 class UIAnimatedButtonWrapper;
 
-/// The heads-up display of the decoration stages: a title, the first-time tap and swipe hints, the skip button, the
-/// premium button and one return button per decoration on offer. Bound to a stage that is not a food decoration
-/// stage (the drink), it shows its title and hints only.
+/// The heads-up display of the decoration stages, apart from the dish's decoration type: a title, the first-time tap
+/// and swipe hints, the skip button, the premium button and one return button per decoration on offer. Bound to a
+/// stage that is not a food decoration stage of its own type (the drink), it shows its title and hints only.
+/// `UIBaseDecorationLevelStage<T>` gives it its type.
 class UIFoodDecorationLevelStage : public UILevelStage {
 public:
     NESTED_NAMED_ENUM(TutorialState, None = 0, Tap = 1, Swipe = 2);
@@ -47,6 +48,8 @@ public:
 protected:
     void ShowInternal(bool immediately) override;
     void HideInternal(bool immediately) override;
+    /// Whether this display serves the stage: a food decoration stage of its own decoration type.
+    virtual bool Serves(const FoodDecorationLevelStage& stage) const = 0;
 
 private:
     bool IsTutorial() const;

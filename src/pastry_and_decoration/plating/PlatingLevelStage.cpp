@@ -68,7 +68,11 @@ void PlatingLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFi
         StartTimer(std::move(onFinish));
         return;
     }
-    TranslateCamera(prevStage == nullptr, [this, onFinish] { StartTimer(onFinish); });
+    // The camera outlives the level: a level destroyed during the move must not be touched on arrival.
+    const Ref<PlatingLevelStage> self(this);
+    TranslateCamera(prevStage == nullptr, [self, onFinish] {
+        if (self) self->StartTimer(onFinish);
+    });
 }
 
 void PlatingLevelStage::StartTimer(Callback onStarted) {

@@ -23,7 +23,7 @@
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
 #include "meta/hub/HubScene.h"
-#include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/ICustomerRecipes.h"
@@ -245,6 +245,15 @@ void Restaurant::StartLevelOnce(const std::shared_ptr<bool>& isLevelStarted) {
 }
 
 void Restaurant::CreateLevel() {
+    // The shop's close asks for this too, and a shop can be left open over a stage: the level being played must not
+    // be swapped for one that nobody starts.
+    if (Level* level = _level.Get()) {
+        const Level::State state = level->CurrentState().Value();
+        if (state == Level::State::GamePlay || state == Level::State::LastStageFinishing) {
+            Log::Warning("The level in play is kept; it is not built anew");
+            return;
+        }
+    }
     ResolveCurrentRecipe();
     CreateLevel(LevelManager::NewLevelInfo{CurrentLevelNumber(), _currentRecipe});
 }
@@ -306,7 +315,7 @@ void Restaurant::FinishLevel(Level& level) {
     if (cameraController && customerController && customerController->ResultCameraTransform())
         cameraController->TranslateTo(*customerController->ResultCameraTransform(),
                                       customerController->ResultCameraTranslateSettings(), true, {});
-    const auto* decoration = dynamic_cast<const FoodDecorationLevelStage*>(last);
+    const auto* decoration = dynamic_cast<const IFoodDecorationLevelStage*>(last);
     if (decoration && decoration->WasPremiumDecorationUsed()) {
         Log::Warning("PREMIUM DECORATION");
     } else {

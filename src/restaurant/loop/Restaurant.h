@@ -58,7 +58,8 @@ public:
     /// Starts the ordered level. Until the ordering customer stands at the counter the start is held, and runs when
     /// it arrives; calls while one start is held or running do nothing.
     void StartCooking();
-    /// Builds the level for the current level number and the freshly resolved current recipe.
+    /// Builds the level for the current level number and the freshly resolved current recipe; nothing while a level
+    /// is being played.
     void CreateLevel();
     bool CreateLevel(const LevelManager::NewLevelInfo& newLevelInfo, std::function<void(Level&)> levelCallback = {});
     void SubscribeLevel(Level* level);

@@ -13,7 +13,7 @@ namespace julienne {
 
 namespace {
 
-/// Gives every asset an unused decimal key; bad or repeated keys are reported and replaced.
+/// Gives every asset without a key an unused decimal one; bad or repeated keys are reported and left as they are.
 template <class T, class GetKey, class SetKey>
 void AssignKeys(std::vector<std::shared_ptr<T>>& assets, GetKey getKey, SetKey setKey) {
     UniqueIDCreater::Clear();

@@ -15,7 +15,7 @@ void FridgeContainer::OnCreate() {
         if (!cuttable) continue;
         Node& node = cuttable->GetNode();
         _cuttableDatas.push_back(
-            {cuttable, node.Parent(), node.LocalPosition(), node.LocalRotation(), node.LocalScale(), true});
+            {cuttable, node.Parent(), {node.LocalPosition(), node.LocalRotation(), node.LocalScale()}, true});
         _totalMass += cuttable->KitchenScalesMass();
     }
     // An empty box has no average; 0 rather than a NaN.
@@ -51,7 +51,8 @@ void FridgeContainer::ReturnIngredient(Cuttable& cuttable) {
     data->isAvailable = true;
     Node& node = cuttable.GetNode();
     node.SetParent(data->initialParent, false);
-    node.SetLocalPosition(data->localPosition).SetLocalRotation(data->localRotation).SetLocalScale(data->localScale);
+    const TransformData& initial = data->initialLocalTransformData;
+    node.SetLocalPosition(initial.position).SetLocalRotation(initial.rotation).SetLocalScale(initial.scale);
 }
 
 void FridgeContainer::PlayCoverAnimation(bool isForward, bool immediately) {
@@ -81,11 +82,14 @@ void FridgeContainer::DisablePremiumEffect() {
     if (Node* effect = premiumEffect) effect->SetActive(false);
 }
 
-bool FridgeContainer::IsParentFor(const Cuttable& cuttable) const {
-    return GetInitialLocalTransformData(cuttable) != nullptr;
+bool FridgeContainer::IsParentFor(const Cuttable& cuttable) const { return FindData(cuttable) != nullptr; }
+
+const TransformData* FridgeContainer::GetInitialLocalTransformData(const Cuttable& cuttable) const {
+    const CuttableData* data = FindData(cuttable);
+    return data ? &data->initialLocalTransformData : nullptr;
 }
 
-const FridgeContainer::CuttableData* FridgeContainer::GetInitialLocalTransformData(const Cuttable& cuttable) const {
+const FridgeContainer::CuttableData* FridgeContainer::FindData(const Cuttable& cuttable) const {
     for (const CuttableData& data : _cuttableDatas)
         if (data.ingredient.Get() == &cuttable) return &data;
     return nullptr;

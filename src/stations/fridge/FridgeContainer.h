@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "foundation/util/TransformData.h"
 #include "restaurant/recipes/IngredientType.h"
 #include "restaurant/recipes/stages/FridgeContainerType.h"
 
@@ -21,15 +22,9 @@ public:
     struct CuttableData {
         Ref<Cuttable> ingredient;
         Ref<Node> initialParent;
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
+        /// Its local pose under `initialParent` as the box was made.
+        TransformData initialLocalTransformData;
         bool isAvailable = true;
-    };
-    struct LocalTransformData {
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
     };
 
     FridgeContainerType type = FridgeContainerType::None;
@@ -68,12 +63,13 @@ public:
     void DisablePremiumEffect();
     bool IsParentFor(const Cuttable& cuttable) const;
     /// Null for a piece the box does not know.
-    const CuttableData* GetInitialLocalTransformData(const Cuttable& cuttable) const;
+    const TransformData* GetInitialLocalTransformData(const Cuttable& cuttable) const;
 
     void OnCreate() override;
 
 private:
     CuttableData* FindData(const Cuttable& cuttable);
+    const CuttableData* FindData(const Cuttable& cuttable) const;
 
     std::vector<CuttableData> _cuttableDatas;
     float _totalMass = 0;

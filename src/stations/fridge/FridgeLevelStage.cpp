@@ -46,14 +46,9 @@ const std::vector<IngredientCountInfo>& FridgeLevelStage::IngredientCountInfos()
 }
 
 const std::vector<FridgeContainerData>* FridgeLevelStage::Layout(FridgeOpeningType& openingType) const {
-    const IRecipeStage* stage = RecipeStage();
-    if (const auto* authored = dynamic_cast<const FridgeRecipeStage*>(stage)) {
-        openingType = authored->fridgeOpeningType;
-        return &authored->fridgeContainerDatas;
-    }
-    if (const auto* record = dynamic_cast<const FridgeRecipeStageNew*>(stage)) {
-        openingType = record->fridgeOpeningType;
-        return &record->fridgeContainerDatas;
+    if (const auto* fridgeStage = dynamic_cast<const IFridgeRecipeStage*>(RecipeStage())) {
+        openingType = fridgeStage->FridgeOpeningType();
+        return &fridgeStage->FridgeContainerDatas();
     }
     openingType = FridgeOpeningType::None;
     return nullptr;

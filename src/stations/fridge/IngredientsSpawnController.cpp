@@ -6,6 +6,7 @@
 #include "camera/CameraController.h"
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "cutting/ParticleSystemAutoDestroy.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -272,7 +273,11 @@ void IngredientsSpawnController::PlayEffect(const Template& effect, Cuttable& cu
     Node* instance = ObjectCreator::CreateObject(effect, node.Parent(), true, true);
     if (!instance) return;
     instance->SetPosition(node.Position());
-    if (auto* particles = instance->GetInChildren<ParticleSystem>(true)) particles->Play();
+    if (auto* particles = instance->GetInChildren<ParticleSystem>(true)) {
+        // Back to its pool once its particles are gone, rather than kept under the level.
+        instance->GetOrAdd<ParticleSystemAutoDestroy>();
+        particles->Play();
+    }
 }
 
 }  // namespace julienne

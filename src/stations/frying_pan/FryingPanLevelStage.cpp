@@ -3,6 +3,7 @@
 #include "cutting/CuttablesController.h"
 
 #include "cutting/Cuttable.h"
+#include "economy/items/ShopItems.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "input/PlayerController.h"
 #include "level/Level.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/hands/HandPlace.h"
 #include "level/rating/LevelStageRating.h"
 #include "stations/frying_pan/FryingPanRecipeStage.h"
 #include "stations/frying_pan/Pan.h"
@@ -101,6 +103,18 @@ void FryingPanLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> reci
             default: break;
         }
     }));
+}
+
+void FryingPanLevelStage::Customize(const Customization& items) {
+    for (const auto& item : items) {
+        if (const auto* knife = dynamic_cast<const KnifeShopItem*>(item.get())) {
+            if (!handPlace) return;
+            // The equipped knife's hand replaces one left from an earlier customisation.
+            for (Hand* old : handPlace->GetNode().GetAllInChildren<Hand>(true)) old->GetNode().Destroy();
+            handPlace->CreateHand(knife->HandTemplate());
+            return;
+        }
+    }
 }
 
 void FryingPanLevelStage::Penalize(float penalty) {

@@ -8,6 +8,7 @@
 namespace julienne {
 
 class FryingPanRecipeStage;
+class HandPlace;
 class IngameMultiProgressBar;
 class IngameProgressBar;
 class PanController;
@@ -34,6 +35,8 @@ public:
     bool useBezier = false;
     /// Seconds after pouring, straight exit only.
     float finishStageDelay = 0.5f;
+    /// Where the equipped knife skin's hand rests while the pan is played.
+    Ref<julienne::HandPlace> handPlace;
 
     LevelStageType StageType() const override { return LevelStageType::FryingPanStage; }
     const IRecipeStage* RecipeStage() const override;
@@ -45,6 +48,7 @@ public:
 
     void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
                     ILevelStage* prev, ILevelStage* next) override;
+    void Customize(const Customization& items) override;
     void OnCreate() override;
 
 protected:

@@ -4,13 +4,20 @@
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
+#include "cutting/ParticleSystemAutoDestroy.h"
 #include "engine/core/Time.h"
 #include "engine/math/Scalar.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "foundation/physics/TriggerHandler.h"
+#include "foundation/pool/PoolManager.h"
+#include "foundation/pool/TemplatePool.h"
+#include "level/Level.h"
+#include "level/tableware/DragEasing.h"
 #include "stations/grill/Grill.h"
 
 namespace julienne {
@@ -118,28 +125,12 @@ Routine Pan::SlideInRoutine(Ref<Rigidbody> body, Vector3 to) {
 
 void Pan::SetObjectsDrag() {
     _dragRoutines.Clear();
-    for (Rigidbody* body : LooseFood()) _dragRoutines.Add(StartRoutine(ChangeDragRoutine(body)));
-}
-
-Routine Pan::ChangeDragRoutine(Ref<Rigidbody> body) {
-    if (!body) co_return;
-    const float startDrag = body->Drag();
-    const float startAngular = body->AngularDrag();
-    const float targetDrag = objectsDrag.Random();
-    const float targetAngular = objectsAngularDrag.Random();
-    float elapsed = 0;
-    while (elapsed < changeDragDuration) {
-        if (!body) co_return;
-        const float e = changeDragCurve.Evaluate(elapsed / changeDragDuration);
-        body->SetDrag(LerpUnclamped(startDrag, targetDrag, e));
-        body->SetAngularDrag(LerpUnclamped(startAngular, targetAngular, e));
-        co_await NextFrame{};
-        elapsed += Time::Delta();
+    for (Rigidbody* body : LooseFood()) {
+        // Drawn in this order for each body in turn.
+        const float drag = objectsDrag.Random();
+        const float angularDrag = objectsAngularDrag.Random();
+        _dragRoutines.Add(StartRoutine(EaseDrag(body, drag, angularDrag, changeDragCurve, changeDragDuration)));
     }
-    if (!body) co_return;
-    const float e = changeDragCurve.Evaluate(1);
-    body->SetDrag(LerpUnclamped(startDrag, targetDrag, e));
-    body->SetAngularDrag(LerpUnclamped(startAngular, targetAngular, e));
 }
 
 void Pan::OnFixedUpdate() {
@@ -194,6 +185,17 @@ void Pan::TriggerSetActive(bool active) {
     if (panTrigger) panTrigger->GetNode().SetActive(active);
 }
 
+void Pan::FreeObjects() {
+    TriggerSetActive(false);
+    Level* level = CachedLevel();
+    for (const Ref<Rigidbody>& body : CookedObjects()) {
+        if (!body) continue;
+        body->GetNode().SetLayer("Obstacle");
+        body->GetNode().SetParent(level ? &level->GetNode() : nullptr, true);
+    }
+    RemoveCookedObjects();
+}
+
 void Pan::JoystickPointerDown(Vector3 /*position*/) {}
 
 void Pan::JoystickDrag(Vector2 joystick) {
@@ -209,7 +211,28 @@ void Pan::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Callb
     // The frying state's objects (a lid that keeps tossed food in) must not hold the food back now.
     SetState(PanState::Unloading);
     _canRotate = false;
+    if (TriggerHandler* detect = DetectObjectsTriggerHandler()) {
+        detect->GetNode().SetActive(true);
+        _unloadExit = detect->onTriggerExitEvent.Add(
+            this, [this](TriggerHandler&, Collider& other) { PlayUnloadParticles(other); });
+    }
     RestartRoutine(_unload, UnloadRoutine(std::move(onFinishCallback)));
+}
+
+void Pan::PlayUnloadParticles(Collider& other) {
+    Rigidbody* body = other.AttachedRigidbody();
+    if (!body || body->IsKinematic() || !unloadParticleSystem) return;
+    PoolManager* pools = PoolManager::Instance();
+    TemplatePool* pool = pools ? pools->GetTemplatePool("unloadParticles", {unloadParticleSystem}) : nullptr;
+    Node* effect = pool ? pool->Pop(nullptr) : nullptr;
+    if (!effect) return;
+    // An effect without particles is left as it came.
+    ParticleSystem* particles = effect->GetInChildren<ParticleSystem>(true);
+    if (!particles) return;
+    effect->GetOrAdd<ParticleSystemAutoDestroy>();
+    effect->SetParent(&body->GetNode(), true);
+    effect->SetPosition(body->GetNode().Position());
+    particles->Play();
 }
 
 Routine Pan::UnloadRoutine(Callback onFinishCallback) {

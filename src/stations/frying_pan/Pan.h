@@ -6,12 +6,14 @@
 #include "engine/core/Enum.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Template.h"
 #include "foundation/util/MinMax.h"
 #include "input/IInteractable.h"
 #include "level/tableware/TablewareContainer.h"
 
 namespace julienne {
 
+class Collider;
 class Grill;
 class Rigidbody;
 class TriggerHandler;
@@ -56,6 +58,8 @@ public:
     /// The pour: a move of `idleAnimationRotateRoot` about its grip, seconds; the pour ends with it.
     float unloadDuration = 1.2f;
     float unloadTiltDegrees = 135;
+    /// Played on each piece that falls out as the pan pours, from the pool "unloadParticles"; optional.
+    Template unloadParticleSystem;
     /// Replaces the loose food that the frying changes the drag of and that pouring wakes: by default the live cut
     /// pieces, or the held food when there are none.
     static inline std::function<std::vector<Rigidbody*>()> looseFood;
@@ -79,6 +83,9 @@ public:
     Quaternion TargetTilt(Vector3 direction) const;
     void ApplyForceToObjects(Vector3 force, MinMaxFloat pushForce, MinMaxFloat pushTilt);
     void TriggerSetActive(bool active);
+    /// Lets go of the food: the inner trigger goes off, and every held piece moves to the "Obstacle" layer, under the
+    /// level, and off the held list.
+    void FreeObjects();
 
     // IJoystickInteractable
     void JoystickPointerDown(Vector3 position) override;
@@ -97,9 +104,9 @@ public:
 
 private:
     std::vector<Rigidbody*> LooseFood();
-    Routine ChangeDragRoutine(Ref<Rigidbody> body);
     Routine UnloadRoutine(Callback onFinishCallback);
     Routine SlideInRoutine(Ref<Rigidbody> body, Vector3 to);
+    void PlayUnloadParticles(Collider& other);
 
     bool _canRotate = true;
     bool _canPlayerRotate = false;

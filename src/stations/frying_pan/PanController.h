@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/MinMax.h"
 #include "input/IInteractable.h"
+#include "level/qte/QuickTimeEvent.h"
+#include "level/tableware/TablewareTypes.h"
 #include "stations/frying_pan/IPanControllerStrategy.h"
 
 namespace julienne {
@@ -15,7 +18,6 @@ class Animator;
 class AnimationEventController;
 class Pan;
 class PanMotion;
-class QuickTimeEvent;
 
 /// Stands between the frying-pan stage and the pan's strategies: holds the current strategy, forwards input and the
 /// stage's start and stop to it, plays the pan's animations and turns the animations' toss events into impulses.
@@ -40,6 +42,14 @@ public:
     IPanControllerStrategy* CurrentPanControllerStrategy() const { return _currentStrategy; }
     void SetPanControllerStrategy(IPanControllerStrategy* strategy) { _currentStrategy = strategy; }
     const std::vector<Ref<QuickTimeEvent>>& QuickTimeEvents() const { return quickTimeEvents; }
+    /// Rebuilds the gesture game's events from `descs` when that game is current; otherwise nothing.
+    void SetQuickTimeEvents(const std::vector<QuickTimeEventDesc>& descs);
+    /// Moves the controller's own object to the target's pose over the settings' duration, eased by their curve, and
+    /// then calls back. Stops the controller's running routines first.
+    void TranslateTo(const Node& target, const TranslateSettings& settings, Callback onFinishCallback);
+    /// The same along a curve from the current position through the targets' positions (quadratic for two targets,
+    /// else cubic through the first three), turning towards the last target's rotation.
+    void TranslateTo(const std::vector<Node*>& targets, const TranslateSettings& settings, Callback onFinishCallback);
     /// The current strategy's; an event nobody raises when there is none.
     Event<>& OnQuickTimeEventsCompleted();
 
@@ -67,6 +77,8 @@ public:
 
 private:
     void Trigger(const char* name);
+    Routine TranslateRoutine(std::vector<Vector3> points, Quaternion endRotation, TranslateSettings settings,
+                             Callback onFinishCallback);
 
     IPanControllerStrategy* _currentStrategy = nullptr;
     Event<> _noCompletion;

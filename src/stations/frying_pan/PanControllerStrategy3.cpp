@@ -21,14 +21,7 @@ void PanControllerStrategy3::OnDestroy() { onQuickTimeEventsCompleted.RemoveAll(
 
 void PanControllerStrategy3::SetQuickTimeEvents(const std::vector<Ref<QuickTimeEvent>>& templates,
                                                 const std::vector<QuickTimeEventsPairDesc>& descs, Node& parent) {
-    _quickTimeEventsPairs.clear();
-    for (const QuickTimeEventsPairDesc& desc : descs) {
-        QuickTimeEvent* event = MakeQuickTimeEvent(templates, desc.quickTimeEvent.quickTimeEventType, parent);
-        auto timing = std::make_shared<ReleaseInTimeEvent>();
-        timing->Initialize(std::make_shared<ReleaseInTimeEventDesc>(desc.releaseInTimeEventDesc));
-        _quickTimeEventsPairs.push_back(
-            {QuickTimeEventInfo{event, desc.quickTimeEvent.delay, desc.quickTimeEvent.duration}, timing});
-    }
+    _quickTimeEventsPairs = MakeQuickTimeEventsPairs(templates, descs, parent);
 }
 
 void PanControllerStrategy3::StartInteract() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/app/TimeScaleController.h"
 #include "level/qte/MultiReleaseInTimeEvent.h"
+#include "level/qte/QuickTimeEvent.h"
 #include "stations/frying_pan/IPanControllerStrategy.h"
 
 namespace julienne {
@@ -41,6 +43,10 @@ public:
     void SetMultiReleaseInTimeEvent(const MultiReleaseInTimeEvents* events);
     void SetMultiReleaseInTimeEvent(std::shared_ptr<const MultiReleaseInTimeEventDesc> desc);
     void SetProgressBar(IngameMultiProgressBar* bar);
+    /// Builds pairs as the pairs game does; the windows game keeps them and plays none.
+    void SetQuickTimeEvents(const std::vector<Ref<QuickTimeEvent>>& templates,
+                            const std::vector<QuickTimeEventsPairDesc>& descs, Node& parent);
+    std::size_t PairsCount() const { return _quickTimeEventsPairs.size(); }
 
     void StartInteract() override;
     void StopInteract() override;
@@ -57,6 +63,7 @@ private:
 
     Ref<PanController> _panController;
     Ref<IngameMultiProgressBar> _ingameProgressBar;
+    std::deque<QuickTimeEventsPair> _quickTimeEventsPairs;
     std::shared_ptr<MultiReleaseInTimeEvent> _currentMultiReleaseInTimeEvent;
     Observable<std::shared_ptr<MultiReleaseInTimeEvent>> _currentReleaseInTimeEvent;
     State _currentState = State::None;

@@ -8,6 +8,10 @@ namespace julienne {
 
 void PanControllerStrategy5Timer::Initialize(const PanControllerStrategy5TimerDesc& desc) {
     _desc = desc;
+    // Heat that cannot rise would leave a game that no hold ever ends: such a table rises at the usual pace.
+    const PanControllerStrategy5TimerDesc usual;
+    if (!(_desc->increaseProgressSpeed > 0)) _desc->increaseProgressSpeed = usual.increaseProgressSpeed;
+    if (!(_desc->increaseSpeedDamping > 0)) _desc->increaseSpeedDamping = usual.increaseSpeedDamping;
     _generalDuration.Set(desc.generalDuration);
     _correctTimeDelay.Set(desc.correctTimeDelay);
     _correctTimeDuration.Set(desc.correctTimeDuration);

@@ -13,7 +13,8 @@ namespace julienne {
 /// seconds of heat, 0..`generalDuration`; the relative values divide by it.
 ///
 /// Remote tables may hold zero or negative values: a non-positive full scale reads as relative 0 everywhere (the
-/// heat then counts as too hot), so no value is NaN and a held game still ends.
+/// heat then counts as too hot), so no value is NaN and a held game still ends; heat that would not rise while held
+/// rises at the default pace.
 class PanControllerStrategy5Timer {
 public:
     enum class State : int { None = 0, Idle = 1, InCorrectSpace = 2, OutCorrectSpace = 3, InPerfectSpace = 4 };

@@ -41,4 +41,17 @@ QuickTimeEvent* MakeQuickTimeEvent(const std::vector<Ref<QuickTimeEvent>>& templ
     return found == templates.end() ? nullptr : &MakeEvent(**found, parent);
 }
 
+std::deque<QuickTimeEventsPair> MakeQuickTimeEventsPairs(const std::vector<Ref<QuickTimeEvent>>& templates,
+                                                         const std::vector<QuickTimeEventsPairDesc>& descs,
+                                                         Node& parent) {
+    std::deque<QuickTimeEventsPair> pairs;
+    for (const QuickTimeEventsPairDesc& desc : descs) {
+        QuickTimeEvent* event = MakeQuickTimeEvent(templates, desc.quickTimeEvent.quickTimeEventType, parent);
+        auto timing = std::make_shared<ReleaseInTimeEvent>();
+        timing->Initialize(std::make_shared<ReleaseInTimeEventDesc>(desc.releaseInTimeEventDesc));
+        pairs.push_back({QuickTimeEventInfo{event, desc.quickTimeEvent.delay, desc.quickTimeEvent.duration}, timing});
+    }
+    return pairs;
+}
+
 }  // namespace julienne

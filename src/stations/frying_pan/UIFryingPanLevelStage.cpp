@@ -73,17 +73,29 @@ void UIFryingPanLevelStage::Bind(FryingPanLevelStage* stage, IGameScreenStage& s
             if (info.quickTimeEvent) AddHintListeners(*info.quickTimeEvent);
         }
     } else if (auto* three = dynamic_cast<PanControllerStrategy3*>(current)) {
+        // The hold game, a kind of the pairs game, is shown by the panel's own bar and its fill.
+        const bool hold = dynamic_cast<PanControllerStrategy2*>(current) != nullptr;
         _bindings.Add(
             three->CurrentQuickTimeEventInfo().OnChange(this, [this](const std::shared_ptr<QuickTimeEventInfo>& info) {
                 if (!info) return;
                 FromStart(progressBarHideAnimation);
                 if (info->quickTimeEvent) AddHintListeners(*info->quickTimeEvent);
             }));
-        _bindings.Add(
-            three->CurrentReleaseInTimeEvent().OnChange(this, [this](const std::shared_ptr<ReleaseInTimeEvent>& event) {
+        _bindings.Add(three->CurrentReleaseInTimeEvent().OnChange(
+            this, [this, hold](const std::shared_ptr<ReleaseInTimeEvent>& event) {
                 _timingGroup.Clear();
                 if (!event) return;
                 FromStart(progressBarShowAnimation);
+                if (hold) {
+                    const ReleaseInTimeEventDesc& desc = event->GetReleaseInTimeEventDesc();
+                    // A preset without a length has no windows to mark.
+                    const float length = desc.generalDuration > 0 ? desc.generalDuration : 1.0f;
+                    Fill(beforeCorrectSpace, desc.correctTimeDelay / length);
+                    Fill(correctSpace, (desc.correctTimeDelay + desc.correctTimeDuration) / length);
+                    _timingGroup.Add(event->RelativeProgress.Subscribe(
+                        this, [this](const float& progress) { Fill(progressBar, progress); }));
+                    return;
+                }
                 Fill(beforeCorrectSpace, event->RelativeCurvedCorrectTimeDelay());
                 Fill(correctSpace, event->RelativeCurvedCorrectTimeDuration());
                 const float w = progressBarWidth;

@@ -34,6 +34,13 @@ TEST_F(DecorationDisplayTest, FirstTimeTutorialReturnButtonsAndTheFlag) {
     auto& display = MakeDisplay();
     display.SetLevelStage(StageScreenLink::Of(stage));
     EXPECT_EQ(display.BoundStage(), &stage);
+    // Another dish's display, and the drink's, leave the hot dish's stage alone.
+    auto& salad = Node::Create("salad").Add<UISaladDecorationLevelStage>();
+    auto& drink = Node::Create("drink").Add<UIDrinkDecorationLevelStage>();
+    salad.SetLevelStage(StageScreenLink::Of(stage));
+    drink.SetLevelStage(StageScreenLink::Of(stage));
+    EXPECT_EQ(salad.BoundStage(), nullptr);
+    EXPECT_EQ(drink.BoundStage(), nullptr);
     // One button a decoration, three under the defaults' parent, all hidden and disabled.
     ASSERT_EQ(display.ReturnButtons().size(), 4u);
     EXPECT_EQ(display.ReturnButtons()[0]->GetNode().Parent()->Name(), "defaults");

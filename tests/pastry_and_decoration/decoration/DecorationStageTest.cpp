@@ -40,7 +40,7 @@ TEST_F(DecorationTest, StageOffersOnThePlateTakesAToolAndScoresWhatWasUsed) {
     auto* sauce = Find<FoodDecorationWithSauce>(stage);
     ASSERT_NE(sauce, nullptr);
     int minEvents = 0;
-    stage.OnMinProgressReached.Add(stage, [&] { ++minEvents; });
+    stage.OnMinProgressReached().Add(stage, [&] { ++minEvents; });
     stage.TryStartDecoration(sauce);
     EXPECT_TRUE(stage.IsSkipAvailable.Value());  // the choice takes effect on the next frame
     Step();
@@ -206,6 +206,27 @@ TEST_F(DecorationTest, AToolWhoseFlightNeverLandsStillLetsTheStageFinish) {
     EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finishing);
     Wait(5);
     EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finished);
+}
+
+TEST_F(DecorationTest, APremiumVideoStillPlayingLetsTheFlyingToolTakeTheFinger) {
+    BraskKit::init({});
+    ASSERT_TRUE(WaitUntil(BraskKit::isInitialized, 2));
+    HotDishDecorationLevelStage& stage = Play();
+    auto* sauce = Find<FoodDecorationWithSauce>(stage);
+    stage.TryStartDecoration(sauce);
+    Wait(0.2f);
+    // The premium button while the bottle is in the air: its video plays on past the landing.
+    stage.TryPurchasePremiumDecoration();
+    Wait(1);
+    ASSERT_TRUE(BraskKit::isShowingAdvertisement());
+    EXPECT_TRUE(stage.IsSkipAvailable.Value());
+    EXPECT_EQ(Listeners(), (std::vector<IInteractable*>{&stage, sauce}));
+
+    // Moving on now flies the bottle back and hides the plate, without waiting out any safety limit.
+    level->StartNextStage();
+    Wait(0.8f + 0.6f);
+    EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finished);
+    EXPECT_EQ(sauce->CurrentState(), FoodDecorationState::Inactive);
 }
 
 TEST_F(DecorationTest, RecipeStageOfAnotherDishIsRefused) {

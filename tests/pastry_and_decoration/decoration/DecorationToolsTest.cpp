@@ -110,8 +110,8 @@ TEST_F(DecorationToolsTest, AShakerPortionStopsAtItsMaximum) {
     auto& decoration = InUse<FoodDecorationWithParticles>();
     ParticlesShaker& shaker = *decoration.Shaker();
     int minEvents = 0, maxEvents = 0;
-    shaker.onMinProgressReached.Add(shaker, [&] { ++minEvents; });
-    shaker.onMaxProgressReached.Add(shaker, [&] { ++maxEvents; });
+    shaker.OnMinProgressReached().Add(shaker, [&] { ++minEvents; });
+    shaker.OnMaxProgressReached().Add(shaker, [&] { ++maxEvents; });
     shaker.particlesPortionSize = {3, 6};
     shaker.particlesCount = {30, 100};
     while (shaker.CurrentParticlesCount() < 98) {

@@ -19,12 +19,14 @@
 #include "level/tableware/TablewareContainer.h"
 #include "meta/hub/HubScene.h"
 #include "meta/result/IResultRestaurant.h"
+#include "meta/shop/ShopPopup.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/customers/CustomerFakes.h"
 #include "restaurant/loop/CustomerScreen.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
+#include "support/LineChecks.h"
 #include "ui/ShellFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
@@ -245,9 +247,29 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     EXPECT_NEAR((spot.Position() - home).Magnitude(), 0, 1e-3);
 }
 
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != line.npos; }));
+TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneInPlay) {
+    recipes->days = {Day({Dish("soup"), Dish("salad")})};
+    Step();
+    // Before the tap the shop's close builds the ordered level anew, with the items now equipped.
+    Ref<Level> ordered = CurrentLevel();
+    ShopPopup::RebuildLevel()();
+    Step();
+    EXPECT_FALSE(ordered);
+    ASSERT_NE(CurrentLevel(), nullptr);
+    EXPECT_EQ(CurrentLevel()->CurrentState().Value(), State::Initialized);
+
+    // A shop left open over a stage (tapped as the order was) closes without taking the kitchen away.
+    ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+    TapOrder();
+    ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+    Ref<Level> playing = CurrentLevel();
+    ShopPopup::RebuildLevel()();
+    Step();
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(CurrentLevel(), playing.Get());
+    EXPECT_EQ(playing->CurrentState().Value(), State::GamePlay);
+    CurrentLevel()->StartNextStage();
+    EXPECT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
 }
 
 TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
@@ -258,7 +280,7 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     CustomerScreen* screen = OrderScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->orderLabel->GetText(), "42");
-    EXPECT_EQ(Count(log.infos, "TrackScreen  screen:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackScreen  screen:main_menu"), 1);
     // Early taps do nothing: the area is off until the tap-to-play caption has come up.
     Wait(0.5f);
     EXPECT_FALSE(screen->activeArea->Enabled());
@@ -270,8 +292,8 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     TapOrder();
     screen->activeArea->OnPointerDownEvent().Raise(Vector3{});
     ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
-    EXPECT_EQ(Count(log.infos, "TrackLevelStarted  level:42"), 1);
-    EXPECT_EQ(Count(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackLevelStarted  level:42"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
 }
 
 TEST_F(RestaurantLoopTest, APrizeRecipeBringsTheRewardCustomerThenTheOrderWithoutASecondDecision) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "cutting/CuttablesController.h"
+#include "cutting/ParticleSystemAutoDestroy.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reactive/Timer.h"
 #include "engine/render/Camera.h"
 #include "restaurant/random/FridgeIngredients.h"
 #include "stations/fridge/FridgeFixture.h"
@@ -148,7 +150,8 @@ TEST_F(FridgeStageTest, ReturnedPiecesGoBackToTheirPlaceAndDoNotCount) {
     Start();
     FridgeContainer& box = *Box(T::Tomato_1x1);
     Cuttable* first = box.Ingredients()[0];
-    const FridgeContainer::CuttableData initial = *box.GetInitialLocalTransformData(*first);
+    const TransformData initial = *box.GetInitialLocalTransformData(*first);
+    const Node* initialParent = first->GetNode().Parent();
     TapBox(T::Tomato_1x1);
     TapBox(T::Tomato_1x1);
     ASSERT_TRUE(WaitLanded(2));
@@ -160,14 +163,21 @@ TEST_F(FridgeStageTest, ReturnedPiecesGoBackToTheirPlaceAndDoNotCount) {
     EXPECT_EQ(spawner->CurrentIngredientsCount().Value(), 1);
     EXPECT_EQ(spawner->SpawnedIngredients().size(), 1u);
     EXPECT_EQ(spawner->SpawnedIngredients()[0].Get(), first);
-    // A tap on the landed piece itself returns it too.
+    // A tap on the landed piece itself returns it too; it puffs away and back, and the puffs go back to their pool.
+    std::size_t puffs = 0;
+    auto counting = Timer::EveryFrame(
+        kUnowned, [&] { puffs = std::max(puffs, Node::FindAllInScene<ParticleSystemAutoDestroy>().size()); });
     TapPiece(*first);
     EXPECT_FLOAT_EQ(spawner->MassFactor().Value(), 0);
     EXPECT_TRUE(CuttablesController::Cuttables().empty());
-    ASSERT_TRUE(WaitUntil([&] { return first->GetNode().Parent() == initial.initialParent.Get(); }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return first->GetNode().Parent() == initialParent; }, 2));
     Wait(0.5f);
-    EXPECT_TRUE(first->GetNode().LocalPosition() == initial.localPosition);
-    EXPECT_TRUE(first->GetNode().LocalScale() == initial.localScale);
+    counting.Dispose();
+    EXPECT_GE(puffs, 1u);
+    Wait(1);
+    EXPECT_TRUE(Node::FindAllInScene<ParticleSystemAutoDestroy>().empty());
+    EXPECT_TRUE(first->GetNode().LocalPosition() == initial.position);
+    EXPECT_TRUE(first->GetNode().LocalScale() == initial.scale);
     EXPECT_TRUE(second->GetNode().IsChildOf(&box.GetNode()));
     // Back in its box it is handed out first again.
     Cuttable* again = nullptr;
@@ -187,7 +197,7 @@ TEST_F(FridgeStageTest, APieceTakenAgainWhileItGrowsIsWrittenByTheFlightAlone) {
     TapBox(T::Tomato_1x1);
     ASSERT_TRUE(WaitLanded(1));
     Cuttable& piece = *spawner->SpawnedIngredients()[0];
-    const Vector3 boxScale = Box(T::Tomato_1x1)->GetInitialLocalTransformData(piece)->localScale;
+    const Vector3 boxScale = Box(T::Tomato_1x1)->GetInitialLocalTransformData(piece)->scale;
     TapPiece(piece);
     // Wait until it is back in the box and growing.
     ASSERT_TRUE(WaitUntil([&] { return piece.GetInParent<FridgeContainer>() != nullptr; }, 2));

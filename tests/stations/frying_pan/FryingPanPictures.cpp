@@ -5,6 +5,7 @@
 
 #include "content/shell/Shell.h"
 #include "content/sounds/GameSounds.h"
+#include "economy/items/ShopItems.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -50,10 +51,13 @@ TEST_F(FryingPanPictures, SavedWhenAsked) {
         stage->panControllerStrategyInfo.descInfos->front()->descs->front().perfectConditionDuration = 1.2f;
         Level& built = Build(stage, 14);
         Observable<Level*> current(&built);
+        if (!burn) content::RegisterShell();
+        auto knife = std::make_shared<KnifeShopItem>();
+        knife->handTemplate = Template::Named(content::kDefaultHand);
+        pan->Customize({knife});
         if (!burn) {
             // The game screen over the kitchen, with the pan's panel.
             content::RegisterSounds();
-            content::RegisterShell();
             content::AddShell(Node::Create("Scene"));
             GameScreen::LevelSource() = FollowLevels(current);
             GUIManager::ShowScreen(ScreenType::GameScreen);

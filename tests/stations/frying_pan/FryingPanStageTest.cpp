@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "cutting/ParticleSystemAutoDestroy.h"
+#include "economy/items/ShopItems.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/reactive/Timer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/serialization/Assets.h"
 #include "foundation/profile/StatisticsManager.h"
+#include "level/hands/Hand.h"
+#include "level/hands/HandPlace.h"
 #include "stations/frying_pan/FryingPanFixture.h"
 #include "stations/frying_pan/PanControllerStrategy1.h"
 #include "stations/frying_pan/PanControllerStrategy5.h"
@@ -73,7 +79,12 @@ TEST_F(FryingPanStageTest, APerfectHeatGameFriesTheFoodGoldenPaysAndPoursItIntoT
 
     const int coins = built.CoinsReward();
     const float result = built.LevelResult();
+    auto* game = pan->PanController()->GetNode().Get<PanControllerStrategy5>();
+    bool steamed = false;
+    auto watch = Timer::EveryFrame(kUnowned, [&] { steamed = steamed || game->defaultGrillEffect->IsEmitting(); });
     HoverAt(0.5f, 20);
+    watch.Dispose();
+    EXPECT_TRUE(steamed) << "the pan steams while the heat is right";
     EXPECT_EQ(pan->HeatTimer()->CurrentCompleteState().Value(), CompleteState::PerfectComplete);
     EXPECT_EQ(built.CoinsReward(), coins + 10);
     EXPECT_FLOAT_EQ(built.LevelResult(), result);
@@ -86,12 +97,31 @@ TEST_F(FryingPanStageTest, APerfectHeatGameFriesTheFoodGoldenPaysAndPoursItIntoT
     EXPECT_EQ(LostPieces(), 0) << "through the tosses";
     ASSERT_TRUE(WaitUntil([&] { return !ThePan().CanRotate() && ThePan().CurrentState() == PanState::Unloading; }, 4));
     EXPECT_EQ(LostPieces(), 0) << "carried to the next container";
+    // Each piece falling out trails an effect of its own.
+    std::size_t trailing = 0;
+    auto count = Timer::EveryFrame(
+        kUnowned, [&] { trailing = std::max(trailing, Node::FindAllInScene<ParticleSystemAutoDestroy>().size()); });
     ASSERT_TRUE(WaitUntil([&] { return bowl->CurrentState().Value() == BState::Started; }, 10));
+    count.Dispose();
+    EXPECT_GE(trailing, food.size() / 2);
     EXPECT_EQ(pan->CurrentState().Value(), BState::Finished);
     EXPECT_EQ(interstitials, std::vector<std::string>{"ad_interstitial_frying_pan_completed"});
     Wait(2);
     EXPECT_EQ(LostPieces(), 0);
     EXPECT_EQ(bowl->tablewareContainer->CookedObjects().size(), food.size()) << "all the food was poured";
+}
+
+TEST_F(FryingPanStageTest, TheEquippedKnifeGivesTheHandThatRestsByTheHeatKnob) {
+    Build(HeatStage());
+    HandPlace* place = pan->handPlace;
+    ASSERT_TRUE(place);
+    Template::Register("TestHand", [](Node& root) { root.Add<Hand>(); });
+    auto knife = std::make_shared<KnifeShopItem>();
+    knife->handTemplate = Template::Named("TestHand");
+    pan->Customize({std::make_shared<PlateShopItem>(), knife});
+    pan->Customize({knife});
+    Step();
+    EXPECT_EQ(place->GetNode().GetAllInChildren<Hand>().size(), 1u) << "one hand, the last knife's";
 }
 
 TEST_F(FryingPanStageTest, HoldingTooLongBurnsTheFoodAndCostsTheMisconductPenalty) {

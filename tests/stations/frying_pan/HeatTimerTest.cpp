@@ -177,7 +177,13 @@ TEST(HeatTimerTest, ARemoteTableOfZerosAndNegativesNeitherHangsNorGivesNaN) {
     negative.increaseProgressSpeed = -1;
     negative.increaseSpeedDamping = -10;
     negative.incorrectConditionDuration = -1;
-    for (const Case& c : {Case{"zeros", zeros}, Case{"negatives", negative}}) {
+    // Only the heat's pace is off: a full scale to climb, but nothing that climbs it.
+    PanControllerStrategy5TimerDesc still;
+    still.increaseProgressSpeed = 0;
+    PanControllerStrategy5TimerDesc undamped;
+    undamped.increaseSpeedDamping = -10;
+    for (const Case& c :
+         {Case{"zeros", zeros}, Case{"negatives", negative}, Case{"no rise", still}, Case{"no damping", undamped}}) {
         PanControllerStrategy5Timer timer;
         timer.Initialize(c.desc);
         for (float value : {timer.RelativeCorrectSpaceDelay(), timer.RelativeCorrectSpace(),

@@ -5,10 +5,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reactive/Timer.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "foundation/physics/TriggerHandler.h"
 #include "level/qte/ReleaseInTimeEvent.h"
 #include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanController.h"
+#include "stations/frying_pan/PanControllerStrategy1.h"
 #include "stations/frying_pan/PanControllerStrategy3.h"
 #include "stations/frying_pan/PanControllerStrategy4.h"
 #include "support/EngineTest.h"
@@ -188,6 +191,89 @@ TEST_F(PanTest, WindowsGameCountsHitsMissesAndMissedWindows) {
     EXPECT_EQ(results, expected);
     EXPECT_FALSE(strategy.IsLastAnnouncerMissed());
     strategy.StopInteract();
+}
+
+TEST_F(PanTest, HoldGameJudgesOnReleaseIgnoresTooEarlyOnesAndCountsAPerfectHitAsSuccess) {
+    auto& strategy = pan->GetNode().Add<PanControllerStrategy2>();
+    QuickTimeEventsPairDesc pair;
+    pair.quickTimeEvent = {QuickTimeEventType::Tap, 0.2f, 1};
+    pair.releaseInTimeEventDesc.generalDuration = 2;
+    pair.releaseInTimeEventDesc.minThreshold = 0.3f;
+    pair.releaseInTimeEventDesc.correctTimeDelay = 0.8f;
+    pair.releaseInTimeEventDesc.correctTimeDuration = 0.8f;
+    pair.releaseInTimeEventDesc.perfectTimeDelay = 1.0f;
+    pair.releaseInTimeEventDesc.perfectTimeDuration = 0.3f;
+    strategy.SetQuickTimeEvents({}, {pair}, pan->GetNode());
+    strategy.StartInteract();
+    const auto event = strategy.CurrentReleaseInTimeEvent().Value();
+    ASSERT_TRUE(event);
+    Step(10);
+    EXPECT_FLOAT_EQ(event->RelativeProgress.Value(), 0) << "the bar runs only while held";
+    strategy.PointerDown({});
+    Step(6);
+    strategy.PointerUp({});  // below the threshold: no verdict, the pair waits
+    EXPECT_EQ(strategy.CurrentState(), PanControllerStrategy3::State::ReleaseInTimeEventState);
+    EXPECT_EQ(strategy.LastResult(), PanControllerStrategy3::QTEResult::None);
+    strategy.PointerDown({});
+    ASSERT_TRUE(WaitUntil([&] { return event->CurrentState.Value() == ReleaseInTimeEvent::State::PerfectTime; }, 3));
+    strategy.PointerUp({});
+    EXPECT_EQ(strategy.LastResult(), PanControllerStrategy3::QTEResult::Success);
+    strategy.StopInteract();
+}
+
+// Operations no game calls, built for tools and later games: the controller's moves, its gesture rebuild, the
+// windows game's pairs and letting go of the food.
+TEST_F(PanTest, TheControllersMovesRebuildsAndTheReleaseOfTheFood) {
+    auto* controller = pan->GetNode().Get<PanController>();
+    Node& first = Node::Create("first");
+    first.SetPosition({0, 0, 10});
+    Node& second = Node::Create("second");
+    second.SetPosition({10, 0, 10}).SetRotation(Quaternion::Euler(0, 90, 0));
+    for (bool path : {false, true}) {
+        SCOPED_TRACE(path);
+        pan->GetNode().SetPosition({}).SetRotation(Quaternion::Identity());
+        int arrived = 0;
+        const TranslateSettings settings{0.5f, 0, Curve::Linear()};
+        if (path) {
+            controller->TranslateTo(std::vector<Node*>{&first, &second}, settings, [&] { ++arrived; });
+        } else {
+            controller->TranslateTo(second, settings, [&] { ++arrived; });
+        }
+        Wait(0.25f);
+        EXPECT_EQ(arrived, 0);
+        if (path) {
+            EXPECT_GT(pan->GetNode().Position().z, 5) << "the path bends towards the first point";
+        }
+        Wait(0.5f);
+        EXPECT_EQ(arrived, 1);
+        EXPECT_TRUE(pan->GetNode().Position() == second.Position());
+        EXPECT_NEAR(Angle(pan->GetNode().Rotation(), second.Rotation()), 0, 0.1f);
+    }
+
+    auto& gestures = pan->GetNode().Add<PanControllerStrategy1>();
+    controller->quickTimeEvents = {&pan->GetNode().AddChild("tap").Add<TapQuickTimeEvent>()};
+    const std::vector<QuickTimeEventDesc> two{{QuickTimeEventType::Tap, 1, 1}, {QuickTimeEventType::Tap, 2, 1}};
+    controller->SetPanControllerStrategy(nullptr);
+    controller->SetQuickTimeEvents(two);
+    EXPECT_TRUE(gestures.FryingPanQuickTimeEventDescs().empty()) << "only the current gesture game is rebuilt";
+    controller->SetPanControllerStrategy(&gestures);
+    controller->SetQuickTimeEvents(two);
+    EXPECT_EQ(gestures.FryingPanQuickTimeEventDescs().size(), 2u);
+
+    auto& windows = pan->GetNode().Add<PanControllerStrategy4>();
+    QuickTimeEventsPairDesc pair;
+    pair.quickTimeEvent = {QuickTimeEventType::Tap, 0, 1};
+    windows.SetQuickTimeEvents(controller->QuickTimeEvents(), {pair, pair, pair}, pan->GetNode());
+    EXPECT_EQ(windows.PairsCount(), 3u);
+
+    Rigidbody& piece = Piece({1, 0, 1});
+    Node& inner = pan->GetNode().AddChild("inner");
+    pan->panTrigger = &inner.Add<TriggerHandler>();
+    pan->FreeObjects();
+    EXPECT_FALSE(inner.ActiveSelf());
+    EXPECT_TRUE(pan->CookedObjects().empty());
+    EXPECT_EQ(piece.GetNode().Layer(), Layers::Find("Obstacle"));
+    EXPECT_FALSE(piece.GetNode().IsChildOf(&pan->GetNode()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "restaurant/recipes/stages/FridgeRecipeStage.h"
 
 #include "engine/serialization/Archive.h"
+#include "stations/fridge/FridgeRecipeStageData.h"
 
 namespace julienne {
 
@@ -12,6 +13,8 @@ void FridgeRecipeStage::Fields(Archive& archive) {
     RecipeStage::Fields(archive);
     archive("fridgeContainerDatas", fridgeContainerDatas)("fridgeOpeningType", fridgeOpeningType);
 }
+
+std::string FridgeRecipeStage::Serialize() const { return FridgeRecipeStageData::Serialize(*this); }
 
 void FridgeRecipeStageNew::Fields(Archive& archive) {
     RecipeStageNew::Fields(archive);

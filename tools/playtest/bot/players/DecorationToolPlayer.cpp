@@ -10,9 +10,10 @@
 #include "foundation/settings/GameSettings.h"
 #include "level/tableware/TablewareContainer.h"
 #include "pastry_and_decoration/decoration/BaseDecoration.h"
-#include "pastry_and_decoration/decoration/BaseFoodDecorationWithContainer.h"
 #include "pastry_and_decoration/decoration/FoodDecorationLevelStage.h"
 #include "pastry_and_decoration/decoration/IFoodDecoration.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationContainer.h"
+#include "pastry_and_decoration/decoration/IFoodDecorationWithContainer.h"
 #include "pastry_and_decoration/decoration/ParticlesShaker.h"
 #include "pastry_and_decoration/decoration/SauceContainer.h"
 #include "playtest/Driver.h"
@@ -67,8 +68,8 @@ void Select(Driver& driver, Vector2 at) {
 
 /// How much a tool has put out against what the stage counts as enough; 0 before it has started.
 float Progress(const BaseDecoration& decoration) {
-    const auto* held = dynamic_cast<const BaseFoodDecorationWithContainer*>(&decoration);
-    const BaseFoodDecorationContainer* container = held ? held->Container() : nullptr;
+    const auto* held = dynamic_cast<const IFoodDecorationWithContainer*>(&decoration);
+    const IFoodDecorationContainer* container = held ? held->Container() : nullptr;
     if (const auto* bottle = dynamic_cast<const SauceContainer*>(container))
         return bottle->dropsCount.min > 0 ? static_cast<float>(bottle->CurrentDropsCount()) / bottle->dropsCount.min
                                           : 1.0f;
@@ -169,7 +170,7 @@ private:
             problem = fmt::format("picking {} started nothing", decoration.GetNode().Name());
             return false;
         }
-        if (!dynamic_cast<BaseFoodDecorationWithContainer*>(&decoration)) return true;  // a single piece has landed
+        if (!dynamic_cast<IFoodDecorationWithContainer*>(&decoration)) return true;  // a single piece has landed
         TablewareContainer* dish = stage.tablewareContainer;
         if (!dish) {
             problem = "the stage has no dish";

@@ -1,13 +1,9 @@
-#include "playtest/bot/StagePlayer.h"
-
-// Set by the build when the fridge station is in the tree; until then this file registers nothing.
-#if JULIENNE_PLAYTEST_FRIDGE
-
 #include <fmt/format.h>
 
 #include "cutting/Cuttable.h"
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
+#include "playtest/bot/StagePlayer.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "stations/fridge/Fridge.h"
 #include "stations/fridge/FridgeContainer.h"
@@ -60,6 +56,9 @@ public:
                 tookWrong = true;
                 box = Choose(*stage, false, taps);
             }
+            // A generated fridge may ask for more pieces than the wanted boxes hold: the rest may be any food that
+            // the recipe does not forbid.
+            if (!box) box = ChooseAllowed(*stage, taps);
             if (!box) {
                 problem = "no box in the fridge holds a wanted ingredient";
                 return false;
@@ -103,6 +102,19 @@ private:
         }
         return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
     }
+
+    /// The `turn`-th box with a piece left whose food the recipe does not forbid.
+    static FridgeContainer* ChooseAllowed(const FridgeLevelStage& stage, int turn) {
+        std::vector<FridgeContainer*> boxes;
+        for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
+            if (!box || box->IngredientType() == IngredientType::None || !HasPieceLeft(*box)) continue;
+            bool forbidden = false;
+            for (const RecipeIngredientInfo& info : stage.Recipe()->IngredientInfos())
+                forbidden = forbidden || (!info.isCorrect && info.type == box->IngredientType());
+            if (!forbidden) boxes.push_back(box.Get());
+        }
+        return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
+    }
 };
 
 }  // namespace
@@ -112,11 +124,3 @@ void RegisterFridgePlayer() {
 }
 
 }  // namespace julienne::playtest
-
-#else
-
-namespace julienne::playtest {
-void RegisterFridgePlayer() {}
-}  // namespace julienne::playtest
-
-#endif
