@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "kit/AdvertisementCard.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/TablewareContainer.h"
@@ -33,6 +34,12 @@ constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+/// The level's result, and the pictures taken of its first seconds with `shots`.
+constexpr const char* kResultScreen = "DefaultResultScreen";
+constexpr float kResultFilmStep = 0.5f;
+constexpr int kResultFilmShots = 14;
+/// With `shots`, the bot lets the first part of the film play before it presses on.
+constexpr float kResultFilmWatch = 4;
 constexpr const char* kRewardCustomerScreen = "RewardCustomer";
 constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
 /// The way out of both reward screens, the reward customer's free card and the seller's coins offer.
@@ -297,6 +304,10 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
     constexpr float kSettled = 1.2f;
     std::string rewardProblem;
     bool hubFailed = false;
+    // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
+    // every half second of its first seconds shows it.
+    bool surpriseFilmed = false;
+    const int filmEvery = RoundToInt(kResultFilmStep / Driver::kFrame);
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
@@ -305,9 +316,14 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
-            // A screen's first frame is often still fading in: a second picture shows it settled.
-            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+            ++framesOnScreen;
+            if (now == kResultScreen) {
+                if (framesOnScreen % filmEvery == 0 && framesOnScreen <= filmEvery * kResultFilmShots)
+                    Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
+            } else if (framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen) {
+                // A screen's first frame is often still fading in: a second picture shows it settled.
                 Shot(fmt::format("level{}-{}-settled", index + 1, now));
+            }
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)
@@ -316,6 +332,22 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // With pictures asked for, the surprise box is opened and its prize filmed as it shows.
+            if (!_options.shots.empty() && !surpriseFilmed && IsPopupOpen("SurpriseBox") && HasButton("Claim") &&
+                EventSystem::AcceptsInput()) {
+                surpriseFilmed = true;
+                Shot(fmt::format("level{}-surprise-box", index + 1));
+                std::string ignored;
+                _driver.Press("Claim", ignored);
+                // The offer's video plays to its end first.
+                WaitFor([] { return AdvertisementCard::IsShowing(); }, 1);
+                WaitFor([] { return !AdvertisementCard::IsShowing(); }, 10);
+                for (int i = 1; i <= 12; ++i) {
+                    _driver.Wait(0.25f);
+                    Shot(fmt::format("level{}-surprise-box-claimed-{:.2f}s", index + 1, i * 0.25f));
+                }
                 return false;
             }
             // The hub opens over the order after a day when the settings ask for it.
@@ -333,7 +365,10 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::vector<std::string> names = ButtonNames();
             // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
             const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
-            if (!names.empty() && now != kGameScreen && !orderWaits) {
+            // With pictures asked for, the result plays out as a watching player would let it.
+            const bool filming =
+                !_options.shots.empty() && now == kResultScreen && framesOnScreen * Driver::kFrame < kResultFilmWatch;
+            if (!names.empty() && now != kGameScreen && !orderWaits && !filming) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
