@@ -38,7 +38,7 @@ void BuildJuice(Node& root, Color juice) {
 
 void BuildIngredient(Node& root, const Food& food) {
     const FoodModel& model = FoodModel::Of(food);
-    MeshRenderer::AddTo(root, model.mesh, Material::Create("food", Color::White(), model.texture));
+    MeshRenderer::AddTo(root, model.mesh, FoodMaterial(food.type, model.texture));
     root.Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetMesh(model.mesh); });
     root.Add<Rigidbody>([&](Rigidbody& body) {
         // Heavier than a piece's smallest mass, so the halves share it; the drags keep small slices from spinning.

@@ -7,6 +7,8 @@
 #include "economy/Economy.h"
 #include "economy/day/DayProgressController.h"
 #include "engine/canvas/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/debug/DebugOptions.h"
@@ -26,6 +28,7 @@
 #include "restaurant/loop/CustomerScreen.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
+#include "support/LineChecks.h"
 #include "ui/ShellFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
@@ -227,7 +230,9 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
     TapOrder();
     ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
-    // The dish is carried from well below the spot, and the carry is cut short by the next level's build.
+    // The dish is carried from well below the spot to a point lifted off it, and the carry is cut short by the next
+    // level's build.
+    static_cast<StandInContainer&>(*Stage().tablewareContainer).resultTransformPositionOffset = {0, 4, 0};
     Stage().tablewareContainer->GetNode().SetPosition({30, -40, 0});
     CurrentLevel()->StartNextStage();
     Step();
@@ -244,6 +249,47 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     EXPECT_NEAR(spot.Position().z, home.z, 1e-3);
     Wait(5);
     EXPECT_NEAR((spot.Position() - home).Magnitude(), 0, 1e-3);
+}
+
+TEST_F(RestaurantLoopTest, TheDishArrivesOnTheCounterWithItsFoodAndIsTakenAwayWhenTheCustomerLeaves) {
+    recipes->days = {Day({Dish("soup"), Dish("salad"), Dish("stew"), Dish("pie")})};
+    Step();
+    Node& spot = *restaurant->resultTablewareContainerTransform;
+    const Vector3 home = spot.Position();
+    restaurant->resultTranslateSettings.duration = 0.3f;
+    // Wherever the last station held the dish, it stands on the counter, lifted only by its own offset.
+    struct Case {
+        float kitchenY;
+        Vector3 offset;
+    };
+    for (const Case& c : {Case{-40, {}}, Case{0, {0, 3, 0}}, Case{25, {0, 0, -2}}}) {
+        SCOPED_TRACE(c.kitchenY);
+        ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+        TapOrder();
+        ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+        auto& dish = static_cast<StandInContainer&>(*Stage().tablewareContainer);
+        dish.resultTransformPositionOffset = c.offset;
+        dish.GetNode().SetPosition({12, c.kitchenY, -30});
+        // A loose body on the dish, such as a sauce drop, rides with it however fast the carry.
+        Node& food = dish.GetNode().AddChild("food", {0, 1, 0});
+        auto& body = food.Add<Rigidbody>();
+        food.Add<SphereCollider>();
+        Step();
+        CurrentLevel()->StartNextStage();
+        const Vector3 onDish = food.Position() - dish.Position();
+        // Arrived, and not yet lifted by the customer.
+        ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
+        Wait(0.45f);
+        EXPECT_NEAR(Distance(dish.Position(), home + c.offset), 0, 1e-2);
+        EXPECT_TRUE(body.IsKinematic());
+        EXPECT_NEAR(Distance(food.Position() - dish.Position(), onDish), 0, 1e-2);
+        EXPECT_NEAR(Distance(spot.Position(), home), 0, 1e-3);
+        // The customer leaves, and the dish goes out of the picture and is put away.
+        restaurant->HideCustomer({});
+        Wait(1);
+        EXPECT_FALSE(dish.GetNode().ActiveSelf());
+        game->CreateNextLevel();
+    }
 }
 
 TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneInPlay) {
@@ -271,11 +317,6 @@ TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneIn
     EXPECT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
 }
 
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != line.npos; }));
-}
-
 TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     recipes->days = {Day({Dish("soup"), Dish("salad")})};
     StatisticsManager::Instance()->CurrentLevelNumber().Set(41);
@@ -284,7 +325,7 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     CustomerScreen* screen = OrderScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->orderLabel->GetText(), "42");
-    EXPECT_EQ(Count(log.infos, "TrackScreen  screen:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackScreen  screen:main_menu"), 1);
     // Early taps do nothing: the area is off until the tap-to-play caption has come up.
     Wait(0.5f);
     EXPECT_FALSE(screen->activeArea->Enabled());
@@ -296,8 +337,8 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     TapOrder();
     screen->activeArea->OnPointerDownEvent().Raise(Vector3{});
     ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
-    EXPECT_EQ(Count(log.infos, "TrackLevelStarted  level:42"), 1);
-    EXPECT_EQ(Count(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackLevelStarted  level:42"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
 }
 
 TEST_F(RestaurantLoopTest, APrizeRecipeBringsTheRewardCustomerThenTheOrderWithoutASecondDecision) {
