@@ -47,6 +47,8 @@ constexpr float kOnTopReach = 1.6f;
 /// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
 /// into the wood under a heap.
 constexpr float kUnderTopMargin = 0.3f;
+/// How far in from the board's edge a piece sunk below the top hangs on the edge, in the board's units.
+constexpr float kEdgeBand = 0.5f;
 /// Below this speed a piece lies still, units a second.
 constexpr float kRestingSpeed = 0.3f;
 
@@ -405,6 +407,9 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
         // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
         const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
         if (height < -kUnderTopMargin || height > kOnTopReach) continue;
+        // Nor one sunk below the top right at the edge: it hangs on the edge, wedged against what stands beside it,
+        // and the scraper passes over it.
+        if (height < 0 && !IsOnBoard(body->GetNode().Position(), -kEdgeBand)) continue;
         // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
         if (!IsOnBoard(body->GetNode().Position(), 0) && body->Velocity().Magnitude() < kRestingSpeed) continue;
         return false;

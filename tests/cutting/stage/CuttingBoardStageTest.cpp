@@ -307,10 +307,11 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
 
 TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtBesideItDoesNot) {
     // In the board's units. Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so
-    // does a piece whose middle hangs below the board's near edge, and one lying still just past the edge.
+    // does a piece whose middle hangs below the board's near edge, one lying still just past the edge, and one sunk
+    // a little below the top right at the edge, wedged there.
     RegisterTrayReceiver(receiverName);
-    for (const Vector3 caught :
-         {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f}}) {
+    for (const Vector3 caught : {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f},
+                                 Vector3{-4.67f, -0.2f, -4.97f}}) {
         SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
         GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
         Start();
