@@ -103,12 +103,15 @@ float KeyShadow(vec3 world, vec3 normal) {
                   texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, -2.0), at.z)) +
                   texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, 2.0), at.z)) +
                   texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, 2.0), at.z));
-    if (quick == 0.0 || quick == 5.0) return quick / 5.0;
+    bool edge = quick > 0.0 && quick < 5.0;
+    // A loop whose count is 0 away from edges: a software renderer, which runs pixels in lock-step groups, takes both
+    // sides of a plain branch but leaves a loop as soon as no pixel of the group needs another turn.
+    int rows = edge ? 4 : 0;
     float lit = 0.0;
-    for (int y = 0; y < 4; ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < 4; ++x) lit += texture(uShadowMap, vec3(at.xy + step * (vec2(x, y) - 1.5), at.z));
     }
-    return lit / 16.0;
+    return edge ? lit / 16.0 : quick / 5.0;
 }
 
 vec3 Shade(vec3 albedo, vec3 normal, vec3 world) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialization/Assets.h"
 #include "foundation/settings/ResourceManager.h"
 #include "stations/grill/Grillable.h"
 
@@ -76,6 +77,10 @@ Template IngredientTemplate(IngredientType type) {
 }
 
 void RegisterIngredients() {
+    // The game provides the table itself, filled here and by the icons; an authored record, if one is added, wins.
+    if (!ResourceManager::DoesInstanceExist()) {
+        Assets::Put(ResourceManager::FileName(), std::make_shared<ResourceManager>());
+    }
     std::vector<Template> templates;
     for (const Food& food : AllFoods()) {
         const Color juice = food.juice;

@@ -224,7 +224,7 @@ TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
     EXPECT_GT(tinted.g, tinted.b + 0.2f);
 }
 
-TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
+TEST_F(DrawTest, EdgesAreSmoothed) {
     const Scene scene = Kitchen();
     scene.floor->SetActive(false);
     Node& card = Node::Create("Card");
@@ -235,7 +235,8 @@ TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
         renderer.size = {8, 8};
     });
     const Bitmap picture = Frame();
-    // A flat colour on a flat background: without multisampling every pixel would be one or the other.
+    // A flat colour on a flat background: unsmoothed, every pixel would be one or the other. Multisampling smooths it,
+    // or on a software renderer the pass over the drawn picture.
     const Color32 inside = picture.At(135, static_cast<int>(scene.camera->WorldToScreenPoint({0, 3, 0}).y));
     const Color32 outside = picture.At(2, 2);
     int between = 0;
