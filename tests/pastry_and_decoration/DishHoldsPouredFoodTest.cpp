@@ -30,6 +30,10 @@ struct Dish {
     /// The top of its floor and the inner face of its walls, in the piece's own units.
     float floorY;
     float radius;
+    /// How the food comes: so many pieces from this height above the floor, at this speed downwards.
+    int count;
+    float height;
+    float speed;
 };
 
 class DishHoldsPouredFoodTest : public EngineTest, public testing::WithParamInterface<std::uint32_t> {
@@ -38,11 +42,13 @@ protected:
 };
 
 // A board tips a heap of chunky slices through the bowl's funnel: they arrive close together at some 30 units a
-// second, and the last ones land on the first. None may be driven into the floor and out under the wall.
+// second, and the last ones land on the first. A pan pours its food onto a plate from just above. None may be driven
+// into the floor and out under the wall.
 TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheWalls) {
     Node& counter = Node::Create("Counter").SetLocalPosition({0, -2, 0});
     counter.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({200, 4, 200}); });
-    for (const Dish dish : {Dish{"BowlClassic", 1.8f, 0.5f, 3.4f}, Dish{"PlateClassic", 1, 0.2f, 4.9f}}) {
+    for (const Dish dish :
+         {Dish{"BowlClassic", 1.8f, 0.5f, 3.4f, 40, 8, 24}, Dish{"PlateClassic", 1, 0.2f, 4.9f, 16, 5, 5}}) {
         SCOPED_TRACE(dish.piece);
         Node* root = Instantiate(Template::Named(dish.piece), {0, 0.45f, 0}, {});
         ASSERT_NE(root, nullptr);
@@ -53,11 +59,11 @@ TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheW
         Lcg random{GetParam()};
         std::vector<Rigidbody*> pieces;
         std::vector<std::vector<Vector3>> hulls;
-        const int count = dish.scale > 1 ? 40 : 16;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < dish.count; ++i) {
             Node& node = Node::Create("Slice");
             const float spread = inside * 0.35f;
-            node.SetPosition({random.Range(-spread, spread), floorTop + 8 + 1.4f * i, random.Range(-spread, spread)});
+            node.SetPosition(
+                {random.Range(-spread, spread), floorTop + dish.height + 1.4f * i, random.Range(-spread, spread)});
             node.SetRotation(Quaternion::Euler(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
             // A slab of lettuce or a wedge of tomato: two to three and a half units long, about one thick.
             const Vector3 size{random.Range(2, 3.5f), random.Range(0.8f, 1.2f), random.Range(1.4f, 2.2f)};
@@ -73,7 +79,7 @@ TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheW
                 body.SetMass(random.Range(0.1f, 0.7f));
                 body.SetAngularDrag(4);
             }));
-            pieces.back()->SetVelocity({0, -24, 0});
+            pieces.back()->SetVelocity({0, -dish.speed, 0});
         }
         Wait(4);
         for (size_t i = 0; i < pieces.size(); ++i) {

@@ -32,25 +32,28 @@ struct PieceShape {
     float floorY;
     float radius;
     float rimY;
+    /// The bowl takes a heap tipped from the board high above, which lands at some 30 units a second and drives the
+    /// first pieces into its floor. Plates take food from a pan held just above them.
+    bool takesHeaps = false;
 };
 
 PieceShape ShapeOf(const std::string& piece) {
-    if (piece == "Bowl") return {0.5f, 3.4f, 2.6f};
+    if (piece == "Bowl") return {0.5f, 3.4f, 2.6f, true};
     if (piece == "PiePlate") return {0.25f, 4.4f, 1.25f};
     if (piece == "WafflePlate") return {0.3f, 4.3f, 0.5f};
     return {0.2f, 4.9f, 0.7f};
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
-    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it; and out under
-    // the walls, so that food pressed into it near its edge is not pushed out of its side.
+    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it; under a heap,
+    // also out under the walls, so that food pressed into it near its edge is not pushed out of its side.
     Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
-    const float floorWidth = 2 * (shape.radius + 0.3f);
+    const float floorWidth = 2 * (shape.radius + (shape.takesHeaps ? 0.3f : 0.0f));
     floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({floorWidth, 2, floorWidth}); });
-    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. They
-    // reach down through the floor: a piece driven into the floor by the heap landing on it must meet a wall there,
-    // which pushes it back in, and not the wall's underside, which pushes it down and out under the wall.
-    const float bottom = shape.floorY - 2;
+    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. Under a
+    // heap they reach down through the floor: a piece driven into the floor near its edge must meet a wall there, which
+    // pushes it back in, and not the wall's underside, which pushes it down and out under the wall.
+    const float bottom = shape.takesHeaps ? shape.floorY - 2 : shape.floorY;
     const float height = shape.rimY + 0.8f - bottom;
     constexpr int kSides = 16;
     const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
