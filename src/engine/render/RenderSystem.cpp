@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -280,11 +281,15 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
     std::vector<const DrawItem*> solid, blended;
     std::vector<DrawItem> merged;
     const Frustum frustum(picture.view);
+    // Culled before merging: a merge of small meshes from the whole world would touch every view.
+    const ShadowSetup planned = picture.lighting.shadows ? PlanShadows(picture) : ShadowSetup{};
+    const std::optional<Frustum> mapped = planned.on ? std::optional<Frustum>(Frustum(planned.light)) : std::nullopt;
     for (const DrawItem& item : picture.items) {
         if (!item.mesh || !item.material || item.mesh->triangles.empty()) continue;
         if (item.material->state.blend == BlendMode::Opaque) {
-            // Shadow casters outside the view are kept for the shadow map.
-            if (item.castShadows || frustum.Touches(item.bounds)) solid.push_back(&item);
+            // Shadow casters outside the view are kept for the shadow map, if the map covers them.
+            const bool throwsIntoView = item.castShadows && mapped && mapped->Touches(item.bounds);
+            if (throwsIntoView || frustum.Touches(item.bounds)) solid.push_back(&item);
         } else if (frustum.Touches(item.bounds)) {
             blended.push_back(&item);
         }
@@ -300,7 +305,7 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
         picture.lighting.shadows && !casters.empty() &&
         std::ranges::any_of(picture.items, [](const DrawItem& item) { return item.receiveShadows; });
     if (wantsShadows) {
-        shadow = PlanShadows(picture);
+        shadow = planned;
         // Only what the map covers can throw a shadow into the picture.
         const Frustum lightFrustum(shadow.light);
         std::erase_if(casters, [&](const DrawItem* item) { return !lightFrustum.Touches(item->bounds); });

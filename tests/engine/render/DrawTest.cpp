@@ -339,6 +339,20 @@ TEST_F(DrawTest, StatisticsCountTheShadowMapToo) {
     EXPECT_EQ(statistics.triangles, 2 * (ball->TriangleCount() + 2));
 }
 
+TEST_F(DrawTest, SmallMeshesOfOneMaterialFarOutOfSightAreNotMergedIntoTheView) {
+    Kitchen();
+    // Few enough corners to be merged with others of its material.
+    const MeshPtr ball = Sphere(1, Color::Hex(0xFF5A4E), 6);
+    ASSERT_LE(ball->VertexCount(), 256);
+    const MaterialPtr shared = Material::Create("lit");
+    AddModel("Near", ball, {0, 3, 0}, shared);
+    // Far out of the view and of the shadow map, as another room is.
+    AddModel("Elsewhere", ball, {0, 3, 1500}, shared);
+    const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    // The floor and the near ball, each into the shadow map and into the picture.
+    EXPECT_EQ(statistics.triangles, 2 * (ball->TriangleCount() + 2));
+}
+
 TEST_F(DrawTest, DebugLinesLastTheirTime) {
     const Scene scene = Kitchen();
     Step();
