@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "level/ILevelCamera.h"
 #include "level/Level.h"
 #include "level/LevelServices.h"
 #include "level/rating/LevelStageRating.h"
@@ -16,6 +17,28 @@
 #include "support/EngineTest.h"
 
 namespace julienne {
+
+/// Puts the camera at its target at once and keeps the pose; counts the moves.
+class SnapCamera : public ILevelCamera {
+public:
+    void TranslateTo(const Node& target, const CameraTranslateSettings*, bool, Callback done) override {
+        ++moves;
+        SetPose(target.Position(), target.Rotation());
+        Call(done);
+    }
+    void TranslateTo(Vector3 p, Quaternion r, const CameraTranslateSettings*, bool, Callback done) override {
+        ++moves;
+        SetPose(p, r);
+        Call(done);
+    }
+    void SetPose(Vector3 p, Quaternion r) override {
+        position = p;
+        rotation = r;
+    }
+    Vector3 position;
+    Quaternion rotation;
+    int moves = 0;
+};
 
 /// A station whose start and exit work either report at once or wait for the test to release them.
 class TestStage : public LevelStage {

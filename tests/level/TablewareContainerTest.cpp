@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/physics/TriggerHandler.h"
 #include "level/Level.h"
+#include "level/TestTray.h"
 #include "level/tableware/TablewareContainer.h"
 #include "support/EngineTest.h"
 #include "support/PanAndBowlScene.h"
@@ -34,30 +35,8 @@ protected:
     TippingContainer& MakeTray(const std::string& name, Vector3 position, Node* parent) {
         Node& root = Node::CreateDormant(name, parent);
         root.SetLocalPosition(position);
-        for (const WallLayout& wall : LayTray({}, kInner, kHeight, 0.5f)) {
-            Node& node = root.AddChild("wall", wall.position);
-            node.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(wall.size); });
-        }
-        Node& anchor = root.AddChild("default", {0, 0, 0});
-        Node& unload = root.AddChild("unload", {kInner.x / 2, kHeight, 0});
-        Node& food = root.AddChild("food");
-        // Where a giver's rim goes to pour into this one: above the middle, turned over.
-        // Turned over its +x rim, the giver rises over the rim and pours its food down past it.
-        Node& spot = root.AddChild("spot", {-3, kHeight + 6, 0}, {0, 0, -150});
-        Node& volume = root.AddChild("volume", {0, kHeight / 2, 0});
-        volume.Add<BoxCollider>([](BoxCollider& box) {
-            box.SetSize({kInner.x, kHeight, kInner.z});
-            box.SetTrigger(true);
-        });
-        auto& trigger = volume.Add<TriggerHandler>();
-        volume.SetActive(false);
-        auto& container = root.Add<TippingContainer>([&](TippingContainer& c) {
-            c.defaultTransform = &anchor;
-            c.unloadTransform = &unload;
-            c.objectParentTransform = &food;
-            c.unloadContainerTransform = &spot;
-            c.detectObjectsTriggerHandler = &trigger;
-        });
+        // Turned over its +x rim, a giver rises over the rim and pours its food down past it.
+        auto& container = AddTestTray<TippingContainer>(root, kInner, kHeight, -3);
         root.Wake();
         return container;
     }

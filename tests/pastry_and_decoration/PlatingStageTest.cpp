@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../level/LevelFixture.h"
+#include "../level/TestTray.h"
 #include "content/plating/PlatingTemplates.h"
 #include "content/skins/SkinModels.h"
 #include "economy/items/ShopItems.h"
@@ -77,27 +78,7 @@ constexpr Vector3 kInner{10, 0, 10};
 constexpr float kHeight = 3;
 
 BoxContainer& AddBox(Node& root) {
-    for (const WallLayout& wall : LayTray({}, kInner, kHeight, 0.5f)) {
-        Node& node = root.AddChild("wall", wall.position);
-        node.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(wall.size); });
-    }
-    Node& anchor = root.AddChild("default");
-    Node& unload = root.AddChild("unload", {kInner.x / 2, kHeight, 0});
-    Node& food = root.AddChild("food");
-    Node& spot = root.AddChild("spot", {-2, kHeight + 6, 0}, {0, 0, -150});
-    Node& volume = root.AddChild("volume", {0, kHeight / 2, 0});
-    volume.Add<BoxCollider>([](BoxCollider& box) {
-        box.SetSize({kInner.x, kHeight, kInner.z});
-        box.SetTrigger(true);
-    });
-    auto& trigger = volume.Add<TriggerHandler>();
-    volume.SetActive(false);
-    return root.Add<BoxContainer>([&](BoxContainer& c) {
-        c.defaultTransform = &anchor;
-        c.unloadTransform = &unload;
-        c.objectParentTransform = &food;
-        c.unloadContainerTransform = &spot;
-        c.detectObjectsTriggerHandler = &trigger;
+    return AddTestTray<BoxContainer>(root, kInner, kHeight, -2, [](BoxContainer& c) {
         c.removeOffset = {0, 0, -40};
         c.removeTranslateSettings = TranslateSettings{0.8f};
     });
@@ -195,7 +176,7 @@ struct Kind {
     float radius;
 };
 
-TEST_F(PlatingStageTest, FoodSlidesFromThePreviousContainerOntoTheTablewareWithNoneLost) {
+TEST_F(PlatingStageTest, FoodSlidesOntoTheTablewareAndOnIntoTheNextContainerWithNoneLost) {
     const WallLayout floor = FloorLayout();
     Node& ground = Node::Create("floor");
     ground.SetPosition(floor.position + Vector3{0, -1, 0});
@@ -237,61 +218,9 @@ TEST_F(PlatingStageTest, FoodSlidesFromThePreviousContainerOntoTheTablewareWithN
             EXPECT_LT(std::hypot(local.x, local.z), kind.radius) << "lies on the piece";
             EXPECT_GT(local.y, -0.5f);
         }
-
         EXPECT_EQ(plate->CookedObjects().size(), food.size()) << "every piece is claimed by the piece";
-        // The timer hands the level on; the piece travels to the next box and comes back to its tray.
-        ASSERT_TRUE(WaitUntil([&] { return next.CurrentState().Value() == LevelBehaviourState::Started; }, 12));
-        ASSERT_TRUE(WaitUntil([&] { return Distance(plate->GetNode().Position(), home) < 0.05f; }, 10));
-        level.GetNode().Destroy();
-        for (Rigidbody* body : food) body->GetNode().Destroy();
-        Step();
-    }
-}
 
-TEST_F(PlatingStageTest, TheTablewareTipsItsFoodIntoTheNextContainerWithNoneLost) {
-    const WallLayout floor = FloorLayout();
-    Node& ground = Node::Create("floor");
-    ground.SetPosition(floor.position + Vector3{0, -1, 0});
-    ground.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize(floor.size * Vector3{4, 1, 4}); });
-
-    for (const Kind kind :
-         {Kind{"PlateStage", Type::PlateStage, "PlateClassic", 5.2f}, Kind{"Bowl", Type::Bowl, "BowlClassic", 3.7f},
-          Kind{"WafflePlate", Type::WafflePlate, "WafflePlateClassic", 4.6f},
-          Kind{"PiePlate", Type::PiePlate, "PiePlateClassic", 4.9f}}) {
-        SCOPED_TRACE(kind.stage);
-        Level& level =
-            Build({"BoxFryingPanStage", kind.stage, "BoxDrink"}, {Type::FryingPanStage, kind.type, Type::Drink});
-        auto& giver = StageAt<PouringStage>(level, 0);
-        auto& plating = StageAt<PlatingLevelStage>(level, 1);
-        auto& next = StageAt<PouringStage>(level, 2);
-        Plate* plate = plating.PlacedPlate();
-        ASSERT_NE(plate, nullptr);
-        EXPECT_EQ(plating.TablewareContainer(), plate);
-        ASSERT_NE(plate->Tray(), nullptr) << "the pack's tray stands under it";
-        EXPECT_EQ(plate->Tray()->GetNode().Parent(), &plate->GetNode());
-        EXPECT_GT(plate->GetNode().Position().y, 0.3f) << "on the tray's bed";
-        EXPECT_EQ(plating.Rating() != nullptr, kind.type == Type::Bowl);
-        const Vector3 home = plate->GetNode().Position();
-
-        auto& box = static_cast<BoxContainer&>(*giver.tablewareContainer);
-        const std::vector<Rigidbody*> food = DropFood(box.GetNode().Position(), 6);
-        ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(food, &Rigidbody::IsSleeping); }, 10));
-        bool held = false;
-        box.PutCookedObjectsInsideTrigger([&] { held = true; });
-        ASSERT_TRUE(WaitUntil([&] { return held; }, 1));
-        ASSERT_EQ(box.CookedObjects().size(), food.size());
-
-        level.StartLevel();
-        level.StartNextStage();  // the box pours onto the tableware
-        ASSERT_TRUE(WaitUntil([&] { return plating.CurrentState().Value() == LevelBehaviourState::Started; }, 10));
-        Wait(1.5f);
-        for (Rigidbody* body : food) {
-            const Vector3 local = plate->GetNode().InverseTransformPoint(body->GetNode().Position());
-            EXPECT_LT(std::hypot(local.x, local.z), kind.radius) << "lies on the piece";
-            EXPECT_GT(local.y, -0.5f);
-        }
-
-        // Its own timer moves the level on; the piece carries the food to the next box and comes back.
+        // Its own timer moves the level on; the piece carries the food to the next box and comes back to its tray.
         ASSERT_TRUE(WaitUntil([&] { return next.CurrentState().Value() == LevelBehaviourState::Started; }, 12));
         ASSERT_TRUE(WaitUntil([&] { return Distance(plate->GetNode().Position(), home) < 0.05f; }, 10));
         Wait(2);

@@ -4,6 +4,7 @@
 
 #include "camera/CameraTranslateSettings.h"
 #include "content/cutting/KitchenTools.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
@@ -29,8 +30,8 @@ namespace julienne::content {
 
 namespace {
 
-Model Worktop() { return RoundedBox({34, 3, 26}, 0.5f).Move(0, -1.5f, 2).Paint(Color::Hex(0xE9E1D4)); }
-Model Wall() { return Block({50, 40, 1}).Move(0, 16, 16).Paint(Color::Hex(0xF4F1EA)); }
+Model Worktop() { return RoundedBox({34, 3, 26}, 0.5f).Move(0, -1.5f, 2).BoxUv(20); }
+Model Wall() { return Block({50, 40, 1}).Move(0, 16, 16).BoxUv(12); }
 
 TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vector3 size, bool active) {
     Node& node = parent.AddChild(name, position);
@@ -47,8 +48,13 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
 
 void BuildCuttingBoardStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
-    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
-    AddProp(set, "Wall", Cached([] { return Wall(); }), Material::Create("lit"));
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit", Color::White(), StoneTexture()));
+    // The cupboard under the worktop, so that the lower screen shows a kitchen rather than the space below it.
+    AddProp(set, "Cupboard", Cached("cutting/cupboard", [] { return Cupboard(34); }), Material::Create("lit"),
+            {0, 0, -10.4f});
+    AddProp(set, "Wall", Cached([] { return Wall(); }),
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDDEFF5))));
+    AddProp(set, "Plant", Cached("cutting/plant", [] { return Plant(); }), Material::Create("lit"), {-13, 0, 11});
     Node& worktop = set.AddChild("WorktopCollider", {0, -1.5f, 2});
     worktop.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({34, 3, 26}); });
 

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "foundation/tween/Timeline.h"
 #include "input/movers/Mover.h"
@@ -150,6 +151,18 @@ void BuildCuttingBoard(Node& root) {
         collider.SetSize({16, 0.9f, 10});
     });
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+    // An unseen low fence round the edge keeps slices that the blade pushes aside, and picks that bounce as they
+    // land, on the board; it drops when the board hands its food over, so that it can be swept off.
+    Node& fence = root.AddChild("Fence");
+    fence.SetLayer(Layers::kIgnoreRaycast);
+    for (const auto& [position, size] : {std::pair{Vector3{8.2f, 0.75f, 0}, Vector3{0.4f, 1.5f, 10.8f}},
+                                         std::pair{Vector3{-8.2f, 0.75f, 0}, Vector3{0.4f, 1.5f, 10.8f}},
+                                         std::pair{Vector3{0, 0.75f, 5.2f}, Vector3{16.8f, 1.5f, 0.4f}},
+                                         std::pair{Vector3{0, 0.75f, -5.2f}, Vector3{16.8f, 1.5f, 0.4f}}}) {
+        Node& side = fence.AddChild("Side", position);
+        side.SetLayer(Layers::kIgnoreRaycast);
+        side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
+    }
     // The blade points away from the player, its handle towards them.
     Node& knifePose = root.AddChild("Knife pose", {0, 0, -3.6f}, {0, -90, 0});
     Node& centre = root.AddChild("Knife area centre", {0, 0, 0});
@@ -164,6 +177,13 @@ void BuildCuttingBoard(Node& root) {
         board.unloadStateObjectsDrag = {0.1f, 0.3f};
         board.unloadStateObjectsAngularDrag = {1, 2};
         board.unloadStateChangeDragDuration = 0.3f;
+        board.tablewareContainerStateInfo.resize(3);
+        const TablewareContainerState fenced[] = {TablewareContainerState::Default, TablewareContainerState::Loading,
+                                                  TablewareContainerState::Free};
+        for (std::size_t i = 0; i < 3; ++i) {
+            board.tablewareContainerStateInfo[i].state = fenced[i];
+            board.tablewareContainerStateInfo[i].activateObjects = {&fence};
+        }
     });
 }
 

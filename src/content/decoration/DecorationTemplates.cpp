@@ -560,7 +560,9 @@ void BuildDecorationPlate(Node& root) {
     Node& objects = body.AddChild("Objects", {0, 0.7f, 0});
     Node& glow = body.AddChild("PremiumGlow", {0, 0.8f, 5});
     AddProp(glow, "Glow", Cached([] { return Cylinder(3.6f, 0.1f, 0.02f, 24).Paint(Color::Hex(0x8A63F2)); }), Lit());
-    auto& show = Timeline(root).On(body).Scale(0.35f, Vector3::One() * 0.01f, Vector3::One(), Ease::OutBack).Get();
+    // Hidden, it waits in front of the dish at its starting scale: small enough to vanish, where a hundredth still
+    // showed as a speck on the counter before and after its stage.
+    auto& show = Timeline(root).On(body).Scale(0.35f, Vector3::One() * 1e-4f, Vector3::One(), Ease::OutBack).Get();
     root.Add<DecorationObjectsPlate>([&](DecorationObjectsPlate& plate) {
         plate.objectsParent = &objects;
         plate.showAnimation = &show;

@@ -5,6 +5,7 @@
 
 #include "content/cutting/IngredientTemplates.h"
 #include "content/foods/FoodModel.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "cutting/Cuttable.h"
 #include "engine/core/Enum.h"
@@ -59,7 +60,8 @@ void BuildPuff(Node& root, std::vector<Color> colors, float speed) {
 const Vector3 kDrawerClosed{0, 12, kClosedZ};
 
 Color TrayColor(IngredientType type) {
-    if (type == IngredientType::None) return Color::Hex(0xDDE8EE);
+    // An empty tray is a pale mint, so the drawer reads as the fridge's own colour rather than grey boxes.
+    if (type == IngredientType::None) return Color::Hex(0xE4F6EE);
     const Food* food = FindFood(type);
     // A pale tint of the food's juice, so the shelves read as sorted by colour.
     return food ? Lerp(food->juice, Color::White(), 0.7f) : Color::Hex(0xDDE8EE);
@@ -269,9 +271,9 @@ void BuildKitchen(Node& root) {
     AddProp(root, "Floor",
             Cached("fridge/floor",
                    [] {
-                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).Paint(Color::Hex(0xC9A27A));
+                       return RoundedBox({93, 1, 120}, 0.3f).Move(-23.5f, -0.5f, 10).BoxUv(20);
                    }),
-            matte);
+            Material::Create("lit", Color::White(), WoodTexture()));
     AddProp(root, "Wall",
             Cached("fridge/wall",
                    [] {

@@ -4,6 +4,7 @@
 #include "camera/CameraTranslateSettings.h"
 #include "content/pastry/PastryKit.h"
 #include "content/pastry/PastryTemplates.h"
+#include "content/tableware/Funnel.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +37,9 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPanRadius = 4.2f;
 constexpr float kPanFloor = 0.3f;
 constexpr float kPanRim = 1.7f;
+/// The funnel's mouth and its height over the rim.
+constexpr float kFunnelRadius = 8;
+constexpr float kFunnelHeight = 4.5f;
 /// The dough surface spans the floor.
 constexpr float kSurfaceSize = 2 * kPanRadius;
 /// Where the pan's unload point lies from its middle: parked with it at a target, the pan stands beside the target.
@@ -121,8 +125,11 @@ DoughContainer& AddPan(Node& root) {
     Node& anchor = pan.AddChild("DefaultTransform");
     Node& unload = pan.AddChild("UnloadTransform", kPanUnloadOffset);
     Node& receive = pan.AddChild("UnloadContainerTransform", {-0.4f * kPanRadius - 2.5f, kPanRim + 7, 0}, {0, 0, -140});
-    // A cutting board tips only part of the way, its near edge over the middle, and is swept empty.
-    pan.AddChild("BoardUnloadTransform", {0, kPanRim + 2.8f, 1.8f}, {-40, 0, 0});
+    // A cutting board tips only part of the way and is swept empty, its near edge just inside the far side of a
+    // funnel that stands on the rim while the food comes in: the board is far wider than the pan.
+    Node& funnel = AddFunnel(pan, "pastry/pieFunnel", kPanRadius + 0.3f, kFunnelRadius, kFunnelHeight);
+    funnel.SetLocalPosition({0, kPanRim, 0});
+    pan.AddChild("BoardUnloadTransform", {0, kPanRim + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     return pan.Add<DoughContainer>([&](DoughContainer& container) {
         container.doughLevelProgressChecker = &coverage;
         container.gridGenerator = &surface;
@@ -138,6 +145,9 @@ DoughContainer& AddPan(Node& root) {
         container.detectObjectsTriggerHandler = &detect;
         container.removeOffset = {0, 0, 34};
         container.removeTranslateSettings = TranslateSettings{0.9f, 0, Curve::EaseIn()};
+        container.tablewareContainerStateInfo.emplace_back();
+        container.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+        container.tablewareContainerStateInfo.back().activateObjects = {&funnel};
     });
 }
 

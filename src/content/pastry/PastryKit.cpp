@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/modelling/KitchenProps.h"
 #include "content/pastry/PastryTemplates.h"
 #include "content/shell/Shell.h"
 #include "engine/particles/ParticleSystem.h"
@@ -27,45 +28,6 @@ constexpr float kPi = 3.14159265f;
 constexpr int kSurfaceTexels = 256;
 /// Grid cells per unit of a dough surface.
 constexpr float kSurfaceDensity = 8;
-
-TexturePtr TileTexture(Color tiles) {
-    const std::string key = "pastry/tiles";
-    (void)key;
-    return Texture::Paint(256, 256, [tiles](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        const bool grout = gu < 0.04f || gv < 0.04f;
-        return grout ? Lerp(tiles, Color::Hex(0x7A6A5A), 0.25f) : tiles;
-    });
-}
-
-Model Jar(Color contents, float height) {
-    const Model glass =
-        Lathe(Fillet({{0, 0}, {1.3f, 0}, {1.4f, height}, {1.0f, height + 0.4f}, {0, height + 0.4f}}, 0.25f), 18)
-            .Paint(contents);
-    const Model lid = Cylinder(1.1f, 0.6f, 0.15f, 18).Move(0, height + 0.6f, 0).Paint(Color::Hex(0xE06A4E));
-    return glass + lid;
-}
-
-Model Shelf(float width) {
-    Model shelf = RoundedBox({width, 0.6f, 4}, 0.2f).Paint(Color::Hex(0xE0A565));
-    const Color colours[] = {Color::Hex(0xF6D28B), Color::Hex(0xB5D98A), Color::Hex(0xF2A0A0), Color::Hex(0xFFF4E0)};
-    for (int i = 0; i < 4; ++i) {
-        shelf += Jar(colours[i], 2.2f + 0.6f * static_cast<float>(i % 2)).Move(-width / 2 + 3 + 5.0f * i, 0.3f, 0);
-    }
-    return shelf;
-}
-
-Model Plant() {
-    Model pot = Lathe(Fillet({{0, 0}, {1.6f, 0}, {2.1f, 3}, {0, 3}}, 0.2f), 18).Paint(Color::Hex(0xE98A5C));
-    for (int i = 0; i < 7; ++i) {
-        pot += Ellipsoid({0.7f, 2.4f, 0.3f}, 10)
-                   .Move(0, 2.2f, 0)
-                   .Rotate(25.0f + 8.0f * static_cast<float>(i % 3), 360.0f / 7 * i, 0)
-                   .Move(0, 2.6f, 0)
-                   .Paint(Color::Hex(0x5FBF6A));
-    }
-    return pot;
-}
 
 }  // namespace
 
@@ -93,9 +55,9 @@ void AddKitchen(Node& root, float width, float depth, float wallZ, Color tiles) 
     AddProp(set, "Worktop",
             Cached("pastry/worktop/" + size,
                    [width, depth] {
-                       return RoundedBox({width, 3, depth}, 0.4f).Move(0, -1.5f, 0).Paint(Color::Hex(0xF1E6D6));
+                       return RoundedBox({width, 3, depth}, 0.4f).Move(0, -1.5f, 0).BoxUv(20);
                    }),
-            Material::Create("lit"));
+            Material::Create("lit", Color::White(), StoneTexture()));
     AddProp(set, "Front",
             Cached("pastry/front/" + size,
                    [width] {

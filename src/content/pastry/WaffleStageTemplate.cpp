@@ -1,4 +1,6 @@
+#include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "camera/CameraTranslateSettings.h"
 #include "content/pastry/PastryKit.h"
@@ -92,6 +94,26 @@ Wafflemaker& AddIron(Node& root) {
                                          std::pair{Vector3{0, kBaseHeight + 1.5f, 6.8f}, Vector3{15, 3, 0.6f}},
                                          std::pair{Vector3{0, kBaseHeight + 1.5f, -6.8f}, Vector3{15, 3, 0.6f}}}) {
         pastry::AddBox(iron, "Wall", position, size).SetLayer(Layers::kIgnoreRaycast);
+    }
+    // The plate is wider than any waffle, and only what lies on the waffle is baked into it: inside the walls, four
+    // unseen slopes gather what the board lets fall along its whole edge onto the form. Their feet stand over the
+    // waffle's edge at its top, so that nothing comes to rest in the gap beside it.
+    {
+        constexpr float kInner = 3.0f, kFoot = 1.6f, kRise = 3.3f;
+        for (const auto& [outer, across, sideways] : {std::tuple{7.0f, 14.0f, true}, std::tuple{6.5f, 14.6f, false}}) {
+            const float run = outer - kInner;
+            const float slope = std::atan2(kRise, run) * 180 / 3.14159265f;
+            const float middle = (kInner + outer) / 2;
+            const Vector3 size = sideways ? Vector3{std::hypot(run, kRise) + 0.6f, 0.5f, across}
+                                          : Vector3{across, 0.5f, std::hypot(run, kRise) + 0.6f};
+            for (const float side : {1.0f, -1.0f}) {
+                const float height = kBaseHeight + kFoot + kRise / 2;
+                const Vector3 at = sideways ? Vector3{side * middle, height, 0} : Vector3{0, height, side * middle};
+                Node& plate = pastry::AddBox(iron, "Slope", at, size);
+                plate.SetLocalEulerAngles(sideways ? Vector3{0, 0, side * slope} : Vector3{-side * slope, 0, 0});
+                plate.SetLayer(Layers::kIgnoreRaycast);
+            }
+        }
     }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
     Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});

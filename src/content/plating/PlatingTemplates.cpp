@@ -4,9 +4,11 @@
 #include <numbers>
 
 #include "camera/CameraTranslateSettings.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/modelling/Shapes.h"
 #include "content/shell/Shell.h"
+#include "content/tableware/Funnel.h"
 #include "content/ui/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -58,6 +60,11 @@ void AddRing(Node& parent, const PieceShape& shape) {
     }
 }
 
+/// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
+/// its food go along its whole edge.
+constexpr float kFunnelRadius = 8;
+constexpr float kFunnelHeight = 4.5f;
+
 }  // namespace
 
 void AddTablewareBehaviour(Node& root, const std::string& piece) {
@@ -102,7 +109,12 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     // held still). A bowl also takes the cutting board, whose near edge dips over it and which is swept empty.
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
-    if (piece == "Bowl") root.AddChild("BoardUnloadTransform", {0, shape.rimY + 2.8f, 1.8f}, {-40, 0, 0});
+    // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
+    Node* funnel = piece == "Bowl"
+                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius + 0.2f, kFunnelRadius, kFunnelHeight)
+                       : nullptr;
+    if (funnel) funnel->SetLocalPosition({0, shape.rimY, 0});
+    if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     // A pan stops upright a little before the middle and turns itself over its front rim.
     root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
@@ -146,7 +158,14 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.tablewareContainerStateInfo.emplace_back();
         plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
         plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
+        // The funnel stands only while food comes in.
+        if (funnel) {
+            plate.tablewareContainerStateInfo.emplace_back();
+            plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+            plate.tablewareContainerStateInfo.back().activateObjects = {funnel};
+        }
     });
+    if (funnel) funnel->SetActive(false);
 }
 
 namespace {
@@ -163,24 +182,23 @@ void AddCounter(Node& root) {
     root.AddChild("SplashbackCollider", {0, 20, 12.4f}).Add<BoxCollider>([](BoxCollider& box) {
         box.SetSize({kStageWidth, 44, 1});
     });
-    struct Counter {
-        operator MaterialPtr() const { return Material::Create("lit"); }
-    } lit;
-    AddProp(
-        root, "Counter",
-        Cached("plating/counter",
-               [] {
-                   // Deep enough to fill the lower screen whichever way the camera looks down at it.
-                   return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Paint(Color::Hex(0xE9DCC8)).Move(0, -2, -20);
-               }),
-        lit);
-    AddProp(
-        root, "Splashback",
-        Cached("plating/splashback",
-               [] {
-                   return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Paint(Color::Hex(0xB9DCD3)).Move(0, 20, 12.4f);
-               }),
-        lit);
+    // A wooden worktop and a tiled splashback with a shelf of jars and a plant: the room the dish is plated and
+    // decorated in. The dressing stands by the wall, clear of where the givers pour, and has no colliders.
+    AddProp(root, "Counter",
+            Cached("plating/counter",
+                   [] {
+                       return RoundedBox({kStageWidth + 0.2f, 4, 64}, 0.1f).Move(0, -2, -20).BoxUv(16);
+                   }),
+            Material::Create("lit", Color::White(), WoodTexture()));
+    AddProp(root, "Splashback",
+            Cached("plating/splashback",
+                   [] {
+                       return RoundedBox({kStageWidth + 0.2f, 44, 1}, 0.1f).Move(0, 20, 12.4f).BoxUv(12);
+                   }),
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xBFE6D8))));
+    AddProp(root, "Shelf", Cached("plating/shelf", [] { return Shelf(20); }), Material::Create("lit"),
+            {-1, 3.6f, 9.6f});
+    AddProp(root, "Plant", Cached("plating/plant", [] { return Plant(); }), Material::Create("lit"), {9, 0, 8.5f});
 }
 
 /// A look down at the spot from the front, as the portrait screen frames a dish. Like every station in the row, the

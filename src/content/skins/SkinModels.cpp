@@ -331,17 +331,21 @@ Model TablewareModel(const std::string& piece, const std::string& style) {
         return Finished(dish, fluted, 4.6f, 1.25f);
     }
     if (piece == "Bowl") {
+        // Broad at the bottom: the food inside lies on a flat floor out to the wall, and must not show through the
+        // sides of a bowl that narrows below it.
         const Model bowl = Lathe(Spline({{0, 0},
-                                         {1.6f, 0},
-                                         {1.7f, 0.3f},
-                                         {3.2f, 1.3f},
-                                         {3.7f, 2.6f},
-                                         {3.4f, 2.6f},
-                                         {2.9f, 1.5f},
-                                         {1.5f, 0.55f},
+                                         {2.6f, 0},
+                                         {3.05f, 0.12f},
+                                         {3.55f, 0.7f},
+                                         {3.75f, 1.6f},
+                                         {3.8f, 2.6f},
+                                         {3.5f, 2.6f},
+                                         {3.45f, 1.6f},
+                                         {3.3f, 0.85f},
+                                         {2.8f, 0.52f},
                                          {0, 0.5f}}),
                                  32);
-        return Finished(bowl, look, 3.55f, 2.6f);
+        return Finished(bowl, look, 3.65f, 2.6f);
     }
     // Plate.
     const Model plate = Lathe(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camera/CameraTranslateSettings.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
@@ -58,7 +59,7 @@ Model JugGlass() {
 
 /// The funnel's mouth and height above the jug's rim: wide enough for a board swept along its whole width.
 constexpr float kFunnelRadius = 8;
-constexpr float kFunnelHeight = 3;
+constexpr float kFunnelHeight = 5;
 
 // A clear funnel that sits in the jug's mouth while food comes in.
 Model Funnel() {
@@ -115,17 +116,9 @@ Model Dial() {
 
 Model Button(Color color) { return RoundedBox({1.3f, 0.8f, 0.5f}, 0.2f).Paint(color); }
 
-Model Worktop() { return RoundedBox({48, 3, 32}, 0.5f).Move(0, -1.5f, 4).Paint(Color::Hex(0xE9E1D4)); }
+Model Worktop() { return RoundedBox({48, 3, 32}, 0.5f).Move(0, -1.5f, 4).BoxUv(20); }
 
 Model Wall() { return Block({70, 44, 1}).Move(0, 18, 21).Paint(Color::Hex(0xF4F1EA)); }
-
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        return gu < 0.05f || gv < 0.05f ? Color::Hex(0xC9C2B6) : Color::Hex(0xF6E3C8);
-    });
-    return texture;
-}
 
 Model FruitBowl() {
     return Lathe(Fillet({{0, 0}, {2.5f, 0}, {4.5f, 2.2f}, {4.2f, 2.3f}, {2.3f, 0.35f}, {0, 0.35f}}, 0.2f), 32)
@@ -315,7 +308,7 @@ Blender& AddJug(Node& parent, Vector3 position) {
     Node& anchor = root.AddChild("Default");
     Node& spout = root.AddChild("Spout", {rim, top, 0});
     // Where the cutting board pours: it tips towards the player, its near edge just inside the funnel's far side.
-    Node& load = root.AddChild("LoadSpot", {0, top + 4.5f, 2}, {-40, 0, 0});
+    Node& load = root.AddChild("LoadSpot", {0, top + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     auto& events = root.Add<AnimationEventController>();
 
     // The pour: from the first spill, near 60 degrees, to 87 takes most of a second, so that the glass is seen to
@@ -419,9 +412,11 @@ UILevelStage& BuildBlenderDisplay(Node& box);
 
 void BuildBlenderStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
-    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit", Color::White(), StoneTexture()));
+    AddProp(set, "Cupboard", Cached("blender/cupboard", [] { return Cupboard(48); }), Material::Create("lit"),
+            {0, 0, -11.4f});
     AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xF6E3C8))));
     AddProp(set, "Base", Cached([] { return Base(); }), Material::Create("lit"));
     AddProp(set, "Dial", Cached([] { return Dial(); }), Material::Create("lit"), {0, 2.6f, -5.6f});
     AddProp(set, "Start", Cached("blender/button/start", [] { return Button(Color::Hex(0xF4F4F0)); }),
@@ -433,7 +428,8 @@ void BuildBlenderStage(Node& root) {
     AddBox(set, "BaseCollider", {0, kBaseHeight / 2, 0}, {11, kBaseHeight, 11});
 
     Blender& jug = AddJug(root, {0, kBaseHeight + 0.6f, 0});
-    Node& camera = root.AddChild("Camera", {0, 30, -30}, {33, 0, 0});
+    // Back far enough that the lid clears the title and the base sits above the thumb.
+    Node& camera = root.AddChild("Camera", {0, 34.4f, -37.7f}, {30, 0, 0});
     Node& loading = root.AddChild("LoadingCamera", {0, 36, -24}, {50, 0, 0});
     Node& middle = root.AddChild("TripMiddle", {8, 26, 0});
     root.Add<BlenderLevelStage>([&](BlenderLevelStage& stage) {
@@ -455,7 +451,8 @@ void BuildBlenderStage(Node& root) {
 
 UILevelStage& BuildBlenderDisplay(Node& box) {
     auto& display = box.Add<UIBlenderLevelStage>();
-    const auto title = ui::Title(box, "Hold to blend!", 96, 900).At(Align::kTop, 0, -360);
+    // Narrow enough to keep clear of the next button at the top right.
+    const auto title = ui::Title(box, "Hold to blend!", 96, 640).At(Align::kTop, 0, -360);
     display.showTitle = &Timeline(box).On(title).Fade(0.2f, 0, 1).Scale(0.3f, 0.6f, 1, Ease::OutBack).Get();
     display.hideTitle = &Timeline(box).On(title).Fade(0.2f, 1, 0).Get();
     const auto hint = ui::Box(box, "TapToPlay", {600, 400}).At(Align::kBottom, 0, 520);

@@ -7,6 +7,7 @@
 
 #include "camera/CameraTranslateSettings.h"
 #include "content/decoration/DecorationTemplates.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/stations/BlenderTemplates.h"
@@ -58,25 +59,17 @@ constexpr float kGlassFloor = 0.6f;
 
 MaterialPtr Lit() { return Material::Create("lit"); }
 
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        return gu < 0.05f || gv < 0.05f ? Color::Hex(0xB9DCCF) : Color::Hex(0xE4F5EE);
-    });
-    return texture;
-}
-
 /// A deep counter in front of a tiled wall, with a few things on it, so the room never ends at the station.
 void AddKitchen(Node& root) {
     Node& set = root.AddChild("Kitchen");
     AddProp(set, "Worktop", Cached([] {
-                return RoundedBox({52, 3, 44}, 0.5f).Move(0, -1.5f, 0).Paint(Color::Hex(0xE9D2B0));
+                return RoundedBox({52, 3, 44}, 0.5f).Move(0, -1.5f, 0).Paint(Color::Hex(0xFAEEDC)).BoxUv(20);
             }),
-            Lit());
+            Material::Create("lit", Color::White(), StoneTexture()));
     AddProp(set, "Wall", Cached([] {
                 return Block({80, 50, 1}).Move(0, 20, 21.5f).BoxUv(8);
             }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xE4F5EE))));
     AddProp(set, "Jar", Cached([] {
                 return Lathe(Fillet({{0, 0}, {1.8f, 0}, {2, 4}, {1.3f, 4.6f}, {1.3f, 5.2f}, {0, 5.2f}}, 0.2f), 28)
                            .Paint(Color::Hex(0xF7E7B6)) +
@@ -352,7 +345,8 @@ void BuildUmbrella(Node& root, const UmbrellaDesign& design) {
 template <class Display>
 Display& TitleAndHand(Node& box, const char* title, const char* hint, Vector2 handAt) {
     auto& display = box.Add<Display>();
-    const auto heading = ui::Title(box, title, 96, 900).At(Align::kTop, 0, -340);
+    // Narrow enough to keep clear of the next button at the top right; a longer title shrinks.
+    const auto heading = ui::Title(box, title, 96, 640).At(Align::kTop, 0, -340);
     heading.Group().SetAlpha(0);
     // The box itself starts hidden with the others.
     auto& show =
@@ -415,7 +409,8 @@ void BuildGlassStage(Node& root) {
     // tips.
     Node& spout = holder.AddChild("JugSpot", {-0.6f, kGlassFloor + kDrinkGlassHeight + 13, 0});
     glass.unloadContainerTransform = &spout;
-    Node& camera = AddView(root, "Camera", {0, 16, -33}, kGlassHome + Vector3{0, 5, 0});
+    // Close enough that the filled glass is the picture, not the counter around it.
+    Node& camera = AddView(root, "Camera", {0, 12.7f, -24}, kGlassHome + Vector3{0, 5, 0});
     Node& loading = AddView(root, "LoadingCamera", {3, 24, -58}, kGlassHome + Vector3{-5, 12, 0});
     Node& middle = root.AddChild("TripMiddle", {0, 16, -6});
     root.Add<GlassLevelStage>([&](GlassLevelStage& stage) {

@@ -7,6 +7,7 @@
 
 #include "content/foods/FoodModel.h"
 #include "content/foods/FoodTable.h"
+#include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "content/ui/Ui.h"
@@ -79,25 +80,16 @@ Model PanHandle() {
 }
 
 // The kitchen around the stove: a stone worktop, a black glass hob with its glowing ring, tiled wall, knobs.
-Model Worktop() { return RoundedBox({46, 3, 30}, 0.5f).Move(0, -1.5f, 4).Paint(Color::Hex(0xE9E1D4)); }
+Model Worktop() { return RoundedBox({46, 3, 30}, 0.5f).Move(0, -1.5f, 4).BoxUv(20); }
 
 Model Hob() {
-    const Model glass = RoundedBox({22, 0.4f, 17}, 0.3f).Move(0, 0.1f, 0).Paint(Color::Hex(0x18181C));
+    const Model glass = RoundedBox({22, 0.4f, 17}, 0.3f).Move(0, 0.1f, 0).Paint(Color::Hex(0x5B5272));
     const Model ring = Torus(5.6f, 0.22f, 40, 8).Move(0, 0.32f, 0).Paint(Color::Hex(0xC8401E));
     const Model small = Torus(3.2f, 0.16f, 32, 8).Move(7.5f, 0.32f, 5.5f).Paint(Color::Hex(0x55555C));
     return glass + ring + small;
 }
 
 Model Wall() { return Block({60, 40, 1}).Move(0, 16, 20).Paint(Color::Hex(0xF4F1EA)); }
-
-TexturePtr TileTexture() {
-    static const TexturePtr texture = Texture::Paint(256, 256, [](Vector2 uv) {
-        const float gu = std::fmod(uv.x * 4, 1.0f), gv = std::fmod(uv.y * 4, 1.0f);
-        const bool grout = gu < 0.05f || gv < 0.05f;
-        return grout ? Color::Hex(0xC9C2B6) : Color::Hex(0xDCEBEE);
-    });
-    return texture;
-}
 
 Model Knob() {
     return Cylinder(0.9f, 0.8f, 0.2f, 20).Paint(Color::Hex(0x2A2A2E)) +
@@ -192,7 +184,8 @@ void BuildPanUnloadParticles(Node& root) {
 
 // Heat bar: a frame with its zone segments, four markers and a cursor, standing in front of the pan.
 PanControllerStrategy5ProgressBar& AddHeatBar(Node& parent, Node& knob) {
-    constexpr float kWidth = 14;
+    // Narrow enough that the frame stays on a portrait screen with a margin at each side.
+    constexpr float kWidth = 11;
     Node& bar = parent.AddChild("HeatBar", {0, 4.5f, -8.5f}, {55, 0, 0});
     AddProp(bar, "Frame", Cached([] {
                 return RoundedBox({kWidth + 0.8f, 1.6f, 0.4f}, 0.3f).Paint(Color::Hex(0x2B2730));
@@ -469,10 +462,12 @@ void BuildTimingSegment(Node& root, const char* name, Color color) {
 
 void BuildFryingPanStage(Node& root) {
     Node& set = root.AddChild("Kitchen");
-    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit"));
+    AddProp(set, "Worktop", Cached([] { return Worktop(); }), Material::Create("lit", Color::White(), StoneTexture()));
+    AddProp(set, "Cupboard", Cached("pan/cupboard", [] { return Cupboard(46); }), Material::Create("lit"),
+            {0, 0, -10.4f});
     AddProp(set, "Hob", Cached([] { return Hob(); }), Material::Create("lit"));
     AddProp(set, "Wall", Cached([] { return Wall().BoxUv(8); }),
-            Material::Create("lit", Color::White(), TileTexture()));
+            Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDCEBEE))));
     AddProp(set, "Oil", Cached([] { return OilBottle(); }), Material::Create("lit"), {15, 0, 10});
     Node& knob = set.AddChild("Knob", {9, 0.3f, -7.2f});
     AddProp(knob, "Model", Cached([] { return Knob(); }), Material::Create("lit"));

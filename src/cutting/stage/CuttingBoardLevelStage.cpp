@@ -44,6 +44,11 @@ constexpr float kOnRimMargin = 0.3f;
 /// How high above the board's top the middle of a piece lying on it can be, in the board's units. A piece higher
 /// up over the tipped board's footprint lies on the receiver's rim beside it, out of the scraper's reach.
 constexpr float kOnTopReach = 1.6f;
+/// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
+/// into the wood under a heap.
+constexpr float kUnderTopMargin = 0.3f;
+/// Below this speed a piece lies still, units a second.
+constexpr float kRestingSpeed = 0.3f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -397,7 +402,12 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
         if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
-        if (cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y <= kOnTopReach) return false;
+        // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
+        const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
+        if (height < -kUnderTopMargin || height > kOnTopReach) continue;
+        // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
+        if (!IsOnBoard(body->GetNode().Position(), 0) && body->Velocity().Magnitude() < kRestingSpeed) continue;
+        return false;
     }
     return true;
 }

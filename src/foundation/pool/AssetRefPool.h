@@ -7,18 +7,14 @@
 #include "engine/scene/Component.h"
 #include "foundation/pool/AssetRefPoolCallback.h"
 #include "foundation/pool/AssetRefSpawner.h"
-#include "foundation/pool/IPool.h"
 #include "foundation/pool/IPoolable.h"
-#include "foundation/pool/PoolClock.h"
-#include "foundation/pool/PooledNodes.h"
+#include "foundation/pool/NodePool.h"
 
 namespace julienne {
 
-class PoolManager;
-
 /// A pool of nodes made asynchronously from asset references, on the pool manager's node. It follows the rules of
 /// `TemplatePool`, but its new nodes arrive on later frames, so `Pop` hands back a callback that delivers the node.
-class AssetRefPool : public Component, public IPool {
+class AssetRefPool : public NodePool {
 public:
     using Completion = AssetRefSpawner::Completion;
 
@@ -26,13 +22,9 @@ public:
 
     /// Delivers a stored node inside this call, or a new one later when `AutoCreate` allows; never, when neither.
     AssetRefPoolCallbackPtr Pop(Node* parent);
-    virtual void Push(Node* object);
     /// Makes a node from a random reference and hands it, switched off under the pool, to `completion`. Without
     /// references nothing is made and `completion` is not called.
     void Create(Completion completion);
-    void Destroy(Node& object) { object.Destroy(); }
-    void SetParent(Node& item, Node* parent) { item.SetParent(parent, true); }
-    void Log(std::string_view message) const;
 
     void LoadAndSpawn(const AssetReference& reference, Completion completion) {
         _spawner.LoadAndSpawn(reference, std::move(completion));
@@ -43,32 +35,17 @@ public:
     void Remove(const AssetReference& reference, NotifyOnDestroy& notifier) { _spawner.Remove(reference, notifier); }
     const AssetRefSpawner& Spawner() const { return _spawner; }
 
-    const std::string& Identifier() const override { return _identifier; }
-    void SetIdentifier(std::string identifier) override { _identifier = std::move(identifier); }
-    PoolSettings& Settings() override { return _settings; }
-    void SetSettings(const PoolSettings& settings);
     const std::vector<AssetReference>& References() const { return _references; }
     void SetReferences(std::vector<AssetReference> references) { _references = std::move(references); }
-    PoolManager* Manager();
 
-    void Clear() override;
-    void Reset() override;
-    void Tick() override;
-    int Count() const override { return _objects.Count(); }
-
-    void OnStart() override;
-    void OnUpdate() override { Tick(); }
+protected:
+    /// Starts one creation that stores its node when it arrives.
+    bool CreateStored() override;
+    /// The new nodes arrive later: as many creations start as the minimum lacks now.
+    void FillToMinimum() override;
 
 private:
-    /// Starts one creation that stores its node when it arrives.
-    void CreateStored();
-
-    std::string _identifier;
     std::vector<AssetReference> _references;
-    PoolSettings _settings;
-    PooledNodes _objects;
-    PoolClock _clock;
-    Ref<PoolManager> _cachedManager;
     AssetRefSpawner _spawner{*this};
 };
 

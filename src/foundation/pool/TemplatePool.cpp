@@ -4,7 +4,6 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Copy.h"
 #include "engine/scene/Node.h"
-#include "foundation/pool/PoolManager.h"
 #include "foundation/pool/TemplatePoolableObject.h"
 
 namespace julienne {
@@ -14,28 +13,9 @@ bool IsPlaying() { return Application::Current().isPlaying; }
 }  // namespace
 
 void TemplatePool::Initialize(std::string ident, PoolSettings settings, std::vector<Template> templates) {
-    _identifier = std::move(ident);
-    _settings = settings;
     _templates = std::move(templates);
-    _clock.Start(_settings);
-    if (_settings.Prewarm()) Reset();
+    Start(std::move(ident), settings);
 }
-
-void TemplatePool::OnStart() {
-    if (_settings.Prewarm()) Reset();
-}
-
-void TemplatePool::SetSettings(const PoolSettings& settings) {
-    _settings = settings;
-    _settings.Validate();
-}
-
-PoolManager* TemplatePool::Manager() {
-    if (!_cachedManager) _cachedManager = Get<PoolManager>();
-    return _cachedManager.Get();
-}
-
-void TemplatePool::Log(std::string_view message) const { PoolClock::Log(_settings, _identifier, Count(), message); }
 
 Node* TemplatePool::Create() {
     if (_templates.empty()) return nullptr;
@@ -65,48 +45,17 @@ Node* TemplatePool::Pop(Node* parent) {
     return object;
 }
 
-void TemplatePool::Push(Node* object) {
-    Log("Push " + PooledNodes::TextOf(object));
-    // Storing a node twice would hand it to two callers later.
-    if (!object || _objects.Contains(*object)) return;
+bool TemplatePool::CreateStored() {
+    Node* object = Create();
+    if (!object) return false;
     _objects.Append(*object);
-    PooledNodes::PlaceOnPush(*object, GetNode(), _settings);
+    return true;
 }
 
-void TemplatePool::Reset() {
-    if (!IsPlaying()) return;
+void TemplatePool::FillToMinimum() {
     while (Count() < _settings.MinItems()) {
-        Node* object = Create();
-        // Without templates nothing can be made, and the pool stays short.
-        if (!object) break;
-        _objects.Append(*object);
+        if (!CreateStored()) break;
     }
-    while (Count() > _settings.Threshold()) _objects.TakeFirst()->Destroy();
-    Log("Prewarm/Reset");
-}
-
-void TemplatePool::Tick() {
-    if (!IsPlaying()) return;
-    const int periods = _clock.TakePeriods(_settings);
-    if (periods <= 0) return;
-    if (Count() > _settings.Threshold()) {
-        for (int i = std::min(periods, Count() - _settings.Threshold()); i > 0; --i) {
-            Log("Threshold exceeded: Deleting item");
-            _objects.TakeFirst()->Destroy();
-        }
-    } else if (Count() < _settings.MinItems()) {
-        for (int i = std::min(periods, _settings.MinItems() - Count()); i > 0; --i) {
-            Log("Below MinItems: Adding item");
-            Node* object = Create();
-            if (!object) break;
-            _objects.Append(*object);
-        }
-    }
-}
-
-void TemplatePool::Clear() {
-    Log("Clear");
-    _objects.DestroyAll();
 }
 
 void TemplatePoolableObject::ReturnToPool() {

@@ -81,28 +81,13 @@ void MTween::EnterEndState() {
 }
 
 void MTween::SetTime(float time) {
-    if (time > _globalTime && _tweenState != MTweenState::EndState) {
-        _tweenState = MTweenState::PlayedForward;
-    } else if (time < _globalTime && _tweenState != MTweenState::BeginState) {
-        _tweenState = MTweenState::PlayedBackward;
-    } else {
-        return;
-    }
-    SetTimeInternal(time);
+    if (MarkPlayed(_tweenState, time, _globalTime)) SetTimeInternal(time);
 }
 
 void MTween::SetRelativeTime(float relativeTime) { SetTime(Clamp01(relativeTime) * duration); }
 
 bool MTween::CheckTime(int, float currentTime, float prevTime) {
-    if (currentTime > prevTime && _tweenState != MTweenState::EndState) {
-        _tweenState = MTweenState::PlayedForward;
-        return true;
-    }
-    if (currentTime < prevTime && _tweenState != MTweenState::BeginState) {
-        _tweenState = MTweenState::PlayedBackward;
-        return true;
-    }
-    return false;
+    return MarkPlayed(_tweenState, currentTime, prevTime);
 }
 
 void MTween::SetTimeInternal(float time) {

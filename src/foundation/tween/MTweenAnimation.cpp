@@ -71,28 +71,13 @@ void MTweenAnimation::SetEndState() {
 }
 
 void MTweenAnimation::SetTime(float time) {
-    if (time > _globalTime && _tweenState != MTweenState::EndState) {
-        _tweenState = MTweenState::PlayedForward;
-    } else if (time < _globalTime && _tweenState != MTweenState::BeginState) {
-        _tweenState = MTweenState::PlayedBackward;
-    } else {
-        return;
-    }
-    SetTimeInternal(time);
+    if (MarkPlayed(_tweenState, time, _globalTime)) SetTimeInternal(time);
 }
 
 void MTweenAnimation::SetRelativeTime(float relativeTime) { SetTime(Clamp01(relativeTime) * duration); }
 
 bool MTweenAnimation::CheckTime(float currentTime, float prevTime) {
-    if (currentTime > prevTime && _tweenState != MTweenState::EndState) {
-        _tweenState = MTweenState::PlayedForward;
-        return true;
-    }
-    if (currentTime < prevTime && _tweenState != MTweenState::BeginState) {
-        _tweenState = MTweenState::PlayedBackward;
-        return true;
-    }
-    return false;
+    return MarkPlayed(_tweenState, currentTime, prevTime);
 }
 
 void MTweenAnimation::SetTimeInternal(float time) {

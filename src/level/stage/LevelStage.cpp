@@ -210,6 +210,11 @@ void LevelStage::FlyTo(julienne::TablewareContainer& carrier, Node& spot, const 
     carrier.TranslateTo(spot, TransformType::Unload, handOver.settings, std::move(arrived));
 }
 
+void LevelStage::KeepHome(Ref<Node>& home, const Node& carrier, const std::string& name) {
+    if (!home) home = &GetNode().AddChild(name);
+    home->SetPose(carrier.Position(), carrier.Rotation());
+}
+
 void LevelStage::SetInitialCameraTransform() {
     ILevelCamera* camera = _cachedLevel ? _cachedLevel->CameraController() : nullptr;
     if (camera && defaultCameraTransform) {

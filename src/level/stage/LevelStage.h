@@ -111,6 +111,9 @@ protected:
     /// The flight of `handOver` that takes `carrier` to `spot`; `arrived` runs at its end.
     static void FlyTo(julienne::TablewareContainer& carrier, Node& spot, const StageHandOver& handOver,
                       Callback arrived);
+    /// Keeps the pose `carrier` has now in `home`, a node made under the stage as `name` unless the template gave one;
+    /// the carrier comes back to it after a hand-over.
+    void KeepHome(Ref<Node>& home, const Node& carrier, const std::string& name);
 
 private:
     void CheckUnsuitableIngredientsExistence();

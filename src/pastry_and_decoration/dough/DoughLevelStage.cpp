@@ -41,8 +41,7 @@ const IRecipeStage* DoughLevelStage::RecipeStage() const { return _recipeStage.g
 void DoughLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (doughContainer) {
-        if (!doughTransform) doughTransform = &GetNode().AddChild("DoughHome");
-        doughTransform->SetPose(doughContainer->GetNode().Position(), doughContainer->GetNode().Rotation());
+        KeepHome(doughTransform, doughContainer->GetNode(), "DoughHome");
     }
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Dough));
 }
@@ -99,6 +98,8 @@ void DoughLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFini
     const Ref<DoughLevelStage> self = this;
     doughBag->MoveBagToDoughSpace([self, onFinish] {
         if (!self || !self->doughBag || !self->doughContainer) return onFinish();
+        // The food is in: what helped it in (a funnel) goes before the dough comes.
+        self->doughContainer->SetState(TablewareContainerState::Free);
         self->doughContainer->StartInteract();
         self->doughBag->StartInteract();
         if (PlayerController* player = self->CachedPlayerController()) {

@@ -4,7 +4,6 @@
 
 #include "economy/items/ShopItems.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "input/PlayerController.h"
@@ -12,6 +11,7 @@
 #include "level/bars/IngameProgressBars.h"
 #include "level/hands/Hand.h"
 #include "level/hands/HandPlace.h"
+#include "level/qte/RandomPreset.h"
 #include "level/qte/ReleaseInTimeEvent.h"
 #include "level/rating/LevelStageRating.h"
 #include "pastry_and_decoration/dough/DoughContainer.h"
@@ -63,8 +63,7 @@ std::pair<float, float> BakerLevelStage::Browning(float p, float split) {
 void BakerLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (baker) {
-        if (!bakerTransform) bakerTransform = &GetNode().AddChild("BakerHome");
-        bakerTransform->SetPose(baker->GetNode().Position(), baker->GetNode().Rotation());
+        KeepHome(bakerTransform, baker->GetNode(), "BakerHome");
     }
     if (ingameProgressBar) ingameProgressBar->Hide(true, true);
     SetRating(std::make_shared<LevelStageRating>(LevelStageType::Baker));
@@ -85,14 +84,9 @@ void BakerLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> recipe,
         Log::Error("The oven got a recipe stage of another class; it bakes with the default timing");
         _recipeStage = std::make_shared<BakerRecipeStage>();
     }
-    std::shared_ptr<const ReleaseInTimeEventDesc> preset;
-    if (const ReleaseInTimeEvents* presets = _recipeStage->GetReleaseInTimeEvents()) {
-        const auto& list = presets->ReleaseInTimeEventsPresets();
-        if (!list.empty()) {
-            const int count = static_cast<int>(list.size());
-            preset = list[static_cast<std::size_t>(std::clamp(Random::Range(0, count), 0, count - 1))];
-        }
-    }
+    const ReleaseInTimeEvents* presets = _recipeStage->GetReleaseInTimeEvents();
+    std::shared_ptr<const ReleaseInTimeEventDesc> preset =
+        presets ? RandomPreset(presets->ReleaseInTimeEventsPresets()) : nullptr;
     if (!preset) {
         Log::Error("The oven has no timing presets; it bakes with a plain one");
         auto fallback = std::make_shared<ReleaseInTimeEventDesc>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cutting/CuttablesController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -24,6 +25,11 @@
 namespace julienne {
 
 namespace {
+
+/// How far below and above the waffle a loose piece may lie and still be on it, world units: the form's floor, and a
+/// heap of fruit.
+constexpr float kLooseBelow = 1;
+constexpr float kLooseAbove = 4;
 
 /// Squashes the dough surface's height to nothing, then hides it.
 Routine FlattenDough(Ref<Node> grid, float duration) {
@@ -108,12 +114,29 @@ void Wafflemaker::PrepareWaffle() {
     // The food that lies on the waffle is baked into it and leaves with it; what fell beside it stays in the iron.
     const auto* renderer = waffle->Get<MeshRenderer>();
     const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
+    const auto onWaffle = [&](const Rigidbody& body) {
+        const Vector3 at = body.GetNode().Position();
+        return !renderer || (std::abs(at.x - area.center.x) <= area.Extents().x &&
+                             std::abs(at.z - area.center.z) <= area.Extents().z);
+    };
+    std::vector<Ref<Rigidbody>> baked;
     for (const Ref<Rigidbody>& body : CookedObjects()) {
-        if (!body || body->GetNode().Get<julienne::Waffle>()) continue;
-        const Vector3 at = body->GetNode().Position();
-        if (renderer &&
-            (std::abs(at.x - area.center.x) > area.Extents().x || std::abs(at.z - area.center.z) > area.Extents().z))
-            continue;
+        if (body && !body->GetNode().Get<julienne::Waffle>() && onWaffle(*body)) baked.push_back(body);
+    }
+    // A piece that was still sliding down into the form when the board's hand-over ended was never adopted, yet it
+    // lies on the waffle all the same.
+    if (renderer) {
+        for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+            Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
+            if (!body || body->IsKinematic() || piece->GetNode().Get<julienne::Waffle>() ||
+                !piece->GetNode().ActiveInHierarchy() || std::ranges::find(baked, Ref<Rigidbody>(body)) != baked.end())
+                continue;
+            const float height = piece->GetNode().Position().y;
+            if (onWaffle(*body) && height >= area.Min().y - kLooseBelow && height <= area.Max().y + kLooseAbove)
+                baked.emplace_back(body);
+        }
+    }
+    for (const Ref<Rigidbody>& body : baked) {
         body->SetKinematic(true);
         body->GetNode().SetParent(&waffle->GetNode(), true);
     }

@@ -33,8 +33,7 @@ const IRecipeStage* WafflemakerLevelStage::RecipeStage() const { return _recipeS
 void WafflemakerLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (wafflemaker) {
-        if (!wafflemakeTransform) wafflemakeTransform = &GetNode().AddChild("WafflemakerHome");
-        wafflemakeTransform->SetPose(wafflemaker->GetNode().Position(), wafflemaker->GetNode().Rotation());
+        KeepHome(wafflemakeTransform, wafflemaker->GetNode(), "WafflemakerHome");
     }
     if (ingameProgressBar) ingameProgressBar->Hide(true, true);
     if (doughBag) _bagStartPosition = doughBag->GetNode().Position();

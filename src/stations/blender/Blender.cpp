@@ -23,6 +23,7 @@
 #include "foundation/scene/ObjectScaler.h"
 #include "foundation/tween/MTween.h"
 #include "foundation/tween/MTweenAnimation.h"
+#include "level/tableware/DragEasing.h"
 #include "stations/liquid/LiquidController.h"
 
 namespace julienne {
@@ -135,26 +136,9 @@ void Blender::SetObjectsDrag() {
         Cuttable* live = piece.Get();
         Rigidbody* body = live ? live->Get<Rigidbody>() : nullptr;
         if (!body) continue;
-        _dragRoutines.Add(StartRoutine(DragRoutine(body, objectsDrag.Random(), objectsAngularDrag.Random())));
+        _dragRoutines.Add(StartRoutine(
+            EaseDrag(body, objectsDrag.Random(), objectsAngularDrag.Random(), changeDragCurve, changeDragDuration)));
     }
-}
-
-Routine Blender::DragRoutine(Ref<Rigidbody> body, float drag, float angularDrag) {
-    if (!body) co_return;
-    const float startDrag = body->Drag(), startAngular = body->AngularDrag();
-    float elapsed = 0;
-    while (elapsed < changeDragDuration) {
-        const float k = changeDragCurve.Evaluate(elapsed / changeDragDuration);
-        if (!body) co_return;
-        body->SetDrag(LerpUnclamped(startDrag, drag, k));
-        body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, k));
-        co_await NextFrame{};
-        elapsed += Time::Delta();
-    }
-    if (!body) co_return;
-    const float k = changeDragCurve.Evaluate(1);
-    body->SetDrag(LerpUnclamped(startDrag, drag, k));
-    body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, k));
 }
 
 Node* Blender::PrepareForBlending(Node& object) {

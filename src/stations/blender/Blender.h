@@ -122,7 +122,6 @@ public:
     void OnDestroy() override;
 
 private:
-    Routine DragRoutine(Ref<Rigidbody> body, float drag, float angularDrag);
     void OnIngredientEntered(Cuttable* piece);
     void StartSound();
     void StopSound();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "input/PlayerController.h"
 #include "level/Level.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/qte/RandomPreset.h"
 #include "level/rating/LevelStageRating.h"
 #include "stations/blender/Blender.h"
 #include "stations/blender/BlenderController.h"
@@ -26,8 +26,7 @@ BlenderController* BlenderLevelStage::Controller() const {
 void BlenderLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (blender) {
-        if (!blenderTransform) blenderTransform = &GetNode().AddChild("BlenderHome");
-        blenderTransform->SetPose(blender->GetNode().Position(), blender->GetNode().Rotation());
+        KeepHome(blenderTransform, blender->GetNode(), "BlenderHome");
     }
     // The player follows the bands on the jug; the bar stays hidden.
     if (ingameProgressBar) ingameProgressBar->Hide(true, true);
@@ -47,14 +46,9 @@ void BlenderLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> recipe
         Log::Error("The blender got a recipe stage of another class; it blends with the default timing");
         _recipeStage = std::make_shared<BlenderRecipeStage>();
     }
-    std::shared_ptr<const ReleaseInTimeEventDesc> preset;
-    if (const ReleaseInTimeEvents* presets = _recipeStage->GetReleaseInTimeEvents()) {
-        const auto& list = presets->ReleaseInTimeEventsPresets();
-        if (!list.empty()) {
-            const int count = static_cast<int>(list.size());
-            preset = list[static_cast<std::size_t>(std::clamp(Random::Range(0, count), 0, count - 1))];
-        }
-    }
+    const ReleaseInTimeEvents* presets = _recipeStage->GetReleaseInTimeEvents();
+    std::shared_ptr<const ReleaseInTimeEventDesc> preset =
+        presets ? RandomPreset(presets->ReleaseInTimeEventsPresets()) : nullptr;
     if (!preset) {
         // Without a preset the bar would complete at once with empty bands; a plain one keeps the stage playable.
         auto fallback = std::make_shared<ReleaseInTimeEventDesc>();

@@ -20,8 +20,7 @@ const IRecipeStage* DrinkLevelStage::RecipeStage() const { return _recipeStage.g
 void DrinkLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (DrinkMachineGlass* glass = drinkMachineGlass) {
-        if (!drinkMachineGlassTransform) drinkMachineGlassTransform = &GetNode().AddChild("GlassHome");
-        drinkMachineGlassTransform->SetPose(glass->GetNode().Position(), glass->GetNode().Rotation());
+        KeepHome(drinkMachineGlassTransform, glass->GetNode(), "GlassHome");
     }
 }
 

@@ -4,8 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
-#include "foundation/tween/MTween.h"
-#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/PlayUntilEnd.h"
 #include "stations/liquid/LiquidController.h"
 
 namespace julienne {
@@ -87,24 +86,9 @@ Routine DrinkMachineGlass::MoveRoutine(Vector3 endPosition, Quaternion endRotati
     if (onFinish) onFinish();
 }
 
-void DrinkMachineGlass::PutObjectsFromTablewareContainer(ITablewareContainer& tablewareContainer,
-                                                         Callback onFinishCallback) {
-    TablewareContainer::PutObjectsFromTablewareContainer(tablewareContainer, std::move(onFinishCallback));
-}
-
 void DrinkMachineGlass::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Callback onFinishCallback) {
-    MTween* tween = eventTween;
-    MTweenAnimation* animation = unloadAnimation;
-    if (!tween || !animation) {
-        // Without its timeline the hand-over would never end.
-        if (onFinishCallback) onFinishCallback();
-        return;
-    }
-    _unload = tween->onSetEndState.Add(this, [this, onFinishCallback] {
-        _unload.Dispose();
-        if (onFinishCallback) onFinishCallback();
-    });
-    animation->PlayForwardFromStart();
+    // Without its timeline the hand-over ends at once rather than never.
+    PlayUntilEnd(unloadAnimation, eventTween, this, _unload, std::move(onFinishCallback));
 }
 
 void DrinkMachineGlass::TintParticles(ParticleSystem& effect) const {

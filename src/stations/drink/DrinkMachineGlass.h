@@ -52,7 +52,6 @@ public:
     void AddFill(float additionalFill, const Liquid& liquid);
     /// Replaces a running move; `onFinish` may be empty.
     void MoveTo(const Node& target, Callback onFinish);
-    void PutObjectsFromTablewareContainer(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
     /// Plays the unload timeline; the liquid stays in the glass.
     void UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
     void TintParticles(ParticleSystem& effect) const override;

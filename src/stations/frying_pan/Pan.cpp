@@ -17,6 +17,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "foundation/pool/TemplatePool.h"
 #include "level/Level.h"
+#include "level/tableware/DragEasing.h"
 #include "stations/grill/Grill.h"
 
 namespace julienne {
@@ -124,28 +125,12 @@ Routine Pan::SlideInRoutine(Ref<Rigidbody> body, Vector3 to) {
 
 void Pan::SetObjectsDrag() {
     _dragRoutines.Clear();
-    for (Rigidbody* body : LooseFood()) _dragRoutines.Add(StartRoutine(ChangeDragRoutine(body)));
-}
-
-Routine Pan::ChangeDragRoutine(Ref<Rigidbody> body) {
-    if (!body) co_return;
-    const float startDrag = body->Drag();
-    const float startAngular = body->AngularDrag();
-    const float targetDrag = objectsDrag.Random();
-    const float targetAngular = objectsAngularDrag.Random();
-    float elapsed = 0;
-    while (elapsed < changeDragDuration) {
-        if (!body) co_return;
-        const float e = changeDragCurve.Evaluate(elapsed / changeDragDuration);
-        body->SetDrag(LerpUnclamped(startDrag, targetDrag, e));
-        body->SetAngularDrag(LerpUnclamped(startAngular, targetAngular, e));
-        co_await NextFrame{};
-        elapsed += Time::Delta();
+    for (Rigidbody* body : LooseFood()) {
+        // Drawn in this order for each body in turn.
+        const float drag = objectsDrag.Random();
+        const float angularDrag = objectsAngularDrag.Random();
+        _dragRoutines.Add(StartRoutine(EaseDrag(body, drag, angularDrag, changeDragCurve, changeDragDuration)));
     }
-    if (!body) co_return;
-    const float e = changeDragCurve.Evaluate(1);
-    body->SetDrag(LerpUnclamped(startDrag, targetDrag, e));
-    body->SetAngularDrag(LerpUnclamped(startAngular, targetAngular, e));
 }
 
 void Pan::OnFixedUpdate() {

@@ -104,7 +104,6 @@ public:
 
 private:
     std::vector<Rigidbody*> LooseFood();
-    Routine ChangeDragRoutine(Ref<Rigidbody> body);
     Routine UnloadRoutine(Callback onFinishCallback);
     Routine SlideInRoutine(Ref<Rigidbody> body, Vector3 to);
     void PlayUnloadParticles(Collider& other);

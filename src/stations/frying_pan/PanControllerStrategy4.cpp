@@ -1,10 +1,10 @@
 #include "stations/frying_pan/PanControllerStrategy4.h"
 
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "level/bars/IngameProgressBars.h"
+#include "level/qte/RandomPreset.h"
 #include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanController.h"
 #include "stations/frying_pan/PanStrategyCommon.h"
@@ -29,12 +29,8 @@ void PanControllerStrategy4::OnDestroy() {
 }
 
 void PanControllerStrategy4::SetMultiReleaseInTimeEvent(const MultiReleaseInTimeEvents* events) {
-    std::shared_ptr<const MultiReleaseInTimeEventDesc> desc;
-    if (events && !events->MultiReleaseInTimeEventsPresets().empty()) {
-        const auto& presets = events->MultiReleaseInTimeEventsPresets();
-        const int count = static_cast<int>(presets.size());
-        desc = presets[static_cast<std::size_t>(std::clamp(Random::Range(0, count), 0, count - 1))];
-    }
+    std::shared_ptr<const MultiReleaseInTimeEventDesc> desc =
+        events ? RandomPreset(events->MultiReleaseInTimeEventsPresets()) : nullptr;
     SetMultiReleaseInTimeEvent(desc ? desc : std::make_shared<MultiReleaseInTimeEventDesc>());
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
-#include "foundation/tween/MTween.h"
-#include "foundation/tween/MTweenAnimation.h"
+#include "foundation/tween/PlayUntilEnd.h"
+#include "level/tableware/DragEasing.h"
 #include "stations/liquid/LiquidController.h"
 
 namespace julienne {
@@ -28,42 +28,14 @@ void Glass::SetObjectsDrag() {
         Cuttable* live = piece.Get();
         Rigidbody* body = live ? live->Get<Rigidbody>() : nullptr;
         if (!body) continue;
-        _dragRoutines.Add(StartRoutine(DragRoutine(body, objectsDrag.Random(), objectsAngularDrag.Random())));
+        _dragRoutines.Add(StartRoutine(
+            EaseDrag(body, objectsDrag.Random(), objectsAngularDrag.Random(), changeDragCurve, changeDragDuration)));
     }
-}
-
-Routine Glass::DragRoutine(Ref<Rigidbody> body, float drag, float angularDrag) {
-    if (!body) co_return;
-    const float startDrag = body->Drag(), startAngular = body->AngularDrag();
-    for (float elapsed = 0; elapsed < changeDragDuration; elapsed += Time::Delta()) {
-        const float k = changeDragCurve.Evaluate(elapsed / changeDragDuration);
-        if (!body) co_return;
-        body->SetDrag(LerpUnclamped(startDrag, drag, k));
-        body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, k));
-        co_await NextFrame{};
-    }
-    if (!body) co_return;
-    const float k = changeDragCurve.Evaluate(1);
-    body->SetDrag(LerpUnclamped(startDrag, drag, k));
-    body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, k));
-}
-
-void Glass::PutObjectsFromTablewareContainer(ITablewareContainer& tablewareContainer, Callback onFinishCallback) {
-    TablewareContainer::PutObjectsFromTablewareContainer(tablewareContainer, std::move(onFinishCallback));
 }
 
 void Glass::UnloadCookedObjects(ITablewareContainer& /*tablewareContainer*/, Callback onFinishCallback) {
-    MTween* tween = eventTween;
-    MTweenAnimation* animation = unloadAnimation;
-    if (!tween || !animation) {
-        if (onFinishCallback) onFinishCallback();
-        return;
-    }
-    _unload = tween->onSetEndState.Add(this, [this, onFinishCallback] {
-        _unload.Dispose();
-        if (onFinishCallback) onFinishCallback();
-    });
-    animation->PlayForwardFromStart();
+    // Without its timeline the hand-over ends at once rather than never.
+    PlayUntilEnd(unloadAnimation, eventTween, this, _unload, std::move(onFinishCallback));
 }
 
 void Glass::Consume() {

@@ -36,7 +36,6 @@ public:
 
     /// Eases every live ingredient piece's drag towards a random value in the glass's ranges.
     void SetObjectsDrag();
-    void PutObjectsFromTablewareContainer(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
     /// Plays the unload timeline; the liquid is not passed on.
     void UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
     /// Hides the liquid: the glass shows empty.
@@ -47,8 +46,6 @@ public:
     void OnDestroy() override;
 
 private:
-    Routine DragRoutine(Ref<Rigidbody> body, float drag, float angularDrag);
-
     Subscriptions _dragRoutines;
     Subscription _unload;
 };

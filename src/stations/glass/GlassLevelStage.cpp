@@ -18,8 +18,7 @@ const IRecipeStage* GlassLevelStage::RecipeStage() const { return _recipeStage.g
 void GlassLevelStage::OnCreate() {
     LevelStage::OnCreate();
     if (julienne::Glass* held = glass) {
-        if (!glassTransform) glassTransform = &GetNode().AddChild("GlassHome");
-        glassTransform->SetPose(held->GetNode().Position(), held->GetNode().Rotation());
+        KeepHome(glassTransform, held->GetNode(), "GlassHome");
     }
 }
 

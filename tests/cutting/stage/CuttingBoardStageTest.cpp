@@ -34,20 +34,6 @@ namespace {
 using Phase = CuttingBoardLevelStage::CuttingBoardLevelStageState;
 using Info = CuttingBoardRecipeStage::CuttingProgressInfo;
 
-/// Arrives at once and counts the moves.
-struct InstantCamera : ILevelCamera {
-    int moves = 0;
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback done) override {
-        ++moves;
-        if (done) done();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback done) override {
-        ++moves;
-        if (done) done();
-    }
-    void SetPose(Vector3, Quaternion) override {}
-};
-
 /// A level of the real cutting-board stage followed by a plain receiving stage, played by holding the knife down and
 /// drawing it over the food, as a finger does through the player controller.
 class CuttingBoardStageTest : public LevelTestBase {
@@ -116,7 +102,7 @@ protected:
         return static_cast<int>(std::count(interstitials.begin(), interstitials.end(), place));
     }
 
-    InstantCamera camera;
+    SnapCamera camera;
     std::string receiverName = "Receiver";
     PlayerController* player = nullptr;
     std::shared_ptr<CuttingBoardRecipeStage> recipeStage;
@@ -319,35 +305,42 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
-TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtHighAboveItDoesNot) {
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtBesideItDoesNot) {
+    // In the board's units. Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so
+    // does a piece whose middle hangs below the board's near edge, and one lying still just past the edge.
     RegisterTrayReceiver(receiverName);
-    Start();
-    Chop(30);
-    ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-    Wait(stage->translateSettings.duration + 0.2f);
-    // Held where the tray never sees them, so that only the look at the board can move the level on.
-    const Node& board = stage->CuttingBoard()->GetNode();
-    const auto holdAt = [&](float height) {
-        for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
-            if (!body) continue;
-            body->SetKinematic(true);
-            body->GetNode().SetPosition(board.TransformPoint({-6.8f, height, -4.6f}));
+    for (const Vector3 caught :
+         {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f}}) {
+        SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
+        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        // Held where the tray never sees them, so that only the look at the board can move the level on.
+        const Node& board = stage->CuttingBoard()->GetNode();
+        const auto holdAt = [&](Vector3 at) {
+            for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                body->SetKinematic(true);
+                body->GetNode().SetPosition(board.TransformPoint(at));
+            }
+        };
+        ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
+        for (int i = 0; i < 180; ++i) {
+            holdAt({-6.8f, 0.6f, -4.6f});
+            Step();
         }
-    };
-    ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
-    for (int i = 0; i < 180; ++i) {
-        holdAt(0.6f);
+        EXPECT_EQ(level->CurrentLevelStage().Value(), stage) << "food on the board is still to be swept";
+        for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
+            holdAt(caught);
+            Step();
+        }
+        EXPECT_NE(level->CurrentLevelStage().Value(), stage);
+        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
+        level->GetNode().Destroy();
         Step();
     }
-    EXPECT_EQ(level->CurrentLevelStage().Value(), stage) << "food on the board is still to be swept";
-    // Above the tipped board's corner lies the receiver's rim, out of the scraper's reach.
-    for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
-        holdAt(2.0f);
-        Step();
-    }
-    EXPECT_NE(level->CurrentLevelStage().Value(), stage);
-    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsCuttingOnce) {

@@ -12,6 +12,7 @@
 #include "meta/result/ResultFixture.h"
 #include "meta/result/ResultShots.h"
 #include "restaurant/customers/CustomerReactionIcon.h"
+#include "support/LineChecks.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
@@ -20,23 +21,6 @@ namespace julienne {
 namespace {
 
 using Reaction = CustomerReactionType;
-
-/// The lines that contain each part, in the order given, each after the previous one.
-bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& part : parts) {
-        while (at < lines.size() && lines[at].find(part) == std::string::npos) ++at;
-        if (at == lines.size()) return false;
-        ++at;
-    }
-    return true;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
-    return count;
-}
 
 class DayResultScreenTest : public ResultTest {
 protected:
@@ -142,7 +126,7 @@ TEST_F(DayResultScreenTest, AnEarnedVideoPaysTheMultipliedGemsOnceWithoutInterst
     EXPECT_TRUE(InOrder(lines, {"TrackClick  screen:collect_x element:day_result_screen",
                                 "ShowRewarded  place:ad_rewarded_collect_x_day_result", "amount:36"}))
         << testing::PrintToString(lines);
-    EXPECT_EQ(Count(lines, "ShowInterstitial"), 0);
+    EXPECT_EQ(CountLines(lines, "ShowInterstitial"), 0);
     int videos = 0;
     for (const std::string& call : BraskKit::calls()) videos += call.rfind("showRewarded", 0) == 0;
     EXPECT_EQ(videos, 1);

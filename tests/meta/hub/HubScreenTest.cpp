@@ -15,6 +15,7 @@
 #include "meta/hub/HubUpgradeButton.h"
 #include "meta/result/ResultFixture.h"
 #include "restaurant/loop/CustomerScreen.h"
+#include "support/LineChecks.h"
 #include "ui/counters/UISharedObjects.h"
 #include "ui/counters/UIValueCounter.h"
 #include "ui/popups/PopupManager.h"
@@ -27,22 +28,6 @@ namespace julienne {
 namespace {
 
 using Type = HubUpgradeButton::ButtonType;
-
-bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& part : parts) {
-        while (at < lines.size() && lines[at].find(part) == std::string::npos) ++at;
-        if (at == lines.size()) return false;
-        ++at;
-    }
-    return true;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
-    return count;
-}
 
 /// The game's hub room and popup over the shell. The room's objects: plant, table and pet from day 0 (5, 15 and 25
 /// gems a level), stove from day 1, sofa from day 2 and tank from day 3 (10, 25 and 40); three days a level apart.
@@ -225,7 +210,8 @@ TEST_F(HubScreenTest, TheGemsVideoPaysThePackAndReportsItOnceWithTheBalanceBefor
     ASSERT_TRUE(Tap("GetGems"));
     ASSERT_TRUE(WaitUntil([] { return Gems() == 17; }, 10));
     const std::vector<std::string> lines = TakeKitLines();
-    EXPECT_EQ(Count(lines, "TrackHardIncome  amount:10 total:7 place:hub_screen"), 1) << testing::PrintToString(lines);
+    EXPECT_EQ(CountLines(lines, "TrackHardIncome  amount:10 total:7 place:hub_screen"), 1)
+        << testing::PrintToString(lines);
     // With the gems in hand the plant can be built.
     Wait(0.5f);
     EXPECT_EQ(Button("plant")->CurrentButtonType(), Type::Build);
@@ -270,7 +256,7 @@ TEST_F(HubScreenTest, TheOrderScreensHubButtonShowsFromTheSecondLevelWhenTurnedO
         log.infos.clear();
         EXPECT_EQ(Tap("Hub"), c.shown);
         if (c.shown) {
-            EXPECT_EQ(Count(TakeKitLines(), "TrackClick  screen:hub element:main_menu"), 1);
+            EXPECT_EQ(CountLines(TakeKitLines(), "TrackClick  screen:hub element:main_menu"), 1);
         }
         gui->GetScreenManager()->ShowScreen(ScreenType::GameScreen, {}, {});
         Wait(1);

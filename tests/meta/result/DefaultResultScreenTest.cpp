@@ -13,29 +13,13 @@
 #include "meta/result/NewSkinProgress.h"
 #include "meta/result/ResultFixture.h"
 #include "meta/result/ResultShots.h"
+#include "support/LineChecks.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
 
 namespace julienne {
 namespace {
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (const std::string& line : lines)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
-
-/// The lines that contain each part, in the order given, each after the previous one.
-bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const std::string& part : parts) {
-        while (at < lines.size() && lines[at].find(part) == std::string::npos) ++at;
-        if (at == lines.size()) return false;
-        ++at;
-    }
-    return true;
-}
 
 class DefaultResultScreenTest : public ResultTest {
 protected:
@@ -100,7 +84,7 @@ TEST_F(DefaultResultScreenTest, TheDaysLastLevelOpensTheDayResultWithoutIntersti
     Wait(2);
     EXPECT_EQ(restaurant.Count("next level"), 0);
     EXPECT_EQ(gui->GetScreenManager()->ActualScreen()->CurrentScreenType(), ScreenType::DayResult);
-    EXPECT_FALSE(Has(TakeKitLines(), "ShowInterstitial"));
+    EXPECT_FALSE(HasLine(TakeKitLines(), "ShowInterstitial"));
 }
 
 TEST_F(DefaultResultScreenTest, LeavingTheFirstStageEarlyDropsAllOfItsPendingSteps) {
@@ -219,8 +203,8 @@ TEST_F(DefaultResultScreenTest, TheDeliveryButtonOpensTheRoomAndItsEndStartsTheN
     restaurant.roomDone();
     EXPECT_EQ(restaurant.Count("next level"), 1);
     const std::vector<std::string> lines = TakeKitLines();
-    EXPECT_TRUE(Has(lines, "delivery"));
-    EXPECT_FALSE(Has(lines, "ShowInterstitial"));
+    EXPECT_TRUE(HasLine(lines, "delivery"));
+    EXPECT_FALSE(HasLine(lines, "ShowInterstitial"));
 }
 
 }  // namespace

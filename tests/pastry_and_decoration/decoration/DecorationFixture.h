@@ -33,17 +33,16 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
 };
 
-/// Arrives at once.
-class InstantCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback onFinish) override {
-        if (onFinish) onFinish();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback onFinish) override {
-        if (onFinish) onFinish();
-    }
-    void SetPose(Vector3, Quaternion) override {}
-};
+/// A plate stage, then `decoration`, set to offer ketchup, mayonnaise, salt and pepper with premium cream.
+inline std::shared_ptr<TestRecipe> HotDishRecipe(const std::shared_ptr<HotDishDecorationRecipeStage>& decoration) {
+    auto recipe = std::make_shared<TestRecipe>();
+    recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
+    using T = HotDishDecorationType;
+    decoration->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
+    decoration->randomPremiumDecorationTypes = {T::Cream};
+    recipe->stages.push_back(decoration);
+    return recipe;
+}
 
 /// A plate stage with a dish over a food collider, then a hot-dish decoration stage offering ketchup and mayonnaise
 /// (bottles) and salt and pepper (shakers), with a premium cream bottle.
@@ -171,13 +170,8 @@ protected:
     HotDishDecorationLevelStage& Play(std::vector<IngredientType> dishIngredients = {}) {
         LevelManager::Instance().levels = {Template::Named(levelName)};
         EXPECT_TRUE(LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }));
-        auto recipe = std::make_shared<TestRecipe>();
-        recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
         recipeStage = std::make_shared<HotDishDecorationRecipeStage>();
-        using T = HotDishDecorationType;
-        recipeStage->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
-        recipeStage->randomPremiumDecorationTypes = {T::Cream};
-        recipe->stages.push_back(recipeStage);
+        const auto recipe = HotDishRecipe(recipeStage);
         player = &Node::Create("player").Add<PlayerController>();
         level->InitializeLevel(recipe, &camera, player);
         controller->AddUsedIngredients(dishIngredients);
@@ -204,7 +198,7 @@ protected:
 
     /// The level template that `Play` builds.
     std::string levelName = "DecorationLevel";
-    InstantCamera camera;
+    SnapCamera camera;
     std::shared_ptr<LevelStageRatingController> controller;
     std::shared_ptr<HotDishDecorationRecipeStage> recipeStage;
     Level* level = nullptr;

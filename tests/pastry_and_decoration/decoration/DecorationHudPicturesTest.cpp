@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "DecorationFixture.h"
+#include "DecorationPictures.h"
 #include "camera/CameraController.h"
 #include "content/decoration/DecorationTemplates.h"
-#include "content/modelling/Props.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "foundation/profile/StatisticsManager.h"
@@ -31,29 +30,7 @@ protected:
         controller = std::make_shared<LevelStageRatingController>();
         Template::Register("HudDish", [](Node& root) {
             Node& dish = root.AddChild("dish");
-            content::AddProp(
-                dish, "Plate", content::Cached([] {
-                    return content::Lathe(
-                               content::Fillet({{0, 0}, {7, 0}, {8.5f, 1.2f}, {8.2f, 1.4f}, {6.6f, 0.5f}, {0, 0.5f}},
-                                               0.25f),
-                               32)
-                        .Paint(Color::Hex(0xFFFFFF));
-                }),
-                Material::Create("lit"));
-            content::AddProp(
-                dish, "Food", content::Cached([] {
-                    return content::Cylinder(5.6f, 1.4f, 0.6f, 32).Move(0, 1.2f, 0).Paint(Color::Hex(0xE8A443)) +
-                           content::Cylinder(5.3f, 1.4f, 0.6f, 32).Move(0, 2.5f, 0).Paint(Color::Hex(0xF0B552));
-                }),
-                Material::Create("lit"));
-            Node& top = dish.AddChild("top", {0, 2.7f, 0});
-            top.SetLayer("FoodDecoration");
-            top.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({9, 1.2f, 9}); });
-            Node& food = dish.AddChild("food", {0, 3.2f, 0});
-            auto& container = dish.Add<TestDish>([&](TestDish& d) {
-                d.defaultTransform = &dish;
-                d.objectParentTransform = &food;
-            });
+            auto& container = AddPancakeDish(dish);
             Node& view = root.AddChild("view", {0, 62, -58}, {47, 0, 0});
             root.Add<TestStage>([&](TestStage& stage) {
                 stage.defaultCameraTransform = &view;
@@ -63,15 +40,8 @@ protected:
             });
         });
         Template::Register("HudDecoration", [](Node& root) {
-            root.Add<HotDishDecorationLevelStage>([&](HotDishDecorationLevelStage& stage) {
-                using T = HotDishDecorationType;
-                stage.decorationInfos = {{T::Ketchup, Template::Named("Decoration.Ketchup")},
-                                         {T::Mayo, Template::Named("Decoration.Mayo")},
-                                         {T::Salt, Template::Named("Decoration.Salt")},
-                                         {T::Pepper, Template::Named("Decoration.Pepper")},
-                                         {T::Cream, Template::Named("Decoration.ChocoSyrup")}};
-                stage.plateTemplate = Template::Named("Decoration.Plate");
-            });
+            root.Add<HotDishDecorationLevelStage>(
+                [](HotDishDecorationLevelStage& stage) { UseAuthoredHotDishTools(stage); });
         });
         Template::Register("HudLevel", [this](Node& root) {
             root.Add<Level>([this](Level& level) {
@@ -87,14 +57,8 @@ protected:
         Level* level = nullptr;
         if (!LevelManager::Instance().TryBuildLevel({0, nullptr}, [&](Level& built) { level = &built; }))
             return nullptr;
-        auto recipe = std::make_shared<TestRecipe>();
-        recipe->stages.push_back(std::make_shared<TestRecipeStage>(LevelStageType::PlateStage));
-        auto recipeStage = std::make_shared<HotDishDecorationRecipeStage>();
-        using T = HotDishDecorationType;
-        recipeStage->randomDecorationTypes = {T::Ketchup, T::Mayo, T::Salt, T::Pepper};
-        recipeStage->randomPremiumDecorationTypes = {T::Cream};
-        recipe->stages.push_back(recipeStage);
-        level->InitializeLevel(recipe, cameraController, player);
+        level->InitializeLevel(HotDishRecipe(std::make_shared<HotDishDecorationRecipeStage>()), cameraController,
+                               player);
         GameScreen::LevelSource() = [level](Owner, std::function<void(IGameScreenLevel*)> handler) {
             handler(&LevelScreenLink::Of(*level));
             return Subscription();

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "DecorationFixture.h"
+#include "DecorationPictures.h"
 #include "content/decoration/DecorationTemplates.h"
-#include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
 #include "input/movers/Mover.h"
 #include "support/RenderScene.h"
@@ -24,31 +23,9 @@ protected:
         content::RegisterDecorations();
         Template::Register("KitchenDish", [](Node& root) {
             Node& dish = root.AddChild("dish");
-            content::AddProp(
-                dish, "Plate", content::Cached([] {
-                    return content::Lathe(
-                               content::Fillet({{0, 0}, {7, 0}, {8.5f, 1.2f}, {8.2f, 1.4f}, {6.6f, 0.5f}, {0, 0.5f}},
-                                               0.25f),
-                               32)
-                        .Paint(Color::Hex(0xFFFFFF));
-                }),
-                Material::Create("lit"));
             // A golden pancake stack to decorate.
-            content::AddProp(
-                dish, "Food", content::Cached([] {
-                    return content::Cylinder(5.6f, 1.4f, 0.6f, 32).Move(0, 1.2f, 0).Paint(Color::Hex(0xE8A443)) +
-                           content::Cylinder(5.3f, 1.4f, 0.6f, 32).Move(0, 2.5f, 0).Paint(Color::Hex(0xF0B552));
-                }),
-                Material::Create("lit"));
-            Node& top = dish.AddChild("top", {0, 2.7f, 0});
-            top.SetLayer("FoodDecoration");
-            top.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({9, 1.2f, 9}); });
+            auto& container = AddPancakeDish(dish);
             dish.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
-            Node& food = dish.AddChild("food", {0, 3.2f, 0});
-            auto& container = dish.Add<TestDish>([&](TestDish& d) {
-                d.defaultTransform = &dish;
-                d.objectParentTransform = &food;
-            });
             Node& view = root.AddChild("view", {0, 40, -30});
             root.Add<TestStage>([&](TestStage& stage) {
                 stage.defaultCameraTransform = &view;
@@ -60,15 +37,9 @@ protected:
         Template::Register("KitchenDecoration", [](Node& root) {
             Node& view = root.AddChild("view", {0, 40, -30});
             root.Add<HotDishDecorationLevelStage>([&](HotDishDecorationLevelStage& stage) {
-                using T = HotDishDecorationType;
                 stage.defaultCameraTransform = &view;
                 stage.loadingCameraTransform = &view;
-                stage.decorationInfos = {{T::Ketchup, Template::Named("Decoration.Ketchup")},
-                                         {T::Mayo, Template::Named("Decoration.Mayo")},
-                                         {T::Salt, Template::Named("Decoration.Salt")},
-                                         {T::Pepper, Template::Named("Decoration.Pepper")},
-                                         {T::Cream, Template::Named("Decoration.ChocoSyrup")}};
-                stage.plateTemplate = Template::Named("Decoration.Plate");
+                UseAuthoredHotDishTools(stage);
             });
         });
         levelName = "KitchenLevel";

@@ -5,7 +5,9 @@
 
 #include "content/pastry/PastryTemplates.h"
 #include "content/shell/Shell.h"
+#include "cutting/Cuttable.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -36,17 +38,6 @@ namespace {
 class PastryTray : public TablewareContainer {
 public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
-};
-
-class SnapCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node&, const CameraTranslateSettings*, bool, Callback done) override {
-        if (done) done();
-    }
-    void TranslateTo(Vector3, Quaternion, const CameraTranslateSettings*, bool, Callback done) override {
-        if (done) done();
-    }
-    void SetPose(Vector3, Quaternion) override {}
 };
 
 /// The real dough, oven and waffle stages in a row, with a tray after them (stage type Bowl) or a stage that has no
@@ -239,6 +230,44 @@ TEST_F(PastryStageTest, AWaffleIronLeftWhileTheBatterIsPipedServesAVisibleWaffle
               WafflemakerLevelStage::WafflemakerLevelStageState::DoughBag)
         << "no step of the bake comes after the stage has gone";
     player->PointerUp({270, 480, 0});
+    log.TakeErrors();
+}
+
+TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnItAdoptedOrNotAndLeavesWhatLiesBeside) {
+    auto waffleStage = std::make_shared<WafflemakerRecipeStage>();
+    waffleStage->dropsCount = 10;
+    Build({waffleStage, std::make_shared<TestRecipeStage>(LevelStageType::Bowl)});
+    Wafflemaker& iron = *StageOf<WafflemakerLevelStage>()->Wafflemaker();
+    ASSERT_TRUE(iron.Waffle());
+    const Bounds area = iron.Waffle()->Get<MeshRenderer>()->GetBounds();
+    const struct {
+        const char* what;
+        Vector3 offset;
+        bool adopted;
+        bool baked;
+    } cases[] = {
+        {"held by the iron, on the waffle", {0.5f, 1, 0.5f}, true, true},
+        // It slid into the form after the board's hand-over had ended.
+        {"never adopted, on the waffle", {-1, 1, -1}, false, true},
+        {"held by the iron, beside the waffle", {area.Extents().x + 1.5f, 0, 0}, true, false},
+        {"never adopted, beside the waffle", {0, 0, area.Extents().z + 1.5f}, false, false},
+        {"never adopted, far above the waffle", {0, 12, 0}, false, false},
+    };
+    std::vector<Rigidbody*> pieces;
+    for (const auto& c : cases) {
+        Node& node = Node::Create(c.what);
+        node.SetPosition(area.center + Vector3{0, area.Extents().y, 0} + c.offset);
+        Rigidbody& body = node.Add<Rigidbody>([](Rigidbody& b) { b.SetUseGravity(false); });
+        node.Add<Cuttable>();
+        pieces.push_back(&body);
+        if (c.adopted) iron.PutCookedObjectsInside({&body});
+    }
+    iron.PrepareWaffle();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->GetNode().IsChildOf(&iron.Waffle()->GetNode()), cases[i].baked) << cases[i].what;
+        EXPECT_EQ(pieces[i]->IsKinematic(), cases[i].baked) << cases[i].what;
+    }
+    EXPECT_TRUE(iron.CookedObjects().empty());
     log.TakeErrors();
 }
 

@@ -26,6 +26,7 @@
 #include "restaurant/loop/CustomerScreen.h"
 #include "restaurant/loop/GameManager.h"
 #include "restaurant/loop/Restaurant.h"
+#include "support/LineChecks.h"
 #include "ui/ShellFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
@@ -271,11 +272,6 @@ TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneIn
     EXPECT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
 }
 
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != line.npos; }));
-}
-
 TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     recipes->days = {Day({Dish("soup"), Dish("salad")})};
     StatisticsManager::Instance()->CurrentLevelNumber().Set(41);
@@ -284,7 +280,7 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     CustomerScreen* screen = OrderScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->orderLabel->GetText(), "42");
-    EXPECT_EQ(Count(log.infos, "TrackScreen  screen:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackScreen  screen:main_menu"), 1);
     // Early taps do nothing: the area is off until the tap-to-play caption has come up.
     Wait(0.5f);
     EXPECT_FALSE(screen->activeArea->Enabled());
@@ -296,8 +292,8 @@ TEST_F(RestaurantLoopTest, TheOrderScreenTakesOneTapOnceItsCaptionIsUp) {
     TapOrder();
     screen->activeArea->OnPointerDownEvent().Raise(Vector3{});
     ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
-    EXPECT_EQ(Count(log.infos, "TrackLevelStarted  level:42"), 1);
-    EXPECT_EQ(Count(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackLevelStarted  level:42"), 1);
+    EXPECT_EQ(CountLines(log.infos, "TrackClick  screen:shop element:main_menu"), 1);
 }
 
 TEST_F(RestaurantLoopTest, APrizeRecipeBringsTheRewardCustomerThenTheOrderWithoutASecondDecision) {

@@ -45,25 +45,6 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
 };
 
-/// Puts the camera at its target at once.
-class BlenderSnapCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node& target, const CameraTranslateSettings*, bool, Callback done) override {
-        SetPose(target.Position(), target.Rotation());
-        if (done) done();
-    }
-    void TranslateTo(Vector3 p, Quaternion r, const CameraTranslateSettings*, bool, Callback done) override {
-        SetPose(p, r);
-        if (done) done();
-    }
-    void SetPose(Vector3 p, Quaternion r) override {
-        position = p;
-        rotation = r;
-    }
-    Vector3 position;
-    Quaternion rotation;
-};
-
 /// A level of the real blender stage followed by a glass (or, with `tray`, a container without liquid).
 class BlenderTestBase : public LevelTestBase {
 protected:
@@ -237,7 +218,7 @@ protected:
     void Press() { player->PointerDown({270, 480, 0}); }
     void Release() { player->PointerUp({270, 480, 0}); }
 
-    BlenderSnapCamera camera;
+    SnapCamera camera;
     PlayerController* player = nullptr;
     std::shared_ptr<BlenderRecipeStage> recipeStage;
     Level* level = nullptr;

@@ -30,17 +30,10 @@
 namespace julienne {
 
 /// Puts the camera at its target at once, and a real camera with it, so that rays from the pointer aim as on screen.
-class DrinkSnapCamera : public ILevelCamera {
+class DrinkSnapCamera : public SnapCamera {
 public:
-    void TranslateTo(const Node& target, const CameraTranslateSettings*, bool, Callback done) override {
-        SetPose(target.Position(), target.Rotation());
-        if (done) done();
-    }
-    void TranslateTo(Vector3 p, Quaternion r, const CameraTranslateSettings*, bool, Callback done) override {
-        SetPose(p, r);
-        if (done) done();
-    }
     void SetPose(Vector3 p, Quaternion r) override {
+        SnapCamera::SetPose(p, r);
         if (!eye) eye = &Node::Create("Eye").Add<Camera>();
         eye->GetNode().SetPosition(p).SetRotation(r);
     }

@@ -28,26 +28,6 @@ public:
     void UnloadCookedObjects(ITablewareContainer&, Callback onFinish) override { onFinish(); }
 };
 
-/// Puts the camera at its target at once.
-class SnapCamera : public ILevelCamera {
-public:
-    void TranslateTo(const Node& target, const CameraTranslateSettings*, bool, Callback done) override {
-        SetPose(target.Position(), target.Rotation());
-        if (done) done();
-    }
-    void TranslateTo(Vector3 position, Quaternion rotation, const CameraTranslateSettings*, bool,
-                     Callback done) override {
-        SetPose(position, rotation);
-        if (done) done();
-    }
-    void SetPose(Vector3 p, Quaternion r) override {
-        position = p;
-        rotation = r;
-    }
-    Vector3 position;
-    Quaternion rotation;
-};
-
 /// A level of two stages: the real frying-pan stage, then a bowl that the pan pours into.
 class FryingPanTestBase : public LevelTestBase {
 protected:

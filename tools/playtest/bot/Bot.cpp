@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -11,9 +12,11 @@
 #include "cutting/CuttablesController.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "level/tableware/TablewareContainer.h"
 #include "meta/result/DefaultResultScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
@@ -40,8 +43,6 @@ constexpr const char* kBuyButton = "Buy";
 constexpr const char* kShopButton = "Shop";
 constexpr const char* kShopBack = "Back";
 constexpr const char* kRouletteButton = "Roulette";
-/// Below this height a piece has fallen off the work surfaces, world units.
-constexpr float kFloorY = -4;
 /// Game seconds allowed for a screen or a stage to change on its own.
 constexpr float kScreenWait = 30;
 constexpr float kStageWait = 60;
@@ -84,10 +85,53 @@ bool IsStageUnderWay() {
     return stage && stage->CurrentState().Value() != LevelBehaviourState::Finished;
 }
 
+/// How far outside its dish's solid parts a piece may lie and still count as served, world units: a heap spills a
+/// little over a plate's rim without leaving it.
+constexpr float kDishMargin = 0.75f;
+
+/// The box around the served container's own solid parts, if it has any that are on.
+std::optional<Bounds> DishBounds(TablewareContainer& dish) {
+    std::optional<Bounds> box;
+    for (const Ref<Collider>& collider : dish.ContainerColliders()) {
+        if (!collider || collider->IsTrigger() || !collider->Enabled() || !collider->GetNode().ActiveInHierarchy())
+            continue;
+        const Bounds own = collider->WorldBounds();
+        if (!box) {
+            box = own;
+        } else {
+            box->Encapsulate(own);
+        }
+    }
+    return box;
+}
+
+/// A piece that is still to be seen and is not part of the dish being served: fallen off a station, left on the
+/// counter or in a container on the way, or lying beside the dish. Blended pieces are gone by then, and a dish's
+/// pieces count only while they lie in or on it.
 int LostPieces() {
+    TablewareContainer* dish = nullptr;
+    if (Level* level = CurrentLevel()) {
+        if (ILevelStage* last = level->CurrentLevelStage().Value())
+            dish = dynamic_cast<TablewareContainer*>(last->TablewareContainer());
+    }
+    const Node* food = dish ? dish->ObjectParentTransform() : nullptr;
+    const std::optional<Bounds> box = dish ? DishBounds(*dish) : std::nullopt;
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
-        if (piece && piece->GetNode().ActiveInHierarchy() && piece->GetNode().Position().y < kFloorY) ++lost;
+        if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
+        const Vector3 at = piece->GetNode().Position();
+        bool served = food && piece->GetNode().IsChildOf(food);
+        if (served && box) {
+            const Vector3 low = box->Min() - Vector3{kDishMargin, kDishMargin, kDishMargin};
+            // A heap may stand as high as it likes.
+            const Vector3 high = box->Max() + Vector3{kDishMargin, 0, kDishMargin};
+            served = at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z && at.y >= low.y;
+        }
+        if (served) continue;
+        ++lost;
+        const Node* parent = piece->GetNode().Parent();
+        Log::Info("bot: lost piece {} at ({:.2f}, {:.2f}, {:.2f}) under {}", piece->GetNode().Name(), at.x, at.y, at.z,
+                  parent ? parent->Name() : "nothing");
     }
     return lost;
 }
@@ -249,6 +293,8 @@ bool Bot::PlayHub(std::ostream& out, std::string& problem) {
 bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, CustomerReactionType* reaction) {
     const auto screen = [] { return Text(ScreenName()); };
     std::string lastScreen;
+    int framesOnScreen = 0;
+    constexpr float kSettled = 1.2f;
     std::string rewardProblem;
     bool hubFailed = false;
     const bool back = WaitFor(
@@ -256,8 +302,12 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::string now = screen();
             if (now != lastScreen) {
                 lastScreen = now;
+                framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
+            // A screen's first frame is often still fading in: a second picture shows it settled.
+            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+                Shot(fmt::format("level{}-{}-settled", index + 1, now));
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)

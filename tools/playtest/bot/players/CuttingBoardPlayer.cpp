@@ -9,6 +9,7 @@
 #include "cutting/knife/Knife.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
@@ -131,6 +132,15 @@ public:
             const float progress = stage ? stage->StageProgress().Value() : 0.0f;
             problem = fmt::format("the board was still in play after {} passes and {} sweeps (phase {}, progress {})",
                                   passes, sweeps, phase, progress);
+            // What the board still holds, in its own frame: what keeps the hand-over waiting.
+            if (CuttingBoard* board = stage ? stage->CuttingBoard() : nullptr) {
+                for (const Ref<Rigidbody>& body : board->CookedObjects()) {
+                    if (!body) continue;
+                    const Vector3 at = board->GetNode().InverseTransformPoint(body->GetNode().Position());
+                    problem +=
+                        fmt::format("; holds {} at ({:.2f}, {:.2f}, {:.2f})", body->GetNode().Name(), at.x, at.y, at.z);
+                }
+            }
             return false;
         }
         return true;
@@ -196,10 +206,21 @@ private:
     static int Sweep(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int sweep) {
         Driver& driver = turn.Touch();
         const Node& board = stage.CuttingBoard()->GetNode();
-        static constexpr float kLanes[] = {-4.5f, -7, -4.5f, -1};
-        const float lane = kLanes[sweep % 4];
+        static constexpr float kLanes[] = {-4.5f, -8, -4.5f, -1};
+        float lane = kLanes[sweep % 4];
+        // After a round of lanes, every other sweep aims just beside a piece that is still held, as a player looks at
+        // what is left.
+        if (sweep >= 4 && sweep % 2 == 1) {
+            for (const Ref<Rigidbody>& body : stage.CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                const Vector3 at = board.InverseTransformPoint(body->GetNode().Position());
+                if (std::abs(at.x) > 8.5f || std::abs(at.z) > 5.5f) continue;
+                lane = std::clamp(at.x - 1.5f, -8.0f, -1.0f);
+                break;
+            }
+        }
         const Vector3 far = board.TransformPoint({lane, 0.2f, 4.5f});
-        const Vector3 near = board.TransformPoint({lane, 0.2f, -5.5f});
+        const Vector3 near = board.TransformPoint({lane, 0.2f, sweep >= 4 ? -6.5f : -5.5f});
         const std::optional<Vector2> start = turn.ToFraction(knife.GetNode().Position());
         if (!start) return Idle(driver);
         // The scraper pushes only while drawn towards the player; drawn away from the player it lifts.

@@ -1,13 +1,9 @@
-#include "playtest/bot/StagePlayer.h"
-
-// Set by the build when the fridge station is in the tree; until then this file registers nothing.
-#if JULIENNE_PLAYTEST_FRIDGE
-
 #include <fmt/format.h>
 
 #include "cutting/Cuttable.h"
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
+#include "playtest/bot/StagePlayer.h"
 #include "restaurant/recipes/IRecipe.h"
 #include "stations/fridge/Fridge.h"
 #include "stations/fridge/FridgeContainer.h"
@@ -128,11 +124,3 @@ void RegisterFridgePlayer() {
 }
 
 }  // namespace julienne::playtest
-
-#else
-
-namespace julienne::playtest {
-void RegisterFridgePlayer() {}
-}  // namespace julienne::playtest
-
-#endif
