@@ -186,7 +186,7 @@ TEST_P(LevelSoundTest, EveryStageSoundsNothingClipsAndNoLoopOutlivesItsStage) {
 INSTANTIATE_TEST_SUITE_P(Dishes, LevelSoundTest,
                          testing::Values(LevelCase{0, "salad"}, LevelCase{1, "eggs"}, LevelCase{3, "lemonade"},
                                          LevelCase{4, "steak"}, LevelCase{7, "smoothie"}, LevelCase{12, "pie"},
-                                         LevelCase{18, "waffle"}),
+                                         LevelCase{13, "omelette"}, LevelCase{18, "waffle"}),
                          [](const auto& info) { return std::string(info.param.dish); });
 
 }  // namespace
