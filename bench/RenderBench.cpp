@@ -169,11 +169,13 @@ void FrameOfAFewFoods(benchmark::State& state) { DrawKitchen(state, 5, "kitchen"
 void FrameWithPopup(benchmark::State& state) { DrawKitchen(state, 5, "popup", true); }
 void FrameOfADrink(benchmark::State& state) { DrawKitchen(state, 0, "drink", false); }
 
-BENCHMARK(FrameOf196Foods)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Frame200Draws)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(FrameOfAFewFoods)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(FrameWithPopup)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(FrameOfADrink)->Unit(benchmark::kMillisecond)->MinTime(1);
+// The software renderer draws on many threads of its own: their processor time is the work a frame costs, which a
+// busy machine stretches much less than the clock.
+BENCHMARK(FrameOf196Foods)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime();
+BENCHMARK(Frame200Draws)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime();
+BENCHMARK(FrameOfAFewFoods)->Unit(benchmark::kMillisecond)->MinTime(1)->MeasureProcessCPUTime();
+BENCHMARK(FrameWithPopup)->Unit(benchmark::kMillisecond)->MinTime(1)->MeasureProcessCPUTime();
+BENCHMARK(FrameOfADrink)->Unit(benchmark::kMillisecond)->MinTime(1)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace julienne

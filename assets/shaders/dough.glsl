@@ -7,6 +7,7 @@
 //! property _Round float 1
 //! property _GridSize vector 9 9 0 0
 //! property _GrillPower float 0
+//! property _GrillColor color 0.86 0.58 0.3 0.85
 //! property _OverfriedPower float 0
 //! property _Shininess float 22
 //! property _SpecularColor color 1 1 1 0.35

@@ -103,12 +103,15 @@ float KeyShadow(vec3 world, vec3 normal) {
                   texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, -2.0), at.z)) +
                   texture(uShadowPoints, vec3(at.xy + step * vec2(-2.0, 2.0), at.z)) +
                   texture(uShadowPoints, vec3(at.xy + step * vec2(2.0, 2.0), at.z));
-    if (quick == 0.0 || quick == 5.0) return quick / 5.0;
+    bool edge = quick > 0.0 && quick < 5.0;
+    // A loop whose count is 0 away from edges: a software renderer, which runs pixels in lock-step groups, takes both
+    // sides of a plain branch but leaves a loop as soon as no pixel of the group needs another turn.
+    int rows = edge ? 4 : 0;
     float lit = 0.0;
-    for (int y = 0; y < 4; ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < 4; ++x) lit += texture(uShadowMap, vec3(at.xy + step * (vec2(x, y) - 1.5), at.z));
     }
-    return lit / 16.0;
+    return edge ? lit / 16.0 : quick / 5.0;
 }
 
 vec3 Shade(vec3 albedo, vec3 normal, vec3 world) {
@@ -131,13 +134,36 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 world) {
 #ifdef FOOD
 uniform float _GrillPower;
 uniform float _OverfriedPower;
+uniform vec4 _GrillColor;
 
-// Heat turns food golden, then dark.
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+
+// Smooth noise in 0..1 over the piece's own space, so that its patches stay on it as it tumbles.
+float ValueNoise(vec3 p) {
+    vec3 i = floor(p);
+    vec3 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = mix(Hash(i), Hash(i + vec3(1.0, 0.0, 0.0)), f.x);
+    float b = mix(Hash(i + vec3(0.0, 1.0, 0.0)), Hash(i + vec3(1.0, 1.0, 0.0)), f.x);
+    float c = mix(Hash(i + vec3(0.0, 0.0, 1.0)), Hash(i + vec3(1.0, 0.0, 1.0)), f.x);
+    float d = mix(Hash(i + vec3(0.0, 1.0, 1.0)), Hash(i + vec3(1.0, 1.0, 1.0)), f.x);
+    return mix(mix(a, b, f.y), mix(c, d, f.y), f.z);
+}
+
+// Heat sears food in patches that spread, towards its own cooked colour (_GrillColor: an egg goes golden, a steak
+// brown, fruit caramel; its alpha is how far), keeping the light and dark of its picture; then chars it dark.
 vec3 Browned(vec3 albedo) {
-    float brightness = dot(albedo, vec3(0.3, 0.59, 0.11));
-    vec3 golden = vec3(0.95, 0.63, 0.26) * (0.6 + 0.55 * brightness);
-    vec3 cooked = mix(albedo, golden, clamp(_GrillPower, 0.0, 1.0));
-    return mix(cooked, vec3(0.32, 0.17, 0.09), clamp(_OverfriedPower, 0.0, 1.0));
+    float grill = clamp(_GrillPower, 0.0, 1.0);
+    float burnt = clamp(_OverfriedPower, 0.0, 1.0);
+    if (grill <= 0.0 && burnt <= 0.0) return albedo;
+    float patches = 0.65 * ValueNoise(vLocal * 1.7) + 0.35 * ValueNoise(vLocal * 4.3 + 7.0);
+    float sear = smoothstep(0.0, 1.0, clamp(grill * 1.7 - patches * 0.7, 0.0, 1.0));
+    float luma = dot(albedo, vec3(0.3, 0.59, 0.11));
+    vec3 seared = min(_GrillColor.rgb * (0.55 + 0.6 * luma) * (1.06 - 0.28 * patches), vec3(1.0));
+    vec3 cooked = mix(albedo, seared, sear * clamp(_GrillColor.a, 0.0, 1.0));
+    float charring = clamp(burnt * 1.4 - patches * 0.4, 0.0, 1.0);
+    vec3 charred = vec3(0.2, 0.11, 0.06) * (0.75 + 0.5 * patches) + 0.12 * seared;
+    return mix(cooked, charred, charring);
 }
 #endif
 

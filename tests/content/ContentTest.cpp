@@ -13,6 +13,8 @@ using ContentTest = EngineTest;
 TEST_F(ContentTest, TheGameStartsIntoTheMainScene) {
     content::StartGame();
     EXPECT_TRUE(WaitUntil([] { return Scene::Current().Name() == "SampleScene"; }));
+    // A healthy start warns of nothing but the singletons that are made on first use by design.
+    for (const std::string& warning : log.warnings) EXPECT_TRUE(warning.starts_with("Create singleton : ")) << warning;
 }
 
 TEST_F(ContentTest, EveryRemoteTableHasItsReceiverBeforeTheLoadingScene) {

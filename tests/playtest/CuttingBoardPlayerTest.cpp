@@ -7,11 +7,14 @@
 #include "cutting/board/CuttingBoard.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/scene/Node.h"
+#include "foundation/profile/StatisticsManager.h"
+#include "foundation/settings/GameSettings.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/StagePlayer.h"
+#include "stations/frying_pan/Pan.h"
 
 namespace julienne::playtest {
 namespace {
@@ -70,6 +73,41 @@ TEST(CuttingBoardPlayerTest, ChopsThePickedFoodAndSweepsItOffTheBoard) {
     EXPECT_GT(CuttablesController::Cuttables().size(), whole * 3) << "every food is cut into pieces";
     for (int frame = 0; frame < 600 && Current() == held.Get(); ++frame) driver.Step();
     EXPECT_NE(Current(), held.Get()) << "the swept board hands the level on";
+}
+
+/// The eggs' level (the second) played by touch to the pan with `clean`: the pieces that the pan holds once they have
+/// settled, and all the pieces cut.
+std::pair<std::size_t, std::size_t> PiecesIntoThePan(CuttingBoardCleanType clean) {
+    Driver driver({});
+    const CuttingBoardCleanType saved = GameSettings::Instance().cuttingBoardCleanType;
+    GameSettings::Instance().cuttingBoardCleanType = clean;
+    std::string problem;
+    StatisticsManager::Instance()->CurrentLevelNumber().Set(1);
+    for (int frame = 0; frame < 60 * 30 && !ButtonPoint("ActiveArea"); ++frame) driver.Step();
+    EXPECT_TRUE(driver.Press("ActiveArea", problem)) << problem;
+    for (const LevelStageType type : {LevelStageType::Fridge, LevelStageType::CuttingBoardStage}) {
+        EXPECT_TRUE(PlayUntilStarted(driver, type, 30)) << EnumName(type);
+        std::unique_ptr<StagePlayer> player = PlayerRegistry::Make(type);
+        if (!Current() || !player) return {};
+        BotTurn turn(driver, BotSkill::Perfect, {}, *Current());
+        EXPECT_TRUE(player->Play(turn, problem)) << problem;
+    }
+    EXPECT_TRUE(PlayUntilStarted(driver, LevelStageType::FryingPanStage, 10)) << "the board handed the level on";
+    driver.Wait(1.5f);
+    auto* pan = Node::FindInScene<Pan>();
+    const std::size_t inPan = pan ? pan->CookedObjects().size() : 0;
+    GameSettings::Instance().cuttingBoardCleanType = saved;
+    return {inPan, CuttablesController::Cuttables().size()};
+}
+
+// Without the scraper the board tips its pieces into the receiver by itself, steeply enough that none stays on it:
+// over the pan, about as many reach it as the scraper brings.
+TEST(CuttingBoardPlayerTest, TheAutomaticClearTipsThePiecesIntoThePanAsTheScraperDoes) {
+    const auto [swept, cut] = PiecesIntoThePan(CuttingBoardCleanType::Default);
+    const auto [tipped, cutToo] = PiecesIntoThePan(CuttingBoardCleanType::Auto);
+    ASSERT_GT(cut, 20u);
+    EXPECT_EQ(cut, cutToo) << "one seed, one way of cutting";
+    EXPECT_GE(tipped + 2, swept);
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ void Driver::Up() {
     Step();
 }
 
+void Driver::Retouch() {
+    if (!_finger) return;
+    Input::Release(kFinger, ToScreen(*_finger));
+    Input::Press(kFinger, ToScreen(*_finger));
+}
+
 void Driver::Tap(Vector2 fraction) {
     Down(fraction);
     Up();

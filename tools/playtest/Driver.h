@@ -62,6 +62,9 @@ public:
     void MoveTo(Vector2 fraction, float seconds);
     void Up();
     void Tap(Vector2 fraction);
+    /// A held finger is lifted and put down again where it is, within the frame: what a player does whose touch went
+    /// to something that covered the game. Nothing when no finger is down.
+    void Retouch();
     /// Taps the middle of a visible button, by its node's name.
     bool Press(const std::string& name, std::string& problem);
     /// On the order screen: a new customer orders the recipe of level `levelNumber` (from 0), built at once.

@@ -54,7 +54,6 @@ void BuildCuttingBoardStage(Node& root) {
             {0, 0, -10.4f});
     AddProp(set, "Wall", Cached([] { return Wall(); }),
             Material::Create("lit", Color::White(), TileTexture(Color::Hex(0xDDEFF5))));
-    AddProp(set, "Plant", Cached("cutting/plant", [] { return Plant(); }), Material::Create("lit"), {-13, 0, 11});
     Node& worktop = set.AddChild("WorktopCollider", {0, -1.5f, 2});
     worktop.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({34, 3, 26}); });
 

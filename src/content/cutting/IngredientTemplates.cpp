@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialization/Assets.h"
 #include "foundation/settings/ResourceManager.h"
 #include "stations/grill/Grillable.h"
 
@@ -38,7 +39,7 @@ void BuildJuice(Node& root, Color juice) {
 
 void BuildIngredient(Node& root, const Food& food) {
     const FoodModel& model = FoodModel::Of(food);
-    MeshRenderer::AddTo(root, model.mesh, Material::Create("food", Color::White(), model.texture));
+    MeshRenderer::AddTo(root, model.mesh, FoodMaterial(food.type, model.texture));
     root.Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetMesh(model.mesh); });
     root.Add<Rigidbody>([&](Rigidbody& body) {
         // Heavier than a piece's smallest mass, so the halves share it; the drags keep small slices from spinning.
@@ -76,6 +77,10 @@ Template IngredientTemplate(IngredientType type) {
 }
 
 void RegisterIngredients() {
+    // The game provides the table itself, filled here and by the icons; an authored record, if one is added, wins.
+    if (!ResourceManager::DoesInstanceExist()) {
+        Assets::Put(ResourceManager::FileName(), std::make_shared<ResourceManager>());
+    }
     std::vector<Template> templates;
     for (const Food& food : AllFoods()) {
         const Color juice = food.juice;

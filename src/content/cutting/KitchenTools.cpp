@@ -166,7 +166,10 @@ void BuildCuttingBoard(Node& root) {
     // The blade points away from the player, its handle towards them.
     Node& knifePose = root.AddChild("Knife pose", {0, 0, -3.6f}, {0, -90, 0});
     Node& centre = root.AddChild("Knife area centre", {0, 0, 0});
-    Node& autoUnload = root.AddChild("Auto unload pose", {0, 4, 0}, {0, 0, 70});
+    // Without the scraper: the near edge goes where the receivers' load spots put it, as with the scraper, and the
+    // board tips a further 25 degrees, so that the pieces slide off by themselves rather than rest on the receiver's
+    // rim.
+    Node& autoUnload = root.AddChild("Auto unload pose", {0, 0, -4.5f}, {25, 0, 0});
     root.Add<CuttingBoard>([&](CuttingBoard& board) {
         board.knifeTransform = &knifePose;
         board.centerTransform = &centre;

@@ -32,8 +32,9 @@ void BuildDayResultScreen(Node& root) {
     // The announcer: "Day N complete!"
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);
     ui::Ribbon(announcer, "Day complete!", 860, ui::Style::Red).At(0, 40);
-    ui::Title(announcer, "Day", 64, 200).At(-60, -100);
-    screen.dayNumberLabel = &*ui::Title(announcer, "1", 72, 160).At(100, -100);
+    // Close together, so that they read as one "Day 1".
+    ui::Title(announcer, "Day", 64, 200).At(-45, -100);
+    screen.dayNumberLabel = &*ui::Title(announcer, "1", 72, 160).At(70, -100);
     screen.announcerShowAnimation =
         &Timeline(announcer).On(announcer).Scale(0.4f, 0.4f, 1, Ease::OutBack).Fade(0.2f, 0, 1).Get();
 

@@ -51,7 +51,9 @@ void Hint(Widget<RectTransform> hint, const char* text, Vector3 handFrom, Vector
 template <class Display>
 UILevelStage& BuildDisplay(Node& box, const char* title) {
     auto& display = box.Add<Display>();
-    const auto heading = ui::Title(box, title, 96, 900).At(Align::kTop, 0, -330);
+    // On a ribbon, as at the pan: the tool waiting over the dish reaches up behind it, and bare letters over the
+    // tool did not read.
+    const auto heading = ui::Ribbon(box, title, 560).At(Align::kTop, 0, -240);
     heading.Group().SetAlpha(0);
     display.titleShowAnimation = &Timeline(box).On(heading).Fade(0.25f, 0, 1).Scale(0.3f, 0.6f, 1, Ease::OutBack).Get();
     display.titleHideAnimation = &Timeline(box).On(heading).Fade(0.2f, 1, 0).Get();

@@ -528,7 +528,9 @@ void BuildPiece(Node& root, const DecorationDesign& design, std::size_t variant)
 }
 
 void BuildDrop(Node& root) {
-    // Seen only as the line through it.
+    // Seen only as the line through it. Like the sprinkles, drops pass through one another: a rope lies on the food
+    // where it was drawn, and its drops come to rest and sleep instead of shouldering each other for ever.
+    root.SetLayer("PlateObjects");
     auto& body = root.Add<Rigidbody>([](Rigidbody& b) {
         b.SetMass(0.1f);
         b.SetAngularDrag(60);  // thick sauce does not roll

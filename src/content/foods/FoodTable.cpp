@@ -43,6 +43,36 @@ constexpr Food kFoods[] = {
 
 std::span<const Food> AllFoods() { return kFoods; }
 
+Color SearedTint(IngredientType type) {
+    using I = IngredientType;
+    switch (type) {
+        case I::Egg: return {1.0f, 0.8f, 0.45f, 0.7f};
+        case I::Fish:
+        case I::FishSteak:
+        case I::Shrimp: return {0.96f, 0.72f, 0.48f, 0.7f};
+        case I::Steak: return {0.52f, 0.3f, 0.19f, 0.9f};
+        case I::Sausage: return {0.68f, 0.38f, 0.22f, 0.85f};
+        case I::Mushroom: return {0.62f, 0.44f, 0.3f, 0.75f};
+        case I::Onion:
+        case I::Leek: return {0.9f, 0.62f, 0.32f, 0.7f};
+        case I::Cheese: return {0.98f, 0.7f, 0.36f, 0.7f};
+        case I::Eggplant:
+        case I::Tomato:
+        case I::Carrot:
+        case I::BellPepperRed:
+        case I::BellPepperYellow:
+        case I::Cucumber:
+        case I::Radish: return {0.72f, 0.42f, 0.24f, 0.55f};  // they keep their colour, with darker patches
+        default: return {0.92f, 0.64f, 0.34f, 0.55f};         // fruit and the rest caramelise
+    }
+}
+
+MaterialPtr FoodMaterial(IngredientType type, TexturePtr texture) {
+    MaterialPtr material = Material::Create("food", Color::White(), std::move(texture));
+    material->SetColor("_GrillColor", SearedTint(type));
+    return material;
+}
+
 const Food* FindFood(IngredientType type) {
     const Food* food = std::ranges::find(kFoods, type, &Food::type);
     return food != std::end(kFoods) ? food : nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
 #include <span>
 
 #include "content/foods/FoodDesign.h"
@@ -26,5 +29,10 @@ struct Food {
 std::span<const Food> AllFoods();
 /// Null for a type that is not a sliceable food.
 const Food* FindFood(IngredientType type);
+/// The colour heat turns a food towards, and in alpha how far: an egg goes golden at its edges, a steak brown, fruit
+/// caramel, vegetables keep most of their own. The food material's "_GrillColor".
+Color SearedTint(IngredientType type);
+/// A food material that sears in the food's own way.
+MaterialPtr FoodMaterial(IngredientType type, TexturePtr texture);
 
 }  // namespace julienne::content

@@ -68,9 +68,9 @@ TexturePtr StoneTexture() {
 
 Model Jar(Color contents, float height) {
     const Model glass =
-        Lathe(Fillet({{0, 0}, {1.3f, 0}, {1.4f, height}, {1.0f, height + 0.4f}, {0, height + 0.4f}}, 0.25f), 18)
+        Lathe(Fillet({{0, 0}, {1.3f, 0}, {1.4f, height}, {1.0f, height + 0.4f}, {0, height + 0.4f}}, 0.25f), 14)
             .Paint(contents);
-    const Model lid = Cylinder(1.1f, 0.6f, 0.15f, 18).Move(0, height + 0.6f, 0).Paint(Color::Hex(0xE06A4E));
+    const Model lid = Cylinder(1.1f, 0.6f, 0.15f, 14).Move(0, height + 0.6f, 0).Paint(Color::Hex(0xE06A4E));
     return glass + lid;
 }
 
@@ -84,19 +84,20 @@ Model Shelf(float width) {
 }
 
 Model Cupboard(float width) {
-    Model front = RoundedBox({width, 16, 1}, 0.3f).Move(0, -11, 0).Paint(Color::Hex(0x9FE0C8));
+    // Few facets: it fills the bottom of the screen but is only ever seen face on.
+    Model front = RoundedBox({width, 16, 1}, 0.3f, 1).Move(0, -11, 0).Paint(Color::Hex(0x9FE0C8));
     const float door = width / 2 - 1.4f;
     for (const float x : {-width / 4, width / 4}) {
-        front += RoundedBox({door, 12.4f, 0.6f}, 0.4f).Move(x, -10.6f, -0.5f).Paint(Color::Hex(0xB4E9D5));
+        front += RoundedBox({door, 12.4f, 0.6f}, 0.4f, 1).Move(x, -10.6f, -0.5f).Paint(Color::Hex(0xB4E9D5));
         front += Rod({x - 2, -5.6f, -1}, {x + 2, -5.6f, -1}, 0.35f, 8).Paint(Color::Hex(0xE0A565));
     }
     return front;
 }
 
 Model Plant() {
-    Model pot = Lathe(Fillet({{0, 0}, {1.6f, 0}, {2.1f, 3}, {0, 3}}, 0.2f), 18).Paint(Color::Hex(0xE98A5C));
+    Model pot = Lathe(Fillet({{0, 0}, {1.6f, 0}, {2.1f, 3}, {0, 3}}, 0.2f), 14).Paint(Color::Hex(0xE98A5C));
     for (int i = 0; i < 7; ++i) {
-        pot += Ellipsoid({0.7f, 2.4f, 0.3f}, 10)
+        pot += Ellipsoid({0.7f, 2.4f, 0.3f}, 8)
                    .Move(0, 2.2f, 0)
                    .Rotate(25.0f + 8.0f * static_cast<float>(i % 3), 360.0f / 7 * i, 0)
                    .Move(0, 2.6f, 0)

@@ -1,5 +1,8 @@
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 
+#include <utility>
+#include <vector>
+
 #include "content/ui/Ui.h"
 #include "economy/progression/SurpriseBoxPopup.h"
 #include "engine/canvas/Button.h"
@@ -31,16 +34,27 @@ void BuildSurpriseBoxPopup(Node& root) {
 
     // The gift glows behind the reward; touching it claims as the button does.
     const auto glow = ui::Picture(panel, "ui/rays", {760, 760}).Tinted(Color::Hex(0xFFE08A)).At(0, 110);
-    ui::Icon(panel, "icons/gift", 300).At(0, 110);
+    const auto gift = ui::Icon(panel, "icons/gift", 300).At(0, 110);
+    popup.giftRoot = &gift.GetNode();
     const auto giftArea = ui::ArtButton(panel, "Gift", "", {700, 620}).At(0, 110);
     popup.additionalClaimButtons = {Ref<Button>(&*giftArea)};
+    // The prize pops up where the gift was, and turns slowly so that it reads as a thing.
+    Timeline reveal(root.AddChild("Reveal"));
+    reveal.On(glow).Scale(0.4f, 1, 1.15f, Ease::OutBack);
+    std::vector<std::pair<Node*, float>> spots;
     for (const ItemType type : {ItemType::Knife, ItemType::TablewarePack}) {
-        Node& spot = ui::ModelSpot(panel, fmt::format("Preview{}", EnumName(type)), type == ItemType::Knife ? 48 : 22);
-        spot.SetLocalPosition({type == ItemType::Knife ? -2.4f : 0, 1.4f, 0});
-        spot.SetLocalEulerAngles(type == ItemType::Knife ? Vector3{-70, 0, 20} : Vector3{-55, 0, 0});
-        popup.rewardSpawnInfos.push_back({type, &spot});
+        const bool knife = type == ItemType::Knife;
+        const float pixelsPerUnit = knife ? 48 : 22;
+        Node& spot = ui::ModelSpot(panel, fmt::format("Preview{}", EnumName(type)), pixelsPerUnit);
+        spot.SetLocalPosition({knife ? -2.4f : 0, 1.4f, 0});
+        spot.SetLocalEulerAngles(knife ? Vector3{-70, 0, 20} : Vector3{-55, 0, 0});
+        popup.rewardSpawnInfos.push_back({type, &spot, knife ? "A new knife!" : "New tableware!"});
+        reveal.On(spot).Scale(0.4f, 0.0f, pixelsPerUnit, Ease::OutBack);
+        spots.emplace_back(&spot, pixelsPerUnit);
     }
-    ui::Label(panel, "A new look for your kitchen", 48, 760).At(0, -210);
+    popup.revealAnimation = &reveal.Get();
+    popup.revealSeconds = 1.6f;
+    popup.captionLabel = &*ui::Label(panel, "A new look for your kitchen", 48, 760).At(0, -210);
 
     popup.claimButton = &Wrap(
         ui::TextButton(panel, "Claim", "Claim", ui::Style::Green, {560, 170}, "icons/video").At(Align::kBottom, 0, 250),
@@ -58,14 +72,12 @@ void BuildSurpriseBoxPopup(Node& root) {
                                .On(glow)
                                .Rotate(0.35f, {0, 0, -30}, {0, 0, 0})
                                .Get();
-    // A claim lifts the panel away with its prize; a skip lets it drop.
-    popup.claimAnimation = &Timeline(root)
-                                .On(shade)
-                                .Fade(0.45f, 1, 0)
-                                .On(panel)
-                                .Scale(0.45f, 1, 1.15f, Ease::OutQuad)
-                                .Fade(0.45f, 1, 0)
-                                .Get();
+    // A claim lifts the panel away with its prize, which shrinks away with it (a model does not fade with the
+    // panel); a skip lets it drop.
+    Timeline claim(root);
+    claim.On(shade).Fade(0.45f, 1, 0).On(panel).Scale(0.45f, 1, 1.15f, Ease::OutQuad).Fade(0.45f, 1, 0);
+    for (const auto& [spot, pixelsPerUnit] : spots) claim.On(*spot).Scale(0.4f, pixelsPerUnit, 0.0f, Ease::InBack);
+    popup.claimAnimation = &claim.Get();
     popup.skipAnimation = &Timeline(root)
                                .On(shade)
                                .Fade(0.2f, 1, 0)

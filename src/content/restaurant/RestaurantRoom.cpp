@@ -260,8 +260,9 @@ void BuildQueue(Node& root) {
         line.customerTransform = &root.AddChild("CounterSpot", kCounterSpot);
         line.defaultCameraTransform = &root.AddChild("CustomerCamera", {0, 84, -122});
         line.defaultCameraTransform->LookAt({0, 40, 40});
-        // The customer below the result panels, the dish on the counter before them.
-        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 74, -165});
+        // The customer and the comment over their head below the result panels, which end about half way down;
+        // the dish on the counter before them clear of the screen's lower edge.
+        line.resultCameraTransform = &root.AddChild("ResultCamera", {0, 80, -176});
         line.resultCameraTransform->LookAt({0, 70, 14});
         // From the station row to the customer in about a second.
         auto toResult = std::make_shared<CameraTranslateSettings>();

@@ -66,7 +66,7 @@ void BuildFeedbackItem(Node& root) {
     item.correctRoot = &ui::Icon(face, "icons/check", 30).At(24, -20).GetNode();
     item.incorrectRoot = &ui::Icon(face, "icons/cross", 30).At(24, -20).GetNode();
     item.emotionShowAnimation = &Timeline(face).On(face).Scale(0.3f, 0.0f, 1, Ease::OutBack).Get();
-    const auto bubble = ui::Bubble(root, {300, 100}, 0.5f).At(0, 130);
+    const auto bubble = ui::Bubble(root, {300, 100}, 0.5f).At(0, 115);
     auto& emoji = bubble.Add<BasePanel>();
     Pops(emoji, bubble);
     item.emoji = &emoji;
@@ -105,7 +105,8 @@ void BuildLevelSlot(Node& root, bool station) {
 }
 
 CoinsRewardPanel& BuildCoinsPanel(Node& parent, const char* name) {
-    const auto box = ui::Box(parent, name, {780, 360}).At(0, 430);
+    // High on the screen: the lower half is the customer's, who eats and comments below the panels.
+    const auto box = ui::Box(parent, name, {780, 360}).At(0, 600);
     // The coins leave the panel at once, while it is still in view, and land before the announcer shows.
     auto& panel = box.Add<CoinsRewardPanel>();
     panel.collectCashDelay = 0.05f;
@@ -226,12 +227,13 @@ void BuildResultScreen(Node& root) {
     CoinsRewardPanel& plainPanel = BuildCoinsPanel(firstStage, "CoinsDefault");
     CoinsRewardPanel& newPanel = BuildCoinsPanel(firstStage, "CoinsNew");
 
-    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, -40);
+    // Under the coins, where a stage's comment bubble rises towards the panel rather than over the video offer.
+    const auto feedback = ui::Box(firstStage, "Feedback", {0, 0}).At(0, 250);
     auto& feedbackPanel = feedback.Add<LevelStagesFeedbackPanel>();
     screen.levelStagesFeedbackPanel = &feedbackPanel;
     // The row's step is in its own units; it is drawn larger.
     const auto scaled = ui::Box(feedback, "Scaled", {0, 0}).At(0, 0);
-    scaled.GetNode().SetLocalScale(1.6f);
+    scaled.GetNode().SetLocalScale(1.4f);
     const auto line = ui::Picture(scaled, "ui/pill", {0, 14}).Tinted(Color::Hex(0xE9D9B8)).At(0, 0);
     feedbackPanel.sliderRect = &line.Transform();
     const auto row = ui::Row(scaled, "Items", feedbackPanel.distanceBetweenItems).At(0, 0);
@@ -251,7 +253,7 @@ void BuildResultScreen(Node& root) {
     const auto newButtons = ui::Layer(root, "ButtonsNew");
     screen.collectXButton =
         &Wrap(ui::TextButton(newPanel.GetNode(), "CollectX", "Collect x3", ui::Style::Violet, {520, 160}, "icons/video")
-                  .At(0, -270),
+                  .At(0, -610),
               GameFeedbacks::ButtonType::Positive);
     // The lesser choice takes the level's own coins; its caption is their number.
     const auto plainTake = ui::TextButton(newButtons, "NoThanksCoins", "0", ui::Style::Cream, {340, 130}, "icons/coin")

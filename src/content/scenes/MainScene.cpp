@@ -37,7 +37,9 @@ void RegisterMainScene() {
             loop.customerController = room->GetInChildren<CustomerController>(true);
             loop.cameraController = &camera;
             loop.playerController = &shell.playerController;
-            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {0, kRestaurantCounterTop, 0});
+            // On the counter where the served customer's left hand closes when it reaches out: the dish taken there
+            // sits in the hand all the way to the mouth.
+            loop.resultTablewareContainerTransform = &room->AddChild("ResultSpot", {8, kRestaurantCounterTop, 2});
             loop.hubSceneTransform = &room->AddChild("HubAnchor", {0, 0, 400});
             static const Template hub = Template::Named(kHubScene);
             loop.hubScene = &hub;

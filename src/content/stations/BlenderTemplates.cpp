@@ -179,14 +179,20 @@ ParticleSystem& AddStream(Node& parent, const char* name, Vector3 position, Vect
 }
 
 /// A liquid column under `parent`: the clipped mesh, its pivot and the controller on "Liquid".
-LiquidController& AddLiquid(Node& parent, float radius, float floorY, float height, float full, Color tint) {
+LiquidController& AddLiquid(Node& parent, float radius, float floorY, float height, float full, Color tint,
+                            float topRadius = 0) {
     Node& column = parent.AddChild("Column", {0, floorY, 0});
     Node& liquidNode = parent.AddChild("Liquid", {0, floorY, 0});
+    // The shader cuts the mesh at the surface, so a vessel that flares gets a liquid that flares with it and meets
+    // the glass at every level.
+    if (topRadius <= 0) topRadius = radius;
     Node& mesh = AddProp(
         liquidNode, "Mesh",
-        Cached("liquid/" + std::to_string(radius) + "/" + std::to_string(height),
-               [radius, height] {
-                   return Cylinder(radius - 0.05f, height, 0.05f, 40).Move(0, height / 2, 0).Paint(Color::White());
+        Cached("liquid/" + std::to_string(radius) + "/" + std::to_string(topRadius) + "/" + std::to_string(height),
+               [radius, topRadius, height] {
+                   return Cone(radius - 0.05f, topRadius - 0.05f, height, 0.05f, 40)
+                       .Move(0, height / 2, 0)
+                       .Paint(Color::White());
                }),
         Material::Create("liquid", Color::White()));
     Wobble& wobble = mesh.Add<Wobble>();
@@ -210,7 +216,8 @@ void AddBands(Node& body, Blender& jug) {
     const MeshPtr strip = Cached([] { return Block({0.7f, 1, 0.2f}).Move(0, 0.5f, 0).Paint(Color::White()); });
     const MeshPtr down = Cached([] { return Block({0.7f, 1, 0.2f}).Move(0, -0.5f, 0).Paint(Color::White()); });
     const MeshPtr centred = Cached([] { return Block({0.9f, 1, 0.25f}).Paint(Color::White()); });
-    const MeshPtr tick = Cached([] { return Block({1.6f, 0.18f, 0.25f}).Paint(Color::White()); });
+    // Wide ticks, like the lines of a measuring jug, so the band reads as "fill to here".
+    const MeshPtr tick = Cached([] { return RoundedBox({3.4f, 0.26f, 0.25f}, 0.1f, 1).Paint(Color::White()); });
     const Color correct = Color::Hex(0xF2C230), perfect = Color::Hex(0x4FC44A);
     auto paint = [](Node& node, Color color) -> MeshRenderer& {
         MeshRenderer& renderer = *node.Get<MeshRenderer>();
@@ -252,7 +259,8 @@ Blender& AddJug(Node& parent, Vector3 position) {
     AddProp(shake, "Handle", Cached([] { return JugHandle(); }), Material::Create("lit"));
     Node& lid = AddProp(shake, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
     Node& blades = AddProp(shake, "Blades", Cached([] { return Blades(); }), Material::Create("lit"), {0, kFloor, 0});
-    LiquidController& liquid = AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f));
+    LiquidController& liquid =
+        AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f), kJugRadius + 0.5f);
     liquid.defaultTransparency = 0.6f;
     AddProp(shake, "Glass", Cached([] { return JugGlass(); }), Material::Create("glass", Color(1, 1, 1, 0.5f)));
     AddHollow(body, kJugRadius, kFloor, kJugHeight, 0);

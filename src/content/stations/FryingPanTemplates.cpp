@@ -531,7 +531,7 @@ std::vector<Rigidbody*> AddFryingFood(Node& parent, Vector3 centre, int count, s
         node.SetLocalScale(scale);
         node.Add<MeshRenderer>([&](MeshRenderer& renderer) {
             renderer.mesh = mesh;
-            renderer.material = Material::Create("food", Color::White(), model.texture);
+            renderer.material = FoodMaterial(food->type, model.texture);
         });
         node.Add<ConvexCollider>([&](ConvexCollider& hull) {
             hull.SetMaxPoints(16);

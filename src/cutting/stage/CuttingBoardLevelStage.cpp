@@ -47,6 +47,8 @@ constexpr float kOnTopReach = 1.6f;
 /// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
 /// into the wood under a heap.
 constexpr float kUnderTopMargin = 0.3f;
+/// How far in from the board's edge a piece sunk below the top hangs on the edge, in the board's units.
+constexpr float kEdgeBand = 0.5f;
 /// Below this speed a piece lies still, units a second.
 constexpr float kRestingSpeed = 0.3f;
 
@@ -400,13 +402,21 @@ bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
     // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
+    // Without a scraper (automatic cleaning) a piece that has come to rest on the tipped board, pinched against the
+    // receiver's rim, will not leave by itself: only pieces still sliding are waited for.
+    const bool scraped = GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default;
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
         if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
         // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
         const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
         if (height < -kUnderTopMargin || height > kOnTopReach) continue;
+        // Nor one sunk below the top right at the edge: it hangs on the edge, wedged against what stands beside it,
+        // and the scraper passes over it.
+        if (height < 0 && !IsOnBoard(body->GetNode().Position(), -kEdgeBand)) continue;
         // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
-        if (!IsOnBoard(body->GetNode().Position(), 0) && body->Velocity().Magnitude() < kRestingSpeed) continue;
+        const bool resting = body->IsSleeping() || body->Velocity().Magnitude() < kRestingSpeed;
+        if (!IsOnBoard(body->GetNode().Position(), 0) && resting) continue;
+        if (!scraped && resting) continue;
         return false;
     }
     return true;

@@ -3,10 +3,12 @@
 #include "economy/items/ShopItems.h"
 #include "economy/progression/SurpriseBoxManager.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/settings/GameSettings.h"
+#include "foundation/tween/MTweenAnimation.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/UIAnimatedButtonWrapper.h"
 
@@ -68,14 +70,39 @@ void SurpriseBoxPopup::ClaimButton_OnClick() {
         SurpriseBoxPopup* popup = self.Get();
         if (!popup) return;  // skipped or gone meanwhile: the reward is granted and equipped all the same
         popup->_isClaiming = false;
-        if (!ok || popup->_isHidden) return;
-        popup->TryCreateRewardPreview(*item);
-        popup->HidePopup(true);
+        if (!ok || popup->_isHidden || popup->_isRevealing) return;
+        popup->Reveal(*item);
+    });
+}
+
+void SurpriseBoxPopup::Reveal(const ShopItemBase& item) {
+    _isRevealing = true;
+    // Nothing more to press while the prize is on show.
+    DisableButtons();
+    SetAdditionalClaimButtons(false);
+    if (UIAnimatedButtonWrapper* claim = claimButton.Get()) claim->Hide(false);
+    if (UIAnimatedButtonWrapper* skip = skipButton.Get()) skip->Hide(false);
+    skipButtonShowDisposable.Dispose();
+    TryCreateRewardPreview(item);
+    if (Node* gift = giftRoot.Get()) gift->SetActive(false);
+    const auto spawn = std::find_if(rewardSpawnInfos.begin(), rewardSpawnInfos.end(), [&](const RewardSpawnInfo& info) {
+        return info.itemType == item.CurrentItemType();
+    });
+    if (captionLabel && spawn != rewardSpawnInfos.end() && !spawn->caption.empty())
+        captionLabel->SetText(spawn->caption);
+    if (MTweenAnimation* reveal = revealAnimation.Get()) reveal->PlayForwardFromStart();
+    if (revealSeconds <= 0) {
+        HidePopup(true);
+        return;
+    }
+    const Ref<SurpriseBoxPopup> self = this;
+    _revealTimer = Timer::After(this, revealSeconds, [self] {
+        if (SurpriseBoxPopup* popup = self.Get(); popup && !popup->_isHidden) popup->HidePopup(true);
     });
 }
 
 void SurpriseBoxPopup::SkipButton_OnClick() {
-    if (_isHidden) return;
+    if (_isHidden || _isRevealing) return;
     HidePopup(false);
 }
 

@@ -11,6 +11,7 @@ namespace julienne {
 
 class Button;
 class MTweenAnimation;
+class Text;
 class UIAnimatedButtonWrapper;
 
 /// The surprise box offered after a level: claim the reward (buy it at its price and equip it) or skip it. The skip
@@ -22,6 +23,8 @@ public:
     struct RewardSpawnInfo {
         ItemType itemType = ItemType::Knife;
         Ref<Node> parent;
+        /// Shown in `captionLabel` once the prize of this type is revealed; empty keeps the caption.
+        std::string caption;
     };
 
     Ref<UIAnimatedButtonWrapper> claimButton;
@@ -32,6 +35,12 @@ public:
     Ref<MTweenAnimation> claimAnimation;
     Ref<MTweenAnimation> skipAnimation;
     std::vector<RewardSpawnInfo> rewardSpawnInfos;
+    /// Optional. On a claim the closed gift goes, the prize shows with `revealAnimation` and the caption names it;
+    /// the popup closes `revealSeconds` later, so that the player sees what was won.
+    Ref<Node> giftRoot;
+    Ref<Text> captionLabel;
+    Ref<MTweenAnimation> revealAnimation;
+    float revealSeconds = 0;
 
     void Initialize(const RewardInfo& currentRewardInfo, Callback onCompleteCallback);
     const RewardInfo& CurrentRewardInfo() const { return _currentRewardInfo; }
@@ -43,6 +52,8 @@ public:
     void TryCreateRewardPreview(const ShopItemBase& shopItem);
     void CreateRewardPreview(const Template& preview, Node& parent);
     void DisableButtons();
+    /// Whether the prize is on show, between a granted claim and the popup's close.
+    bool IsRevealing() const { return _isRevealing; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -53,6 +64,7 @@ protected:
 
 private:
     void SetAdditionalClaimButtons(bool interactable);
+    void Reveal(const ShopItemBase& item);
 
     RewardInfo _currentRewardInfo;
     Callback _onCompleteCallback;
@@ -60,6 +72,8 @@ private:
     Subscriptions _clicks;
     bool _isClaiming = false;
     bool _isHidden = false;
+    bool _isRevealing = false;
+    Subscription _revealTimer;
 };
 
 }  // namespace julienne

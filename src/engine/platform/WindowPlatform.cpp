@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -48,6 +49,13 @@ void WindowPlatform::Run(const Callback& startGame) {
     MeasureViewport();
     startGame();
 
+    // With JULIENNE_FRAME_REPORT=SECONDS, the log tells the frame rate and the cost of drawing that often.
+    const char* reportText = SDL_getenv("JULIENNE_FRAME_REPORT");
+    const float reportSeconds = reportText ? static_cast<float>(std::atof(reportText)) : 0.0f;
+    Clock::time_point reportStart = Clock::now();
+    int reportFrames = 0;
+    float reportDrawSeconds = 0, reportWorstSeconds = 0;
+
     Clock::time_point lastFrame = Clock::now();
     for (bool isRunning = true; isRunning;) {
         MeasureViewport();
@@ -58,6 +66,24 @@ void WindowPlatform::Run(const Callback& startGame) {
         renderer.Draw(_viewport.width, _viewport.height);
         renderer.Present(_viewport);
         SDL_GL_SwapWindow(_window->Handle());
+        if (reportSeconds > 0) {
+            const Clock::time_point drawn = Clock::now();
+            const float frameSeconds = std::chrono::duration<float>(drawn - now).count();
+            ++reportFrames;
+            reportDrawSeconds += frameSeconds;
+            reportWorstSeconds = std::max(reportWorstSeconds, frameSeconds);
+            const float elapsed = std::chrono::duration<float>(drawn - reportStart).count();
+            if (elapsed >= reportSeconds) {
+                Log::Info(
+                    "{:.1f} frames a second; a frame's work (step, drawing, showing) {:.1f} ms on average, {:.1f} "
+                    "ms at worst, at {}x{}",
+                    static_cast<float>(reportFrames) / elapsed, 1000 * reportDrawSeconds / reportFrames,
+                    1000 * reportWorstSeconds, _viewport.width, _viewport.height);
+                reportStart = drawn;
+                reportFrames = 0;
+                reportDrawSeconds = reportWorstSeconds = 0;
+            }
+        }
 
         // A little short of the frame, so that a display of the same rate sets the pace.
         constexpr int kPausedFrameRate = 10;

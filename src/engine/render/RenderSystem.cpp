@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Shot.h"
 #include "engine/render/gl/GlMeshes.h"
 #include "engine/render/gl/GlProgram.h"
@@ -165,6 +166,8 @@ struct RenderSystem::State {
     ~State();
 
     const GlProgram* ProgramFor(const Shader* shader, Pass pass);
+    /// The program that smooths the edges of pictures drawn with one sample a pixel; null when they are multisampled.
+    const GlProgram* Smoothing();
     void PaintTargetsOf(const Shot& shot);
     void PaintTargetsOf(const DrawItem& item);
     void PaintTarget(const std::shared_ptr<const RenderTarget>& target);
@@ -227,6 +230,12 @@ const GlProgram* RenderSystem::State::ProgramFor(const Shader* shader, Pass pass
     return found->second.get();
 }
 
+const GlProgram* RenderSystem::State::Smoothing() {
+    if (GlSurface::Samples() > 1) return nullptr;
+    static const Shader* const shader = Shader::Find("edge_smoothing");
+    return ProgramFor(shader, Pass::Colour);
+}
+
 void RenderSystem::State::PaintTargetsOf(const DrawItem& item) {
     const auto paint = [this](const PropertyBlock& block) {
         for (const PropertyBlock::Entry& entry : block.Entries()) {
@@ -257,7 +266,7 @@ void RenderSystem::State::PaintTarget(const std::shared_ptr<const RenderTarget>&
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (picture) DrawShot(*picture, surface);
-    surface.Resolve();
+    surface.Resolve(Smoothing());
     surface.paintedShot = target->ShotNumber();
     painting.erase(target.get());
 }
@@ -547,7 +556,7 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Shot& shot : shots) state.DrawShot(shot, *state.frame);
-    state.frame->Resolve();
+    state.frame->Resolve(state.Smoothing());
 
     if (++state.frames % kFramesBetweenPrunes == 0) {
         state.meshes.Prune();

@@ -14,6 +14,7 @@
 #include "restaurant/loop/Restaurant.h"
 #include "ui/counters/UISharedObjects.h"
 #include "ui/counters/UIValueCounter.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/widgets/BasePanel.h"
@@ -99,6 +100,10 @@ void CustomerScreen::EnableActiveArea() {
 
 void CustomerScreen::OnTap() {
     if (!activeArea || !activeArea->Enabled()) return;
+    // A popup that is still growing in does not cover the order yet; cooking must not start under it.
+    GUIManager* gui = GUIManager::InstanceIfExist();
+    if (PopupManager* popups = gui ? gui->GetPopupManager() : nullptr; popups && !popups->ActivePopups().empty())
+        return;
     activeArea->SetEnabled(false);
     if (Restaurant* restaurant = CurrentRestaurant()) restaurant->StartCooking();
     if (hideTapToPlayAnimation) hideTapToPlayAnimation->PlayForwardFromStart();

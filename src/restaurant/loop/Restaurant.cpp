@@ -10,18 +10,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "foundation/audio/BackgroundMusicController.h"
 #include "foundation/debug/DebugOptions.h"
 #include "foundation/kit/BraskKitManager.h"
 #include "foundation/profile/StatisticsManager.h"
-#include "foundation/util/TransfromExtension.h"
 #include "input/PlayerController.h"
 #include "level/Level.h"
 #include "level/rating/LevelResultSettings.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
+#include "level/tableware/TablewareContainer.h"
 #include "meta/hub/HubScene.h"
 #include "pastry_and_decoration/decoration/IFoodDecorationLevelStage.h"
 #include "restaurant/customers/Customer.h"
@@ -288,26 +289,47 @@ void Restaurant::SubscribeLevel(Level* level) {
     }));
 }
 
+ITablewareContainer* Restaurant::ServedDish(Level& level) {
+    // The dish is in the container of the last stage that has one: a decoration works on the plate before it, and a
+    // clean stage after it may hold none.
+    const auto& stages = level.CurrentLevelStages();
+    for (auto it = stages.rbegin(); it != stages.rend(); ++it) {
+        if (LevelStage* stage = it->Get(); stage && stage->TablewareContainer()) return stage->TablewareContainer();
+    }
+    return nullptr;
+}
+
 void Restaurant::FinishLevel(Level& level) {
-    // The dish is in the container of the last stage that has one: a decoration works on the plate before it.
     const auto& stages = level.CurrentLevelStages();
     LevelStage* last = stages.empty() ? nullptr : stages.back().Get();
-    ITablewareContainer* container = nullptr;
-    for (auto it = stages.rbegin(); it != stages.rend() && !container; ++it) {
-        if (LevelStage* stage = it->Get()) container = stage->TablewareContainer();
-    }
+    ITablewareContainer* container = ServedDish(level);
+    _servedDish = dynamic_cast<TablewareContainer*>(container);
     Node* spot = resultTablewareContainerTransform.Get();
     if (container && spot) {
+        // From here the food is part of the dish: it rides to the counter and into the customer's hand. Left
+        // dynamic, the carry from the kitchen is fast enough to fling loose bodies, such as sauce drops, far away.
+        for (Rigidbody* body : container->CurrentTransform().GetAllInChildren<Rigidbody>(true))
+            body->SetKinematic(true);
         if (_resultSpotHome) spot->SetPosition(*_resultSpotHome);
         _resultSpotHome = spot->Position();
-        TransfromExtension::SetGlobalY(*spot, container->CurrentTransform().Position().y);
+        // The dish stands on the counter, whatever height its last station held it at; its own offset lifts it.
         spot->SetPosition(spot->Position() + container->ResultTransformPositionOffset());
         Ref<Restaurant> self(this);
-        container->TranslateTo(*spot, TransformType::Current, resultTranslateSettings, [self] {
+        auto restoreSpot = [self] {
             if (!self || !self->_resultSpotHome) return;
             if (Node* home = self->resultTablewareContainerTransform.Get()) home->SetPosition(*self->_resultSpotHome);
             self->_resultSpotHome.reset();
-        });
+        };
+        // It is put down on the cook's side of the counter, out of the picture, and slides over to the customer: the
+        // player sees it arrive rather than a flight from the kitchen that passes in a blink.
+        const Vector3 approach = spot->Position() + resultApproachOffset;
+        Ref<Node> target(spot);
+        const TranslateSettings slide = resultTranslateSettings;
+        container->TranslateTo(approach, TransformType::Current, TranslateSettings{0, 0, {}},
+                               [self, container, target, slide, restoreSpot] {
+                                   if (!self || !target) return;
+                                   container->TranslateTo(*target, TransformType::Current, slide, restoreSpot);
+                               });
     } else {
         Log::Warning("The finished level has no dish to carry: no stage with a container, or no result spot");
     }
@@ -348,7 +370,21 @@ void Restaurant::MoveCameraToRewardCustomerIngredientTransform(bool immediately)
 
 void Restaurant::HideCustomer(Callback onFinishCallback) {
     if (customerController) customerController->HideCustomer(false, {});
+    TakeAwayServedDish();
     if (onFinishCallback) onFinishCallback();
+}
+
+void Restaurant::TakeAwayServedDish() {
+    // The empty dish goes back the way it came, and is put away once out of the picture, so that the next customer
+    // does not order over the last one's plate. A dish still in the customer's hand shrinks away with the customer's
+    // hide, and goes with the customer.
+    TablewareContainer* dish = _servedDish.Get();
+    _servedDish = nullptr;
+    if (!dish || dish->GetNode().IsDoomed() || !dish->GetNode().ActiveInHierarchy()) return;
+    const Ref<Node> node(&dish->GetNode());
+    dish->TranslateTo(dish->Position() + resultApproachOffset, TransformType::Current, resultTranslateSettings, [node] {
+        if (Node* put = node.Get()) put->SetActive(false);
+    });
 }
 
 Node* Restaurant::CreateHub() {

@@ -22,7 +22,9 @@ class CustomerController;
 class IRecipeDaySet;
 class ICustomerRecipes;
 class IRecipe;
+class ITablewareContainer;
 class Level;
+class TablewareContainer;
 class PlayerController;
 
 /// Runs the road of one level: who comes next, the order, building and starting the level for the ordered recipe,
@@ -37,7 +39,10 @@ public:
     Ref<julienne::PlayerController> playerController;
     /// The result spot: where the finished dish is carried.
     Ref<Node> resultTablewareContainerTransform;
+    /// The slide of the finished dish from where it is put down, `resultApproachOffset` from the spot, onto the spot;
+    /// and back again when the customer leaves. World units.
     TranslateSettings resultTranslateSettings;
+    Vector3 resultApproachOffset{0, 0, -40};
     std::shared_ptr<const CameraTranslateSettings> newCustomerCameraTranslateSettings;
     /// Optional; made by `CreateContentRoom` and `CreateHub` at their anchors, as children of them.
     const Template* contentRoomTemplate = nullptr;
@@ -64,6 +69,8 @@ public:
     bool CreateLevel(const LevelManager::NewLevelInfo& newLevelInfo, std::function<void(Level&)> levelCallback = {});
     void SubscribeLevel(Level* level);
     void FinishLevel(Level& level);
+    /// The served dish of a level: the container of its last stage that has one, or null.
+    static ITablewareContainer* ServedDish(Level& level);
     void ProcessLevelResult(Level& level, Callback onFinishCallback);
     void MoveCameraToRewardCustomerIngredientTransform(bool immediately);
     void HideCustomer(Callback onFinishCallback);
@@ -99,6 +106,7 @@ private:
     void BeginCooking();
     void StartLevelOnce(const std::shared_ptr<bool>& isLevelStarted);
     void SetCameraToCustomerView();
+    void TakeAwayServedDish();
 
     Observable<Level*> _currentLevel{nullptr};
     Ref<Level> _level;
@@ -112,6 +120,8 @@ private:
     /// The result spot's own position while a dish is being carried there; put back before its next use too, so that
     /// a cancelled carry cannot shift it for good.
     std::optional<Vector3> _resultSpotHome;
+    /// The dish at the counter from the level's finish until the customer leaves.
+    Ref<TablewareContainer> _servedDish;
     Ref<Node> _hub;
     Subscription _pendingHub;
     /// What the result screens ask of this loop; registered as the current one from creation to destruction.

@@ -38,13 +38,10 @@ CustomerReactionType RestaurantResults::GetReaction(float levelResult) {
 void RestaurantResults::PlayCustomerEating() {
     Customer* customer = ServedCustomer(_restaurant);
     if (!customer) return;
-    // The dish is the last stage's container, carried to the result spot when the level finished.
+    // The dish carried to the result spot when the level finished.
     TablewareContainer* dish = nullptr;
-    if (Level* level = _restaurant.CurrentLevelValue()) {
-        const auto& stages = level->CurrentLevelStages();
-        if (!stages.empty() && stages.back())
-            dish = dynamic_cast<TablewareContainer*>(stages.back()->TablewareContainer());
-    }
+    if (Level* level = _restaurant.CurrentLevelValue())
+        dish = dynamic_cast<TablewareContainer*>(Restaurant::ServedDish(*level));
     customer->PlayEatingAnimation(dish, {});
 }
 

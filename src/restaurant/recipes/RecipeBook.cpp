@@ -68,6 +68,20 @@ std::vector<RecipeBook::IngredientPair> RecipeBook::FindIncompatiblePairs(
     return pairs;
 }
 
+std::vector<RecipeBook::IngredientPair> RecipeBook::FindIncompatiblePairs(
+    const std::vector<IngredientType>& ingredients, const std::vector<RecipeIngredientInfo>& recipeIngredients) const {
+    std::vector<IngredientType> asked;
+    for (const RecipeIngredientInfo& info : recipeIngredients) {
+        if (info.isCorrect) asked.push_back(info.type);
+    }
+    const auto isAsked = [&](IngredientType type) {
+        return std::find(asked.begin(), asked.end(), type) != asked.end();
+    };
+    std::vector<IngredientPair> pairs = FindIncompatiblePairs(ingredients);
+    std::erase_if(pairs, [&](const IngredientPair& pair) { return isAsked(pair.First()) && isAsked(pair.Second()); });
+    return pairs;
+}
+
 const RecipeBook::RecipeInfo* RecipeBook::FindRecipeInfo(RecipeResultType type) const {
     const auto entry = std::find_if(recipesInfos.begin(), recipesInfos.end(),
                                     [type](const RecipeInfo& info) { return info.recipeType == type; });

@@ -65,6 +65,10 @@ public:
     std::vector<IngredientCategory> GetCategories(const std::vector<IngredientType>& ingredientTypes) const;
     /// Every unordered pair of distinct known ingredients whose categories do not go together, once each.
     std::vector<IngredientPair> FindIncompatiblePairs(const std::vector<IngredientType>& ingredients) const;
+    /// As above, leaving out the pairs that the recipe itself asks for: two correct ingredients of one recipe go
+    /// together, whatever their categories (fish and lemon).
+    std::vector<IngredientPair> FindIncompatiblePairs(const std::vector<IngredientType>& ingredients,
+                                                      const std::vector<RecipeIngredientInfo>& recipeIngredients) const;
     /// The categories of the first template of that dish kind, or null.
     const std::vector<IngredientCategory>* TryGetIngredients(RecipeResultType type) const;
     /// The first template entry of that dish kind, or null.

@@ -144,7 +144,8 @@ void FridgeLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFi
     if (level && level->RatingController()) level->RatingController()->AddUsedIngredients(used);
 
     const RecipeBook& book = RecipeBook::Instance();
-    const std::vector<RecipeBook::IngredientPair> pairs = book.FindIncompatiblePairs(used);
+    const std::vector<RecipeBook::IngredientPair> pairs =
+        recipe ? book.FindIncompatiblePairs(used, recipe->IngredientInfos()) : book.FindIncompatiblePairs(used);
     FridgeLevelStageRating& rating = *_fridgeLevelStageRating;
     if (!pairs.empty()) {
         if (level) level->SetLevelResult(level->LevelResult() - book.IncompatiblePairExistencePenalty());

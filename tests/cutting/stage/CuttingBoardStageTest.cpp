@@ -305,14 +305,15 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
     GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
+// With the scraper: food lying on the board waits for it.
 TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtBesideItDoesNot) {
     // In the board's units. Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so
-    // does a piece whose middle hangs below the board's near edge, and one lying still just past the edge.
+    // does a piece whose middle hangs below the board's near edge, one lying still just past the edge, and one sunk
+    // a little below the top right at the edge, wedged there.
     RegisterTrayReceiver(receiverName);
-    for (const Vector3 caught :
-         {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f}}) {
+    for (const Vector3 caught : {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f},
+                                 Vector3{-4.67f, -0.2f, -4.97f}}) {
         SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
-        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
         Start();
         Chop(30);
         ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
@@ -337,10 +338,39 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
             Step();
         }
         EXPECT_NE(level->CurrentLevelStage().Value(), stage);
-        GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
         level->GetNode().Destroy();
         Step();
     }
+}
+
+// Without the scraper the tipped board is waited for only while its food still slides: a piece at rest on it is
+// pinched against the receiver's rim and would hold the level for ever.
+TEST_F(CuttingBoardStageTest, TheAutomaticClearWaitsForSlidingFoodButNotForFoodAtRest) {
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Auto;
+    RegisterTrayReceiver(receiverName);
+    for (const float speed : {3.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        const Node& board = stage->CuttingBoard()->GetNode();
+        ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
+        // Held on the board where the tray never sees them: moving down its slope at `speed`, or still.
+        for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) {
+            for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
+                if (!body) continue;
+                body->SetKinematic(speed == 0);
+                body->GetNode().SetPosition(board.TransformPoint({-6.8f, 0.6f, -4.6f}));
+                if (speed > 0) body->SetVelocity(board.TransformDirection({0, 0, -1}) * speed);
+            }
+            Step();
+        }
+        EXPECT_EQ(level->CurrentLevelStage().Value() == stage, speed > 0);
+        level->GetNode().Destroy();
+        Step();
+    }
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsCuttingOnce) {

@@ -4,6 +4,8 @@
 #include "economy/progression/SurpriseBoxManager.h"
 #include "economy/progression/SurpriseBoxPopup.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Node.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "kit/BraskKit.h"
@@ -66,6 +68,20 @@ TEST_F(SurpriseBoxPopupTest, ClaimingBuysEquipsShowsThePrizeAndCloses) {
     EXPECT_TRUE(reward.shopItem->IsOpen());
     EXPECT_EQ(Equipped(ItemType::TablewarePack), reward.shopItem->contentKey);
     Step();
+    // The prize shows in place of the closed gift, named, for a while before the popup closes; nothing can be
+    // pressed meanwhile.
+    EXPECT_TRUE(popup->IsRevealing());
+    EXPECT_FALSE(popup->giftRoot->ActiveSelf());
+    EXPECT_EQ(popup->captionLabel->GetText(), "New tableware!");
+    const auto spot = std::ranges::find_if(popup->rewardSpawnInfos, [](const SurpriseBoxPopup::RewardSpawnInfo& info) {
+        return info.itemType == ItemType::TablewarePack;
+    });
+    ASSERT_NE(spot, popup->rewardSpawnInfos.end());
+    EXPECT_FALSE(spot->parent->Children().empty());
+    Wait(popup->revealSeconds * 0.8f);
+    SaveShot("surprise_box_prize");
+    EXPECT_FALSE(Tap("Skip"));
+    EXPECT_EQ(completions, 0);
     ASSERT_TRUE(WaitUntil([&] { return completions == 1; }, 3));
     EXPECT_EQ(Box().CurrentRewardIndex(), 0);
 }

@@ -93,6 +93,39 @@ TEST_F(DrawTest, APropertyOverrideChangesOneRendererOfASharedMaterial) {
     EXPECT_FALSE(shared->HasProperty("_FillAmount"));
 }
 
+TEST_F(DrawTest, FoodSearsTowardsItsOwnCookedColourAndCharsWhenBurnt) {
+    const Scene scene = Kitchen();
+    // One white food and one red one, each with the cooked colour it goes towards, raw, seared and burnt.
+    struct Piece {
+        Color albedo, cooked;
+        float grill, burnt;
+        float x;
+    };
+    const Color golden{1.0f, 0.8f, 0.45f, 0.8f}, brown{0.52f, 0.3f, 0.19f, 0.9f};
+    const Piece pieces[] = {{Color::White(), golden, 0, 0, -6},
+                            {Color::White(), golden, 1, 0, -2},
+                            {Color::Hex(0xD8404A), brown, 1, 0, 2},
+                            {Color::White(), golden, 1, 1, 6}};
+    for (const Piece& piece : pieces) {
+        const MaterialPtr food = Material::Create("food", piece.albedo);
+        food->SetColor("_GrillColor", piece.cooked);
+        MeshRenderer& renderer = AddModel("Food", Sphere(1.8f, Color::White()), {piece.x, 3, 0}, food);
+        renderer.properties.SetFloat("_GrillPower", piece.grill);
+        renderer.properties.SetFloat("_OverfriedPower", piece.burnt);
+    }
+    const Bitmap picture = Frame();
+    Keep(picture, "browning");
+    const auto at = [&](float x) { return At(picture, *scene.camera, {x, 3, -1.7f}); };
+    const Color raw = at(-6), seared = at(-2), steak = at(2), burnt = at(6);
+    const auto warmth = [](Color c) { return c.r - c.b; };
+    EXPECT_GT(warmth(seared), warmth(raw) + 0.2f) << "a seared white food turns golden";
+    EXPECT_GT(Brightness(seared), 0.45f) << "golden, not dark";
+    // Each food goes its own way: the red one browns rather than taking the same golden.
+    EXPECT_LT(Brightness(steak), Brightness(seared) - 0.15f);
+    EXPECT_GT(steak.r / steak.g, seared.r / seared.g + 0.2f) << "a different hue, not a darker golden";
+    EXPECT_LT(Brightness(burnt), Brightness(seared) - 0.25f) << "burnt is dark";
+}
+
 TEST_F(DrawTest, ACameraOutsideTheMaskDoesNotDrawANode) {
     const Scene scene = Kitchen();
     constexpr int kHidden = 5;
@@ -191,7 +224,7 @@ TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
     EXPECT_GT(tinted.g, tinted.b + 0.2f);
 }
 
-TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
+TEST_F(DrawTest, EdgesAreSmoothed) {
     const Scene scene = Kitchen();
     scene.floor->SetActive(false);
     Node& card = Node::Create("Card");
@@ -202,7 +235,8 @@ TEST_F(DrawTest, EdgesAreSmoothedByMultisampling) {
         renderer.size = {8, 8};
     });
     const Bitmap picture = Frame();
-    // A flat colour on a flat background: without multisampling every pixel would be one or the other.
+    // A flat colour on a flat background: unsmoothed, every pixel would be one or the other. Multisampling smooths it,
+    // or on a software renderer the pass over the drawn picture.
     const Color32 inside = picture.At(135, static_cast<int>(scene.camera->WorldToScreenPoint({0, 3, 0}).y));
     const Color32 outside = picture.At(2, 2);
     int between = 0;

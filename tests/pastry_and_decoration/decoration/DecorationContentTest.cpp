@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -307,6 +308,12 @@ TEST_F(RealDishTest, FourEmptiedToolsLeaveTheirPortionsOnThePlate) {
         Wait(1);
     }
     EXPECT_GE(Node::FindAllInScene<SauceComponent>().size() + Node::FindAllInScene<ShakerParticle>().size(), 400u);
+    // The ropes come to rest: a drop that never sleeps costs its share of every frame for as long as the dish lives.
+    Wait(2.5f);
+    const std::vector<SauceComponent*> drops = Node::FindAllInScene<SauceComponent>();
+    EXPECT_EQ(std::ranges::count_if(drops, [](const SauceComponent* drop) { return !drop->rigidBody->IsSleeping(); }),
+              0)
+        << "of " << drops.size() << " drops";
     log.TakeErrors();
 }
 

@@ -7,6 +7,8 @@
 #include "economy/Economy.h"
 #include "economy/day/DayProgressController.h"
 #include "engine/canvas/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/debug/DebugOptions.h"
@@ -228,7 +230,9 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
     TapOrder();
     ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
-    // The dish is carried from well below the spot, and the carry is cut short by the next level's build.
+    // The dish is carried from well below the spot to a point lifted off it, and the carry is cut short by the next
+    // level's build.
+    static_cast<StandInContainer&>(*Stage().tablewareContainer).resultTransformPositionOffset = {0, 4, 0};
     Stage().tablewareContainer->GetNode().SetPosition({30, -40, 0});
     CurrentLevel()->StartNextStage();
     Step();
@@ -245,6 +249,47 @@ TEST_F(RestaurantLoopTest, ACancelledCarryDoesNotShiftTheResultSpot) {
     EXPECT_NEAR(spot.Position().z, home.z, 1e-3);
     Wait(5);
     EXPECT_NEAR((spot.Position() - home).Magnitude(), 0, 1e-3);
+}
+
+TEST_F(RestaurantLoopTest, TheDishArrivesOnTheCounterWithItsFoodAndIsTakenAwayWhenTheCustomerLeaves) {
+    recipes->days = {Day({Dish("soup"), Dish("salad"), Dish("stew"), Dish("pie")})};
+    Step();
+    Node& spot = *restaurant->resultTablewareContainerTransform;
+    const Vector3 home = spot.Position();
+    restaurant->resultTranslateSettings.duration = 0.3f;
+    // Wherever the last station held the dish, it stands on the counter, lifted only by its own offset.
+    struct Case {
+        float kitchenY;
+        Vector3 offset;
+    };
+    for (const Case& c : {Case{-40, {}}, Case{0, {0, 3, 0}}, Case{25, {0, 0, -2}}}) {
+        SCOPED_TRACE(c.kitchenY);
+        ASSERT_TRUE(WaitUntil([&] { return restaurant->IsOrderCustomerReady(); }, 10));
+        TapOrder();
+        ASSERT_TRUE(WaitUntil([&] { return CurrentLevel()->CurrentState().Value() == State::GamePlay; }, 10));
+        auto& dish = static_cast<StandInContainer&>(*Stage().tablewareContainer);
+        dish.resultTransformPositionOffset = c.offset;
+        dish.GetNode().SetPosition({12, c.kitchenY, -30});
+        // A loose body on the dish, such as a sauce drop, rides with it however fast the carry.
+        Node& food = dish.GetNode().AddChild("food", {0, 1, 0});
+        auto& body = food.Add<Rigidbody>();
+        food.Add<SphereCollider>();
+        Step();
+        CurrentLevel()->StartNextStage();
+        const Vector3 onDish = food.Position() - dish.Position();
+        // Arrived, and not yet lifted by the customer.
+        ASSERT_TRUE(WaitUntil([&] { return Shown() == ScreenType::DefaultResultScreen; }, 10));
+        Wait(0.45f);
+        EXPECT_NEAR(Distance(dish.Position(), home + c.offset), 0, 1e-2);
+        EXPECT_TRUE(body.IsKinematic());
+        EXPECT_NEAR(Distance(food.Position() - dish.Position(), onDish), 0, 1e-2);
+        EXPECT_NEAR(Distance(spot.Position(), home), 0, 1e-3);
+        // The customer leaves, and the dish goes out of the picture and is put away.
+        restaurant->HideCustomer({});
+        Wait(1);
+        EXPECT_FALSE(dish.GetNode().ActiveSelf());
+        game->CreateNextLevel();
+    }
 }
 
 TEST_F(RestaurantLoopTest, ClosingTheShopRebuildsTheWaitingLevelButNeverTheOneInPlay) {

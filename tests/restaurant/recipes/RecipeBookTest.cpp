@@ -50,6 +50,18 @@ TEST_F(RecipeBookTest, IncompatiblePairsAreDistinctAndOrdered) {
     EXPECT_FALSE(RecipeBook::IngredientPair(I::Banana, I::Fish).ContainsAny({}));
 }
 
+TEST_F(RecipeBookTest, APairTheRecipeAsksForIsNoClash) {
+    const RecipeBook book = SmallBook();
+    using Pairs = std::vector<RecipeBook::IngredientPair>;
+    const std::vector<RecipeIngredientInfo> fishWithKiwi = {{I::FishSteak, true}, {I::Kiwi, true}, {I::Tomato, false}};
+    // Both asked for: no clash. One asked for and one not, or an unlisted one, still clash.
+    EXPECT_EQ(book.FindIncompatiblePairs({I::FishSteak, I::Kiwi}, fishWithKiwi), Pairs{});
+    EXPECT_EQ(book.FindIncompatiblePairs({I::FishSteak, I::Kiwi, I::Tomato, I::Banana}, fishWithKiwi),
+              (Pairs{{I::FishSteak, I::Banana}, {I::Kiwi, I::Tomato}, {I::Tomato, I::Banana}}));
+    EXPECT_EQ(book.FindIncompatiblePairs({I::FishSteak, I::Kiwi}, {{I::FishSteak, true}, {I::Kiwi, false}}),
+              (Pairs{{I::FishSteak, I::Kiwi}}));
+}
+
 TEST_F(RecipeBookTest, CategoriesFollowStoredOrder) {
     const RecipeBook book = SmallBook();
     EXPECT_EQ(book.TryFindIngredientCategory(I::Banana), C::Fruit);  // the first list that holds it

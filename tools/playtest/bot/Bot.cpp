@@ -12,8 +12,10 @@
 #include "cutting/CuttablesController.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "kit/AdvertisementCard.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/TablewareContainer.h"
@@ -33,6 +35,12 @@ constexpr const char* kGameScreen = "GameScreen";
 /// The order's tap area on the order screen.
 constexpr const char* kOrderButton = "ActiveArea";
 constexpr const char* kNextButton = "Next";
+/// The level's result, and the pictures taken of its first seconds with `shots`.
+constexpr const char* kResultScreen = "DefaultResultScreen";
+constexpr float kResultFilmStep = 0.5f;
+constexpr int kResultFilmShots = 14;
+/// With `shots`, the bot lets the first part of the film play before it presses on.
+constexpr float kResultFilmWatch = 4;
 constexpr const char* kRewardCustomerScreen = "RewardCustomer";
 constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
 /// The way out of both reward screens, the reward customer's free card and the seller's coins offer.
@@ -43,6 +51,11 @@ constexpr const char* kBuyButton = "Buy";
 constexpr const char* kShopButton = "Shop";
 constexpr const char* kShopBack = "Back";
 constexpr const char* kRouletteButton = "Roulette";
+/// The order screen's way into the hub.
+constexpr const char* kHubButton = "Hub";
+/// The advertisement card's close button, which comes when its countdown ends, and the finger that presses it.
+constexpr const char* kCloseAdvertisement = "CloseAdvertisement";
+constexpr int kAdvertisementFinger = 7;
 /// Game seconds allowed for a screen or a stage to change on its own.
 constexpr float kScreenWait = 30;
 constexpr float kStageWait = 60;
@@ -155,6 +168,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             options.shots = value;
         } else if (key == "shop" && (value == "yes" || value == "no")) {
             options.shop = value == "yes";
+        } else if (key == "hub" && (value == "yes" || value == "no")) {
+            options.hub = value == "yes";
         } else if (key == "only" && !value.empty()) {
             for (std::size_t from = 0; from <= value.size();) {
                 const std::size_t comma = std::min(value.find(',', from), value.size());
@@ -167,7 +182,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
         }
     }
     if (!hasLevels)
-        problem = "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]";
+        problem =
+            "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]";
     return hasLevels;
 }
 
@@ -252,18 +268,75 @@ bool Bot::VisitShop(int index, std::string& problem) {
     return true;
 }
 
-bool Bot::Play(std::ostream& out, std::string& problem) {
-    // A hub left open is dealt with first, even when no level is asked for.
-    if (IsHubOpen() && !PlayHub(out, problem)) return false;
-    for (int i = 0; i < _options.levels; ++i) {
-        if (!PlayLevel(i, out, problem)) return false;
+bool Bot::VisitHub(int index, std::ostream& out, std::string& problem) {
+    if (!HasButton(kHubButton)) return true;
+    if (!_driver.Press(kHubButton, problem)) return false;
+    if (!WaitFor(IsHubOpen, kScreenWait)) {
+        problem = fmt::format("bot level {}: the hub did not open", index + 1);
+        return false;
+    }
+    if (!PlayHub(out, problem)) return false;
+    if (!WaitFor([] { return HasButton(kOrderButton); }, kScreenWait)) {
+        problem = fmt::format("bot level {}: no order after the hub", index + 1);
+        return false;
     }
     return true;
 }
 
+void Bot::CloseAdvertisement() {
+    // Pressed one frame, released the next, with a finger of its own: the players' finger may be held down.
+    if (_advertisementTap) {
+        Input::Release(kAdvertisementFinger, *_advertisementTap);
+        _advertisementTap.reset();
+        // A player's finger that went down on the card never reached the game: it is put down again.
+        _driver.Retouch();
+        return;
+    }
+    if (!AdvertisementCard::IsShowing()) {
+        _advertisementFrames = 0;
+        return;
+    }
+    // Once its countdown has run, so that a video pays what it promised.
+    if (++_advertisementFrames * Driver::kFrame < AdvertisementCard::kSeconds + 0.2f) return;
+    if (const std::optional<Vector2> point = ButtonPoint(kCloseAdvertisement)) {
+        Input::Press(kAdvertisementFinger, *point);
+        _advertisementTap = point;
+    }
+}
+
+void Bot::NoteScreens() {
+    const auto note = [&](const nlohmann::json& name) {
+        if (name.is_string() && std::ranges::find(_screens, name.get<std::string>()) == _screens.end())
+            _screens.push_back(name.get<std::string>());
+    };
+    note(ScreenName());
+    for (const nlohmann::json& popup : PopupNames()) note(popup);
+}
+
+bool Bot::Play(std::ostream& out, std::string& problem) {
+    // Every frame that anything plays, the bot's own steps and the driver's touches alike.
+    const std::function<void()> before = _driver.afterFrame;
+    _driver.afterFrame = [&] {
+        if (before) before();
+        NoteScreens();
+        CloseAdvertisement();
+    };
+    const bool played = [&] {
+        // A hub left open is dealt with first, even when no level is asked for.
+        if (IsHubOpen() && !PlayHub(out, problem)) return false;
+        for (int i = 0; i < _options.levels; ++i) {
+            if (!PlayLevel(i, out, problem)) return false;
+        }
+        return true;
+    }();
+    _driver.afterFrame = before;
+    return played;
+}
+
 bool Bot::PlayHub(std::ostream& out, std::string& problem) {
-    // Its buttons come once the popup has shown.
+    // Its buttons come as the popup grows in; a tap before it has finished may miss a button that is still moving.
     WaitFor([] { return HasButton("Close"); }, 3);
+    _driver.Wait(1);
     Shot("hub");
     const nlohmann::json before = StateReport();
     nlohmann::json bought = nlohmann::json::array();
@@ -297,6 +370,10 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
     constexpr float kSettled = 1.2f;
     std::string rewardProblem;
     bool hubFailed = false;
+    // The level's result is a short film (the dish arrives, the customer eats and reacts, coins fly): a picture
+    // every half second of its first seconds shows it.
+    bool surpriseFilmed = false;
+    const int filmEvery = RoundToInt(kResultFilmStep / Driver::kFrame);
     const bool back = WaitFor(
         [&] {
             const std::string now = screen();
@@ -305,9 +382,14 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 framesOnScreen = 0;
                 if (now != kOrderScreen) Shot(fmt::format("level{}-{}", index + 1, now));
             }
-            // A screen's first frame is often still fading in: a second picture shows it settled.
-            if (++framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen)
+            ++framesOnScreen;
+            if (now == kResultScreen) {
+                if (framesOnScreen % filmEvery == 0 && framesOnScreen <= filmEvery * kResultFilmShots)
+                    Shot(fmt::format("level{}-{}-{:.1f}s", index + 1, now, framesOnScreen * Driver::kFrame));
+            } else if (framesOnScreen == RoundToInt(kSettled / Driver::kFrame) && now != kOrderScreen) {
+                // A screen's first frame is often still fading in: a second picture shows it settled.
                 Shot(fmt::format("level{}-{}-settled", index + 1, now));
+            }
             for (const DefaultResultScreen* result : Node::FindAllInScene<DefaultResultScreen>()) {
                 if (reaction && result->GetNode().ActiveInHierarchy() &&
                     result->CurrentCustomerReactionType() != CustomerReactionType::None)
@@ -316,6 +398,22 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             if ((now == kOrderScreen && HasButton(kOrderButton)) || IsStageUnderWay()) return true;
             if (now == kRewardCustomerScreen || now == kRewardIngredientsScreen) {
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
+                return false;
+            }
+            // With pictures asked for, the surprise box is opened and its prize filmed as it shows.
+            if (!_options.shots.empty() && !surpriseFilmed && IsPopupOpen("SurpriseBox") && HasButton("Claim") &&
+                EventSystem::AcceptsInput()) {
+                surpriseFilmed = true;
+                Shot(fmt::format("level{}-surprise-box", index + 1));
+                std::string ignored;
+                _driver.Press("Claim", ignored);
+                // The offer's video plays to its end first.
+                WaitFor([] { return AdvertisementCard::IsShowing(); }, 1);
+                WaitFor([] { return !AdvertisementCard::IsShowing(); }, 10);
+                for (int i = 1; i <= 12; ++i) {
+                    _driver.Wait(0.25f);
+                    Shot(fmt::format("level{}-surprise-box-claimed-{:.2f}s", index + 1, i * 0.25f));
+                }
                 return false;
             }
             // The hub opens over the order after a day when the settings ask for it.
@@ -334,7 +432,10 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::vector<std::string> names = ButtonNames();
             // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
             const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
-            if (!names.empty() && now != kGameScreen && !orderWaits) {
+            // With pictures asked for, the result plays out as a watching player would let it.
+            const bool filming =
+                !_options.shots.empty() && now == kResultScreen && framesOnScreen * Driver::kFrame < kResultFilmWatch;
+            if (!names.empty() && now != kGameScreen && !orderWaits && !filming) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
             }
@@ -370,6 +471,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
     }
     inPlay = IsStageUnderWay();
     if (!inPlay && _options.shop && !VisitShop(index, problem)) return false;
+    if (!inPlay && _options.hub && !VisitHub(index, out, problem)) return false;
     const nlohmann::json before = StateReport();
     nlohmann::json ordered = before;
     if (!inPlay) {
@@ -432,8 +534,8 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                 [&] {
                     if (!IsPopupOpen("Shop")) return true;
                     std::string ignored;
-                    if (HasButton("CloseAdvertisement")) {
-                        _driver.Press("CloseAdvertisement", ignored);
+                    if (HasButton(kCloseAdvertisement)) {
+                        _driver.Press(kCloseAdvertisement, ignored);
                     } else if (HasButton(kShopBack)) {
                         _driver.Press(kShopBack, ignored);
                     }
@@ -501,12 +603,14 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
                       ? nlohmann::json(after["coins"].get<int>() - before["coins"].get<int>())
                       : nlohmann::json(nullptr)},
         {"skipped", skipped},
+        {"screens", _screens},
         {"lostPieces", lostPieces},
         // Game time from taking the order to the dish served.
         {"seconds",
          finished["time"].is_number() && ordered["time"].is_number()
              ? nlohmann::json(std::round((finished["time"].get<double>() - ordered["time"].get<double>()) * 10) / 10)
              : nlohmann::json(nullptr)}};
+    _screens.clear();
     out << line.dump() << '\n';
     out.flush();
     return true;

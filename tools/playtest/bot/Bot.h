@@ -1,7 +1,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "level/rating/LevelStageNegativeRatingType.h"
 #include "playtest/bot/StagePlayer.h"
@@ -19,12 +21,14 @@ public:
         std::string shots;
         /// Before each order: open the shop, spin its roulette while the coins reach, and close it.
         bool shop = false;
+        /// Before each order: open the hub, build what the gems pay for, and close it.
+        bool hub = false;
         /// Stage type names to play; the others are skipped with the next button. Empty plays every stage.
         std::vector<std::string> only;
     };
 
-    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [only=TYPE,TYPE]` from the command's
-    /// words after the first.
+    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]` from the
+    /// command's words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 
     Bot(Driver& driver, Options options) : _driver(driver), _options(std::move(options)) {}
@@ -43,6 +47,12 @@ private:
     /// bought. False when it would not close.
     bool PlayHub(std::ostream& out, std::string& problem);
     bool VisitShop(int index, std::string& problem);
+    /// Opens the hub from the order screen and plays it; nothing when its button is not shown.
+    bool VisitHub(int index, std::ostream& out, std::string& problem);
+    /// Every frame: taps the close button of an advertisement card once its countdown has run, as a player would.
+    void CloseAdvertisement();
+    /// Notes the shown screen and the open popups, once each, for the level's line.
+    void NoteScreens();
     /// Steps until `done` holds; false after `seconds` of game time.
     /// Whether `only` lets the bot play a stage of this type.
     bool Plays(const std::string& stageType) const;
@@ -52,6 +62,12 @@ private:
     Driver& _driver;
     Options _options;
     int _shotNumber = 0;
+    /// The screens and popups shown since the last level's line, in the order they first showed.
+    std::vector<std::string> _screens;
+    /// Where the advertisement's close button was pressed, until the release the frame after.
+    std::optional<Vector2> _advertisementTap;
+    /// Frames that the advertisement card has been showing.
+    int _advertisementFrames = 0;
 };
 
 }  // namespace julienne::playtest

@@ -6,10 +6,18 @@
 
 namespace julienne {
 
-/// A picture that is drawn with multisampling and then resolved into a texture that can be shown or read.
+class GlProgram;
+
+/// A picture that is drawn with multisampling and then resolved into a texture that can be shown or read. Where
+/// multisampling costs more than the whole rest of a frame (the software renderer), it is drawn with one sample a pixel
+/// and its edges are smoothed when it is resolved.
 class GlSurface {
 public:
     static constexpr int kSamples = 4;
+
+    /// Samples a pixel, decided once a process: `JULIENNE_SAMPLES` when it is set (1 or 4, to compare the two),
+    /// else 1 on a software renderer and up to `kSamples` on any other.
+    static int Samples();
 
     GlSurface(int width, int height, bool mipmaps = false);
     GlSurface(const GlSurface&) = delete;
@@ -19,8 +27,9 @@ public:
     int Height() const { return _height; }
     /// Binds the multisampled buffers and the viewport.
     void BindForDrawing() const;
-    /// Averages the samples into the texture.
-    void Resolve() const;
+    /// Averages the samples into the texture, or, drawn with one sample, smooths its edges with `smoothing` (a
+    /// program of "edge_smoothing"; copied as it stands when there is none).
+    void Resolve(const GlProgram* smoothing) const;
     GLuint Texture() const { return _texture; }
     GLuint ResolvedFramebuffer() const { return _resolved; }
 
@@ -30,7 +39,9 @@ public:
 private:
     int _width, _height;
     bool _mipmaps;
-    GLuint _multisampled = 0, _colour = 0, _depth = 0;
+    int _samples;
+    /// The drawn colour: a multisampled buffer, or with one sample a texture that the smoothing reads.
+    GLuint _multisampled = 0, _colour = 0, _depth = 0, _drawnTexture = 0;
     GLuint _resolved = 0, _texture = 0;
 };
 

@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "cutting/Cuttable.h"
+#include "cutting/CuttablesController.h"
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
+#include "playtest/StateReport.h"
 #include "playtest/bot/StagePlayer.h"
 #include "restaurant/recipes/IRecipe.h"
+#include "restaurant/recipes/RecipeBook.h"
 #include "stations/fridge/Fridge.h"
 #include "stations/fridge/FridgeContainer.h"
 #include "stations/fridge/FridgeLevelStage.h"
@@ -17,6 +22,8 @@ namespace {
 constexpr float kGiveUpSeconds = 60;
 /// Seconds between taps, so that each flight is seen.
 constexpr float kTapPause = 0.3f;
+/// The fridge's button that ends the picking once the scales hold the least amount.
+constexpr const char* kDoneButton = "Next";
 
 /// Where a tap takes a piece out of the box: its first piece still inside, else the box itself.
 Vector3 PickPoint(const FridgeContainer& box) {
@@ -51,14 +58,17 @@ public:
                 continue;
             }
             const bool wantWrong = turn.Skill() == BotSkill::Sloppy && !tookWrong;
-            FridgeContainer* box = Choose(*stage, wantWrong, taps);
-            if (!box && wantWrong) {
+            Choice choice = Choose(*stage, wantWrong, taps);
+            if (!choice.box && wantWrong) {
                 tookWrong = true;
-                box = Choose(*stage, false, taps);
+                choice = Choose(*stage, false, taps);
             }
-            // A generated fridge may ask for more pieces than the wanted boxes hold: the rest may be any food that
-            // the recipe does not forbid.
-            if (!box) box = ChooseAllowed(*stage, taps);
+            // Rather than spoil the dish with a clashing ingredient, a player who has what the recipe names stops
+            // there with the fridge's own button, which shows once the scales hold enough.
+            const std::vector<std::string> buttons = ButtonNames();
+            if (choice.clashes && std::ranges::find(buttons, kDoneButton) != buttons.end())
+                return driver.Press(kDoneButton, problem);
+            FridgeContainer* box = choice.box;
             if (!box) {
                 problem = "no box in the fridge holds a wanted ingredient";
                 return false;
@@ -82,38 +92,47 @@ public:
     }
 
 private:
-    /// The `turn`-th wanted box with a piece left, or a box of an unwanted ingredient.
-    static FridgeContainer* Choose(const FridgeLevelStage& stage, bool wrong, int turn) {
+    /// The `turn`-th wanted box with a piece left, or a box of an unwanted ingredient. Once the wanted boxes are
+    /// empty, a recipe that is not strict is filled up from the boxes it does not name, those that clash with what is
+    /// already taken last.
+    struct Choice {
+        FridgeContainer* box = nullptr;
+        /// Whether its ingredient clashes with those already taken.
+        bool clashes = false;
+    };
+
+    static Choice Choose(const FridgeLevelStage& stage, bool wrong, int turn) {
+        const std::vector<RecipeIngredientInfo>& lines = stage.Recipe()->IngredientInfos();
+        const auto named = [&](IngredientType type) {
+            return std::ranges::any_of(lines, [&](const RecipeIngredientInfo& line) { return line.type == type; });
+        };
         std::vector<FridgeContainer*> boxes;
-        for (const RecipeIngredientInfo& info : stage.Recipe()->IngredientInfos()) {
+        for (const RecipeIngredientInfo& info : lines) {
             if (info.isCorrect == wrong) continue;
             for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
                 if (box && box->IngredientType() == info.type && HasPieceLeft(*box)) boxes.push_back(box.Get());
             }
         }
-        if (wrong && boxes.empty()) {
-            // No authored wrong ingredient: any box that the recipe does not name.
-            for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
-                bool named = false;
-                for (const RecipeIngredientInfo& info : stage.Recipe()->IngredientInfos())
-                    named = named || (info.isCorrect && info.type == box->IngredientType());
-                if (box && !named && HasPieceLeft(*box)) boxes.push_back(box.Get());
+        if (boxes.empty()) {
+            // Wrong: any box that the recipe does not name. Right: one that adds no clashing pair.
+            std::vector<IngredientType> taken;
+            for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+                if (piece && std::ranges::find(taken, piece->IngredientType()) == taken.end())
+                    taken.push_back(piece->IngredientType());
             }
+            const std::size_t before = RecipeBook::Instance().FindIncompatiblePairs(taken).size();
+            std::vector<FridgeContainer*> clashing;
+            for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
+                if (!box || named(box->IngredientType()) || !HasPieceLeft(*box)) continue;
+                std::vector<IngredientType> with = taken;
+                with.push_back(box->IngredientType());
+                const bool clashes = RecipeBook::Instance().FindIncompatiblePairs(with).size() > before;
+                (wrong || !clashes ? boxes : clashing).push_back(box.Get());
+            }
+            if (boxes.empty() && !clashing.empty())
+                return {clashing[static_cast<std::size_t>(turn) % clashing.size()], true};
         }
-        return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
-    }
-
-    /// The `turn`-th box with a piece left whose food the recipe does not forbid.
-    static FridgeContainer* ChooseAllowed(const FridgeLevelStage& stage, int turn) {
-        std::vector<FridgeContainer*> boxes;
-        for (const Ref<FridgeContainer>& box : stage.Fridge()->AllContainers()) {
-            if (!box || box->IngredientType() == IngredientType::None || !HasPieceLeft(*box)) continue;
-            bool forbidden = false;
-            for (const RecipeIngredientInfo& info : stage.Recipe()->IngredientInfos())
-                forbidden = forbidden || (!info.isCorrect && info.type == box->IngredientType());
-            if (!forbidden) boxes.push_back(box.Get());
-        }
-        return boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()];
+        return {boxes.empty() ? nullptr : boxes[static_cast<std::size_t>(turn) % boxes.size()], false};
     }
 };
 
