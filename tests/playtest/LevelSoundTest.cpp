@@ -97,7 +97,9 @@ void Listen(Recording& heard, std::map<const AudioSource*, std::string>& wasPlay
         playing[source] = source->Clip()->Name();
         const auto before = wasPlaying.find(source);
         const bool isNew = before == wasPlaying.end() || before->second != source->Clip()->Name();
-        if (isNew && !heard.stages.empty()) heard.stages.back().clips.insert(source->Clip()->Name());
+        // What starts after a stage has finished (the hand-over, the result screens) is not that stage's sound.
+        if (isNew && !heard.stages.empty() && heard.stages.back().finished < 0)
+            heard.stages.back().clips.insert(source->Clip()->Name());
         if (!source->Loop()) continue;
         auto [loop, inserted] = heard.loops.try_emplace(source);
         if (inserted || isNew) {
@@ -110,9 +112,10 @@ void Listen(Recording& heard, std::map<const AudioSource*, std::string>& wasPlay
     ++heard.frame;
 }
 
+/// Plating stages, the glass and the closing look at the dish take no touch.
 bool IsWaiting(const std::string& stageType) {
     return stageType == "Bowl" || stageType == "Glass" || stageType == "PlateStage" || stageType == "PiePlate" ||
-           stageType == "WafflePlate";
+           stageType == "WafflePlate" || stageType == "Clean";
 }
 
 struct LevelCase {
@@ -161,7 +164,6 @@ TEST_P(LevelSoundTest, EveryStageSoundsNothingClipsAndNoLoopOutlivesItsStage) {
         for (const std::string& clip : stage.clips) clips += " " + clip;
         report += fmt::format("\n  {} {:.1f}-{:.1f} s: peak {:.3f}, rms {:.4f};{}", stage.type, stage.from / 60.0f,
                               to / 60.0f, listening::Peak(part), listening::Rms(part), clips);
-        // A plating stage or the glass takes no touch: it waits while the food is brought to it.
         if (!IsWaiting(stage.type)) {
             EXPECT_FALSE(stage.clips.empty()) << stage.type << ": its actions make no sound";
         }
@@ -183,7 +185,8 @@ TEST_P(LevelSoundTest, EveryStageSoundsNothingClipsAndNoLoopOutlivesItsStage) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, LevelSoundTest,
                          testing::Values(LevelCase{0, "salad"}, LevelCase{1, "eggs"}, LevelCase{3, "lemonade"},
-                                         LevelCase{7, "smoothie"}, LevelCase{12, "pie"}, LevelCase{18, "waffle"}),
+                                         LevelCase{4, "steak"}, LevelCase{7, "smoothie"}, LevelCase{12, "pie"},
+                                         LevelCase{13, "omelette"}, LevelCase{18, "waffle"}),
                          [](const auto& info) { return std::string(info.param.dish); });
 
 }  // namespace

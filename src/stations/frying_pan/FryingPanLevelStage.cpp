@@ -5,12 +5,15 @@
 #include "cutting/Cuttable.h"
 #include "economy/items/ShopItems.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
+#include "foundation/audio/AudioManagerPro.h"
+#include "foundation/audio/AudioObject.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "input/PlayerController.h"
 #include "level/Level.h"
@@ -204,6 +207,7 @@ void FryingPanLevelStage::StartStateInternal(ILevelStage* prevStage, Callback on
         pan->GatherStrays();
         pan->SetState(PanState::Grill);
         panController->StartInteract();
+        Sizzle(true);
         onFinish();
     };
     if (finalPanTransform) {
@@ -218,6 +222,7 @@ void FryingPanLevelStage::OnCompleted() {
     if (_completed) return;
     _completed = true;
     _completion.Dispose();
+    Sizzle(false);
     // Tied to the stage, and only while it is still the level's current one.
     _finishDelay = Timer::After(this, std::max(_recipeStage->FinishDelay(), 0.0f), [this] {
         Level* level = CachedLevel();
@@ -225,7 +230,28 @@ void FryingPanLevelStage::OnCompleted() {
     });
 }
 
+FryingPanLevelStage::FryingPanLevelStage() = default;
+FryingPanLevelStage::~FryingPanLevelStage() = default;
+
+void FryingPanLevelStage::Sizzle(bool on) {
+    if (!on || _timer) {
+        if (_sizzle) _sizzle->Dispose();
+        _sizzle.reset();
+        return;
+    }
+    AudioManagerPro* manager = AudioManagerPro::InstanceIfExist();
+    if (_sizzle || !manager || !manager->TryCreateAudio(AudioCategoryType::Effects, "sizzle", _sizzle) || !_sizzle)
+        return;
+    if (AudioSource* source = _sizzle->AudioSource()) {
+        // As loud as the heat game's sizzle at its usual heat; its pitch is not drawn, so that runs repeat as before.
+        source->SetVolume(0.6f);
+        source->SetLoop(true);
+        source->Play();
+    }
+}
+
 void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFinish) {
+    Sizzle(false);
     if (!panController) {
         onFinish();
         return;

@@ -7,6 +7,7 @@
 
 namespace julienne {
 
+class AudioObject;
 class FryingPanRecipeStage;
 class HandPlace;
 class IngameMultiProgressBar;
@@ -46,6 +47,10 @@ public:
     /// The sum of the gesture game's waits; 0 for the other games.
     float TotalDelay() const { return _totalDelay; }
 
+    // Out of line: the sizzle's type is only declared here.
+    FryingPanLevelStage();
+    ~FryingPanLevelStage() override;
+
     void Initialize(Level& level, std::shared_ptr<IRecipe> recipe, std::shared_ptr<IRecipeStage> recipeStage,
                     ILevelStage* prev, ILevelStage* next) override;
     void Customize(const Customization& items) override;
@@ -62,6 +67,8 @@ private:
     void OnCompleted();
     void Penalize(float penalty);
     Routine ProgressRoutine(float delay);
+    /// The food sizzles while a game without a heat of its own runs; the heat game plays its own sizzle.
+    void Sizzle(bool on);
 
     std::shared_ptr<FryingPanRecipeStage> _recipeStage;
     std::shared_ptr<PanControllerStrategy5Timer> _timer;
@@ -71,6 +78,7 @@ private:
     Subscription _finishDelay;
     Subscriptions _listeners;
     bool _completed = false;
+    std::unique_ptr<AudioObject> _sizzle;
 };
 
 }  // namespace julienne

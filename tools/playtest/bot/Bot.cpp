@@ -421,8 +421,9 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 hubFailed = !PlayHub(out, problem);
                 return hubFailed;
             }
-            // A shop opened on the way is closed again; it takes its own way out.
-            if (HasButton(kShopBack) && HasButton(kRouletteButton)) {
+            // A shop opened on the way is closed again; it takes its own way out. Its coins tab has no roulette,
+            // and its last button there asks for a video, which leaves the shop open.
+            if (HasButton(kShopBack) && (HasButton(kRouletteButton) || IsPopupOpen("Shop"))) {
                 std::string ignored;
                 _driver.Press(kShopBack, ignored);
                 return false;
