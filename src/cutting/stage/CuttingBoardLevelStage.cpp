@@ -49,6 +49,8 @@ constexpr float kOnTopReach = 1.6f;
 constexpr float kUnderTopMargin = 0.3f;
 /// How far in from the board's edge a piece sunk below the top hangs on the edge, in the board's units.
 constexpr float kEdgeBand = 0.5f;
+/// How far in from the board's edge a piece at rest is held by what stands beside the board, in the board's units.
+constexpr float kRestingEdgeBand = 0.3f;
 /// Below this speed a piece lies still, units a second.
 constexpr float kRestingSpeed = 0.3f;
 
@@ -416,6 +418,8 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
         // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
         const bool resting = body->IsSleeping() || body->Velocity().Magnitude() < kRestingSpeed;
         if (!IsOnBoard(body->GetNode().Position(), 0) && resting) continue;
+        // Nor one at rest right by the edge of the tipped board: only what stands beside the board holds it there.
+        if (resting && !IsOnBoard(body->GetNode().Position(), -kRestingEdgeBand)) continue;
         if (!scraped && resting) continue;
         return false;
     }

@@ -309,10 +309,10 @@ TEST_F(CuttingBoardStageTest, TheClearTipsEveryPieceIntoTheNextContainerAndMoves
 TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtBesideItDoesNot) {
     // In the board's units. Above the tipped board's corner lies the receiver's rim, out of the scraper's reach; so
     // does a piece whose middle hangs below the board's near edge, one lying still just past the edge, and one sunk
-    // a little below the top right at the edge, wedged there.
+    // a little below the top right at the edge, wedged there, and one at rest by the edge, held by the receiver.
     RegisterTrayReceiver(receiverName);
     for (const Vector3 caught : {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f},
-                                 Vector3{-4.67f, -0.2f, -4.97f}}) {
+                                 Vector3{-4.67f, -0.2f, -4.97f}, Vector3{-5.59f, 1.06f, -4.91f}}) {
         SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
         Start();
         Chop(30);
