@@ -27,8 +27,10 @@ Model HoldingHand() {
     // The thumb wraps round the near side.
     balls.push_back({{1.9f, 0.6f, -1.2f}, 0.7f, kSkin});
     balls.push_back({{1.8f, -0.2f, -0.1f}, 0.6f, kSkin});
-    const Model hand = Blob(balls, 0.7f, 28);
-    const Model cuff = Cylinder(1.35f, 0.9f, 0.3f).Rotate(90, 0, 0).Move(0, 1.1f, -4.5f).Paint(kCuff);
+    // Up to four hands share the busiest pictures, each drawn twice with the shadow map; finer cells than these
+    // round the knuckles no further at the size a hand is seen.
+    const Model hand = Blob(balls, 0.7f, 22);
+    const Model cuff = Cylinder(1.35f, 0.9f, 0.3f, 16).Rotate(90, 0, 0).Move(0, 1.1f, -4.5f).Paint(kCuff);
     return hand + cuff;
 }
 
