@@ -57,13 +57,10 @@ void UIBakerLevelStage::ShowVerdict() {
 void UIBakerLevelStage::ShowInternal(bool /*immediately*/) {
     if (tapToPlayShowAnimation) tapToPlayShowAnimation->PlayForwardFromStart();
     _isHintShown = true;
-    if (GameScreen* screen = CachedGameScreen(); screen && screen->joystick) {
-        _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) {
-            _firstPress.Dispose();
-            _isHintShown = false;
-            if (tapToPlayHideAnimation) tapToPlayHideAnimation->PlayForwardFromStart();
-        }));
-    }
+    OnNextPress(_firstPress, [this] {
+        _isHintShown = false;
+        if (tapToPlayHideAnimation) tapToPlayHideAnimation->PlayForwardFromStart();
+    });
     if (showTitle) showTitle->PlayForwardFromStart();
 }
 

@@ -91,13 +91,10 @@ void UIWafflemakerLevelStage::OnState(int value) {
             if (doughTapToPlayHideAnimation) doughTapToPlayHideAnimation->SetEndState();
             if (doughTapToPlayShowAnimation) doughTapToPlayShowAnimation->PlayForwardFromStart();
             _isHintShown = true;
-            if (GameScreen* screen = CachedGameScreen(); screen && screen->joystick) {
-                _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) {
-                    _firstPress.Dispose();
-                    _isHintShown = false;
-                    if (doughTapToPlayHideAnimation) doughTapToPlayHideAnimation->PlayForwardFromStart();
-                }));
-            }
+            OnNextPress(_firstPress, [this] {
+                _isHintShown = false;
+                if (doughTapToPlayHideAnimation) doughTapToPlayHideAnimation->PlayForwardFromStart();
+            });
             _isDoughTitleShown = true;
             if (doughShowTitle) doughShowTitle->PlayForwardFromStart();
             break;

@@ -57,12 +57,9 @@ void UIBlenderLevelStage::ShowVerdict() {
 void UIBlenderLevelStage::ShowInternal(bool /*immediately*/) {
     if (tapToPlayHideAnimation) tapToPlayHideAnimation->SetEndState();
     if (tapToPlayShowAnimation) tapToPlayShowAnimation->PlayForwardFromStart();
-    if (GameScreen* screen = CachedGameScreen(); screen && screen->joystick) {
-        _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) {
-            _firstPress.Dispose();
-            if (tapToPlayHideAnimation) tapToPlayHideAnimation->PlayForwardFromStart();
-        }));
-    }
+    OnNextPress(_firstPress, [this] {
+        if (tapToPlayHideAnimation) tapToPlayHideAnimation->PlayForwardFromStart();
+    });
     if (showTitle) showTitle->PlayForwardFromStart();
 }
 

@@ -29,18 +29,25 @@ void UILevelStage::Hide(bool immediately, Callback onFinishcallback) {
     HideInternal(immediately);
 }
 
+void UILevelStage::OnNextPress(Subscription& slot, Callback onPress) {
+    GameScreen* screen = CachedGameScreen();
+    if (!screen || !screen->joystick) return;
+    // The slot is the display's own, and the listener dies with the display.
+    slot.Replace(screen->joystick->onPointerDownEvent.Add(this, [&slot, onPress = std::move(onPress)](Vector3) {
+        slot.Dispose();
+        onPress();
+    }));
+}
+
 void UIDragObjectsLevelStage::OnCreate() {
     if (tapToPlayButtonShowAnimation) tapToPlayButtonShowAnimation->SetBeginState();
 }
 
 void UIDragObjectsLevelStage::ShowInternal(bool) {
     if (tapToPlayButtonShowAnimation) tapToPlayButtonShowAnimation->PlayForwardFromStart();
-    GameScreen* screen = CachedGameScreen();
-    if (!screen || !screen->joystick) return;
-    _firstPress.Replace(screen->joystick->onPointerDownEvent.Add(this, [this](Vector3) {
-        _firstPress.Dispose();
+    OnNextPress(_firstPress, [this] {
         if (tapToPlayButtonHideAnimation) tapToPlayButtonHideAnimation->PlayForwardFromStart();
-    }));
+    });
 }
 
 }  // namespace julienne

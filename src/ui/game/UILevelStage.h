@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 #include "level/stage/LevelStageType.h"
 
@@ -28,6 +29,8 @@ public:
 protected:
     virtual void ShowInternal(bool /*immediately*/) {}
     virtual void HideInternal(bool /*immediately*/) {}
+    /// Calls `onPress` once, at the next press on the game screen's joystick, unless `slot` is disposed first.
+    void OnNextPress(Subscription& slot, Callback onPress);
 
 private:
     void Play(MTweenAnimation* animation, bool immediately, Callback onFinishcallback);
