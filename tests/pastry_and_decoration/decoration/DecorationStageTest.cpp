@@ -215,10 +215,19 @@ TEST_F(DecorationTest, APremiumVideoStillPlayingLetsTheFlyingToolTakeTheFinger) 
     auto* sauce = Find<FoodDecorationWithSauce>(stage);
     stage.TryStartDecoration(sauce);
     Wait(0.2f);
-    // The premium button while the bottle is in the air: its video plays on past the landing.
+    // The premium button while the bottle is in the air: the game stands still under the video, and the bottle
+    // lands once the player has closed it (early, so earning nothing).
     stage.TryPurchasePremiumDecoration();
     Wait(1);
     ASSERT_TRUE(BraskKit::isShowingAdvertisement());
+    EXPECT_FALSE(stage.IsSkipAvailable.Value()) << "the bottle is still in the air";
+    const std::vector<PressableArea> areas = EventSystem::PressableAreas();
+    ASSERT_EQ(areas.size(), 1u) << "only the card's close button";
+    Input::Press(1, areas[0].point);
+    Step();
+    Input::Release(1, areas[0].point);
+    ASSERT_TRUE(WaitUntil([] { return !BraskKit::isShowingAdvertisement(); }, 1));
+    Wait(1);
     EXPECT_TRUE(stage.IsSkipAvailable.Value());
     EXPECT_EQ(Listeners(), (std::vector<IInteractable*>{&stage, sauce}));
 
