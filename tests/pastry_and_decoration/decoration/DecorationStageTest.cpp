@@ -238,6 +238,47 @@ TEST_F(DecorationTest, APremiumVideoStillPlayingLetsTheFlyingToolTakeTheFinger) 
     EXPECT_EQ(sauce->CurrentState(), FoodDecorationState::Inactive);
 }
 
+// A second sauce drawn along the first lies over it, a little thicker, instead of meeting it surface to surface and
+// flickering through it in stripes; the lines of one sauce keep one thickness.
+TEST_F(DecorationTest, EachSauceLiesALittleThickerOverTheSaucesBeforeIt) {
+    HotDishDecorationLevelStage& stage = Play();
+    std::vector<FoodDecorationWithSauce*> sauces;
+    for (const auto& decoration : stage.Decorations())
+        if (auto* sauce = dynamic_cast<FoodDecorationWithSauce*>(decoration.Get());
+            sauce && decoration->ValueType() == FoodDecorationValueType::Default)
+            sauces.push_back(sauce);
+    ASSERT_EQ(sauces.size(), 2u);
+    for (FoodDecorationWithSauce* sauce : sauces) {
+        stage.TryStartDecoration(sauce);
+        Wait(1);
+        // Two squeezes over the food: two lines of the same sauce.
+        for (int squeeze = 0; squeeze < 2; ++squeeze) {
+            sauce->Bottle()->PointerDown({});
+            Wait(0.3f);
+            sauce->Bottle()->PointerUp({});
+            Step();
+        }
+        stage.TryStopCurrentDecoration();
+        Wait(1);
+    }
+    // Each decoration keeps its lines under an anchor of its own on the dish's food.
+    const Node& food = *stage.tablewareContainer->ObjectParentTransform();
+    std::vector<std::vector<float>> radii;
+    for (const Node* anchor : food.Children()) {
+        std::vector<float> lines;
+        for (const SplineTubeRenderer* tube : anchor->GetAllInChildren<SplineTubeRenderer>())
+            lines.push_back(tube->radius);
+        if (!lines.empty()) radii.push_back(lines);
+    }
+    ASSERT_EQ(radii.size(), 2u);
+    const float base = SplineTubeRenderer().radius;
+    EXPECT_EQ(radii[0], (std::vector<float>{base, base}));
+    ASSERT_EQ(radii[1].size(), 2u);
+    EXPECT_EQ(radii[1][0], radii[1][1]);
+    EXPECT_GT(radii[1][0], base * 1.05f);
+    EXPECT_LT(radii[1][0], base * 1.1f);
+}
+
 TEST_F(DecorationTest, RecipeStageOfAnotherDishIsRefused) {
     EXPECT_DEATH(
         {
