@@ -52,6 +52,7 @@ private:
     /// Plays the chopping hint's hide, once a showing.
     void HideChopHint();
     bool _chopHintHidden = false;
+    bool _sweepHintShown = false;
     Subscription _chopHintOff;
     void OnStageState(int state);
     void OnFinishClicked();

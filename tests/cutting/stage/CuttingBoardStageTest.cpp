@@ -427,6 +427,12 @@ TEST_F(CuttingBoardStageTest, TheSweepHintShowsOnlyWhereThePlayerSweeps) {
         ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
         Wait(0.5f);
         EXPECT_EQ(sweep->Get<CanvasGroup>()->Alpha(), clean == CuttingBoardCleanType::Default ? 1 : 0);
+        // Nor does the display's hide at the stage's end flash a hint that never showed.
+        hud.Hide(false, {});
+        for (int frame = 0; frame < 15 && clean == CuttingBoardCleanType::Auto; ++frame) {
+            Step();
+            EXPECT_EQ(sweep->Get<CanvasGroup>()->Alpha(), 0) << frame;
+        }
         level->GetNode().Destroy();
         screen.Destroy();
         Step();
