@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "camera/CameraController.h"
@@ -236,6 +237,37 @@ TEST_F(MoversTest, RegistrationsReplaceAndRemovalsTakeOneOccurrence) {
     EXPECT_EQ(player.Interactables().size(), 1u) << "a dead receiver stays listed but is not called";
     player.RemoveAllListeners();
     EXPECT_TRUE(player.Interactables().empty());
+}
+
+TEST_F(MoversTest, AReceiverThatReplacesTheListFromItsHandlerEndsThatDispatchSafely) {
+    PlayerController& player = Node::Create("Player").Add<PlayerController>();
+    struct Switcher final : Component, IInteractable {
+        int downs = 0;
+        std::function<void()> onDown;
+        void PointerDown(Vector3) override {
+            ++downs;
+            if (onDown) onDown();
+        }
+        void Drag(Vector3) override {}
+        void PointerUp(Vector3) override {}
+    };
+    Switcher& first = Node::Create("First").Add<Switcher>();
+    Switcher& second = Node::Create("Second").Add<Switcher>();
+    Switcher& next = Node::Create("Next").Add<Switcher>();
+    // A shorter list: the old second entry is gone, and the new one waits for the next event.
+    first.onDown = [&] { player.AddListeners(std::vector<IInteractable*>{&next}); };
+    player.AddListeners(std::vector<IInteractable*>{&first, &second});
+    player.PointerDown({});
+    EXPECT_EQ(second.downs, 0);
+    EXPECT_EQ(next.downs, 0);
+    player.PointerDown({});
+    EXPECT_EQ(next.downs, 1);
+    // A longer list: entries past the count read at the start wait too.
+    next.onDown = [&] { player.AddListeners(std::vector<IInteractable*>{&next, &second, &first}); };
+    player.PointerDown({});
+    EXPECT_EQ(next.downs, 2);
+    EXPECT_EQ(second.downs, 0);
+    EXPECT_EQ(first.downs, 1);
 }
 
 TEST_F(MoversTest, TheRaycasterTellsHitObjectsAndForgetsAnEndedDrag) {
