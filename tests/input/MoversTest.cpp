@@ -97,6 +97,19 @@ TEST_F(MoversTest, ARelativeDragIsSpeedLimitedAndStopsOneStepAfterTheFinger) {
     EXPECT_NEAR(tool.Position().x, after, 1e-5f) << "no new point: it stopped";
 }
 
+TEST_F(MoversTest, AFollowerWithNoFloorUnderItsToolWaitsInsteadOfJumping) {
+    // Seen from the camera a tool above it has no floor point beneath it to pull from.
+    Node& tool = Node::Create("Tool");
+    tool.SetPosition({0, 40, 0});
+    Mover& mover = tool.Add<Mover>([](Mover& m) { m.restrictiveArea.areaWidth = m.restrictiveArea.areaDepth = 100; });
+    mover.SetMover(MoverType::New);
+    const Vector2 finger = ScreenOf({5, 0, 0});
+    mover.PointerDown({finger.x, finger.y, 0});
+    mover.Drag({finger.x, finger.y, 0});
+    Step(10);
+    EXPECT_EQ(tool.Position(), Vector3(0, 40, 0));
+}
+
 TEST_F(MoversTest, PositionMoversTiltWithTheirStrategyAndAimByTheirSidewaysPosition) {
     Node& tool = Node::Create("Knife");
     Node& blade = tool.AddChild("Blade");
