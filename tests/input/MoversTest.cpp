@@ -110,6 +110,20 @@ TEST_F(MoversTest, AFollowerWithNoFloorUnderItsToolWaitsInsteadOfJumping) {
     EXPECT_EQ(tool.Position(), Vector3(0, 40, 0));
 }
 
+TEST_F(MoversTest, AMoverWithoutAStrategySaysSoOnceAndMovesNothing) {
+    Node& tool = Node::Create("Tool");
+    Mover& mover = tool.Add<Mover>();
+    MoverPosition& position = tool.Add<MoverPosition>();
+    for (int i = 0; i < 3; ++i) {
+        mover.PointerDown({100, 100, 0});
+        mover.Drag({300, 100, 0});
+        position.Drag({300, 100, 0});
+        Step();
+    }
+    EXPECT_EQ(tool.Position(), Vector3::Zero());
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+}
+
 TEST_F(MoversTest, PositionMoversTiltWithTheirStrategyAndAimByTheirSidewaysPosition) {
     Node& tool = Node::Create("Knife");
     Node& blade = tool.AddChild("Blade");
