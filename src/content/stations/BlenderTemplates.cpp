@@ -60,14 +60,22 @@ Model JugGlass() {
 /// The funnel's mouth and height above the jug's rim: wide enough for a board swept along its whole width.
 constexpr float kFunnelRadius = 8;
 constexpr float kFunnelHeight = 5;
+/// The funnel's cone narrows to a short spout that reaches into the jug, a little narrower than the jug: food slides
+/// off the cone into the spout and drops straight in, with no step at the jug's rim for a piece to rest on.
+constexpr float kSpoutRadius = kJugRadius - 0.2f;
+/// Where the cone meets the spout, above the rim, and how far the spout reaches below it.
+constexpr float kSpoutTop = 0.7f;
+constexpr float kSpoutDepth = 1.0f;
+constexpr float kFunnelWall = 0.3f;
 
 // A clear funnel that sits in the jug's mouth while food comes in.
 Model Funnel() {
-    const float bottom = kJugRadius + 0.1f;
-    return Lathe(Fillet({{bottom + 0.3f, -0.6f},
-                         {kFunnelRadius + 0.3f, kFunnelHeight},
+    return Lathe(Fillet({{kSpoutRadius + kFunnelWall, -kSpoutDepth},
+                         {kSpoutRadius + kFunnelWall, kSpoutTop - 0.1f},
+                         {kFunnelRadius + kFunnelWall, kFunnelHeight},
                          {kFunnelRadius, kFunnelHeight},
-                         {bottom, -0.6f}},
+                         {kSpoutRadius, kSpoutTop},
+                         {kSpoutRadius, -kSpoutDepth}},
                         0.1f),
                  40)
         .Paint(Color::Hex(0xDDEFF6));
@@ -143,11 +151,11 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
     return trigger;
 }
 
-/// A ring of walls around a column, with a floor, and a lid when `lidHeight` is positive: kinematic pieces of a
-/// concave container that hold loose food however it moves.
-void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight) {
+/// A ring of walls around a column, with a floor `floorDepth` thick, and a lid when `lidHeight` is positive:
+/// kinematic pieces of a concave container that hold loose food however it moves.
+void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight, float floorDepth = 1.2f) {
     Node& hull = parent.AddChild("Hull");
-    AddBox(hull, "Floor", {0, floorY - 0.6f, 0}, {2 * radius + 2, 1.2f, 2 * radius + 2});
+    AddBox(hull, "Floor", {0, floorY - floorDepth / 2, 0}, {2 * radius + 2, floorDepth, 2 * radius + 2});
     constexpr int kSides = 16;
     for (int i = 0; i < kSides; ++i) {
         const float angle = 360.0f * i / kSides;
@@ -263,9 +271,12 @@ Blender& AddJug(Node& parent, Vector3 position) {
         AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f), kJugRadius + 0.5f);
     liquid.defaultTransparency = 0.6f;
     AddProp(shake, "Glass", Cached([] { return JugGlass(); }), Material::Create("glass", Color(1, 1, 1, 0.5f)));
-    AddHollow(body, kJugRadius, kFloor, kJugHeight, 0);
-    // The lid holds back what is left in the jug while it pours.
-    Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.9f, 0});
+    // A jug filled to its rim presses its lowest pieces into the floor: a floor that reaches down through the foot
+    // into the motor base pushes a pressed piece back up instead of letting it through into the base.
+    AddHollow(body, kJugRadius, kFloor, kJugHeight, 0, kFloor + 4);
+    // The lid holds back what is left in the jug while it pours. It rests on the walls, which stand half a unit
+    // above the rim: a gap between them would let a piece out on the way to the glass.
+    Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.0f, 0});
     AddBox(lidCollider, "Box", {}, {2 * kJugRadius + 3, 1, 2 * kJugRadius + 3});
     tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
 
@@ -299,16 +310,30 @@ Blender& AddJug(Node& parent, Vector3 position) {
     Node& funnel = body.AddChild("Funnel", {0, kFloor + kJugHeight, 0});
     AddProp(funnel, "Model", Cached([] { return Funnel(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
     {
+        // The cone's walls lie with their inner faces on the line from the spout's top to the mouth; each is
+        // lengthened upwards only, as a wall reaching below the spout's top would stand out into the opening.
         constexpr int kSides = 16;
-        const float bottom = kJugRadius + 0.1f;
-        const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
-        const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / kPi;
-        const float length = std::hypot(kFunnelRadius - bottom, kFunnelHeight) + 0.8f;
+        const float rise = kFunnelHeight - kSpoutTop, spread = kFunnelRadius - kSpoutRadius;
+        const float line = std::hypot(spread, rise);
+        const float slope = std::atan2(spread, rise) * 180 / kPi;
+        constexpr float kOverlap = 0.6f;
+        // The middle of the inner line, moved half the wall's thickness outwards along its normal and half the
+        // overlap upwards along it.
+        const float middleR =
+            (kSpoutRadius + kFunnelRadius) / 2 + kFunnelWall * rise / line + kOverlap / 2 * spread / line;
+        const float middleY =
+            (kSpoutTop + kFunnelHeight) / 2 - kFunnelWall * spread / line + kOverlap / 2 * rise / line;
+        const float spoutR = kSpoutRadius + kFunnelWall;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 360.0f * i / kSides;
             const float radians = angle * kPi / 180;
-            AddBox(funnel, "Wall", {middle * std::sin(radians), kFunnelHeight / 2 - 0.3f, middle * std::cos(radians)},
-                   {2 * kFunnelRadius * std::tan(kPi / kSides) + 0.6f, length, 0.6f}, {slope, angle, 0});
+            const Vector3 out{std::sin(radians), 0, std::cos(radians)};
+            AddBox(funnel, "Wall", {middleR * out.x, middleY, middleR * out.z},
+                   {2 * kFunnelRadius * std::tan(kPi / kSides) + 0.6f, line + kOverlap, 2 * kFunnelWall},
+                   {slope, angle, 0});
+            AddBox(funnel, "Spout", {spoutR * out.x, (kSpoutTop - kSpoutDepth) / 2, spoutR * out.z},
+                   {2 * spoutR * std::tan(kPi / kSides) + 0.3f, kSpoutTop + kSpoutDepth, 2 * kFunnelWall},
+                   {0, angle, 0});
         }
     }
 
