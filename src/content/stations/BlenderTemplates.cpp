@@ -68,6 +68,33 @@ constexpr float kSpoutTop = 0.7f;
 constexpr float kSpoutDepth = 1.0f;
 constexpr float kFunnelWall = 0.3f;
 
+/// Behind the mouth the cone rises on, as a guard: the board carries the pieces that fell beside it while cutting
+/// hanging off its far edge, and lets them go out there. The guard spans this many degrees either side of +z and
+/// reaches out to this radius, at the cone's own slope.
+constexpr float kGuardHalfAngle = 78.75f;
+constexpr float kGuardRadius = 12.5f;
+
+/// The height of the funnel's inner cone above the rim at a radius beyond the spout.
+float ConeHeight(float radius) {
+    return kSpoutTop + (radius - kSpoutRadius) * (kFunnelHeight - kSpoutTop) / (kFunnelRadius - kSpoutRadius);
+}
+
+// The guard: a clear sheet with a face on either side, from the mouth's rim up and out.
+Model FunnelGuard() {
+    const auto sheet = [](float offset, bool outwards) {
+        return Surface(
+            [offset, outwards](float u, float v) {
+                const float degrees = (outwards ? 1 - u : u) * 2 * kGuardHalfAngle - kGuardHalfAngle;
+                const float radians = degrees * kPi / 180;
+                const float radius = kFunnelRadius - 0.2f + v * (kGuardRadius - kFunnelRadius + 0.2f);
+                return Vector3{(radius + offset) * std::sin(radians), ConeHeight(radius),
+                               (radius + offset) * std::cos(radians)};
+            },
+            24, 2);
+    };
+    return (sheet(0, false) + sheet(kFunnelWall, true)).Paint(Color::Hex(0xDDEFF6));
+}
+
 // A clear funnel that sits in the jug's mouth while food comes in.
 Model Funnel() {
     return Lathe(Fillet({{kSpoutRadius + kFunnelWall, -kSpoutDepth},
@@ -309,6 +336,7 @@ Blender& AddJug(Node& parent, Vector3 position) {
     // jug waits to blend, as the board hands over while its last pieces are still falling.
     Node& funnel = body.AddChild("Funnel", {0, kFloor + kJugHeight, 0});
     AddProp(funnel, "Model", Cached([] { return Funnel(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
+    AddProp(funnel, "Guard", Cached([] { return FunnelGuard(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
     {
         // The cone's walls lie with their inner faces on the line from the spout's top to the mouth; each is
         // lengthened upwards only, as a wall reaching below the spout's top would stand out into the opening.
@@ -317,23 +345,37 @@ Blender& AddJug(Node& parent, Vector3 position) {
         const float line = std::hypot(spread, rise);
         const float slope = std::atan2(spread, rise) * 180 / kPi;
         constexpr float kOverlap = 0.6f;
+        // Far thicker than the glass, outwards: a piece that lands hard on a thin wall can be pushed out through it.
+        constexpr float kThick = 1.6f;
         // The middle of the inner line, moved half the wall's thickness outwards along its normal and half the
         // overlap upwards along it.
         const float middleR =
-            (kSpoutRadius + kFunnelRadius) / 2 + kFunnelWall * rise / line + kOverlap / 2 * spread / line;
-        const float middleY =
-            (kSpoutTop + kFunnelHeight) / 2 - kFunnelWall * spread / line + kOverlap / 2 * rise / line;
+            (kSpoutRadius + kFunnelRadius) / 2 + kThick / 2 * rise / line + kOverlap / 2 * spread / line;
+        const float middleY = (kSpoutTop + kFunnelHeight) / 2 - kThick / 2 * spread / line + kOverlap / 2 * rise / line;
         const float spoutR = kSpoutRadius + kFunnelWall;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 360.0f * i / kSides;
             const float radians = angle * kPi / 180;
             const Vector3 out{std::sin(radians), 0, std::cos(radians)};
             AddBox(funnel, "Wall", {middleR * out.x, middleY, middleR * out.z},
-                   {2 * kFunnelRadius * std::tan(kPi / kSides) + 0.6f, line + kOverlap, 2 * kFunnelWall},
+                   {2 * (kFunnelRadius + kThick) * std::tan(kPi / kSides) + 0.6f, line + kOverlap, kThick},
                    {slope, angle, 0});
             AddBox(funnel, "Spout", {spoutR * out.x, (kSpoutTop - kSpoutDepth) / 2, spoutR * out.z},
                    {2 * spoutR * std::tan(kPi / kSides) + 0.3f, kSpoutTop + kSpoutDepth, 2 * kFunnelWall},
                    {0, angle, 0});
+        }
+        // The guard's walls, one a side within its span, continue the cone's from the mouth outwards.
+        const float guardSpread = kGuardRadius - kFunnelRadius;
+        const float guardRise = ConeHeight(kGuardRadius) - kFunnelHeight;
+        const float guardLine = std::hypot(guardSpread, guardRise);
+        const float guardR = (kFunnelRadius + kGuardRadius) / 2 + kThick / 2 * guardRise / guardLine;
+        const float guardY = (kFunnelHeight + ConeHeight(kGuardRadius)) / 2 - kThick / 2 * guardSpread / guardLine;
+        for (int i = -kSides / 2; i < kSides / 2; ++i) {
+            const float angle = 360.0f * i / kSides;
+            if (std::abs(angle) > kGuardHalfAngle - 180.0f / kSides) continue;
+            const float radians = angle * kPi / 180;
+            AddBox(funnel, "Guard", {guardR * std::sin(radians), guardY, guardR * std::cos(radians)},
+                   {2 * (kGuardRadius + kThick) * std::tan(kPi / kSides) + 0.6f, guardLine, kThick}, {slope, angle, 0});
         }
     }
 
