@@ -72,7 +72,7 @@ constexpr float kFunnelWall = 0.3f;
 /// hanging off its far edge, and lets them go out there. The guard spans this many degrees either side of +z and
 /// reaches out to this radius, at the cone's own slope.
 constexpr float kGuardHalfAngle = 78.75f;
-constexpr float kGuardRadius = 12.5f;
+constexpr float kGuardRadius = 14.5f;
 
 /// The height of the funnel's inner cone above the rim at a radius beyond the spout.
 float ConeHeight(float radius) {
