@@ -307,9 +307,12 @@ Blender& AddJug(Node& parent, Vector3 position) {
     AddBox(lidCollider, "Box", {}, {2 * kJugRadius + 3, 1, 2 * kJugRadius + 3});
     tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
 
-    // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it.
+    // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it. It
+    // reaches well below the surface, so that in an empty jug it holds a piece that a hard fall has pressed deep into
+    // the floor, which the first press then blends; a piece lying on the floor stays clear of it until the liquid
+    // rises.
     Node& surface = *liquid.rotateTransform;
-    TriggerHandler& zone = AddTrigger(surface, "Zone", {0, -0.45f, 0}, {2 * kJugRadius, 0.5f, 2 * kJugRadius}, true);
+    TriggerHandler& zone = AddTrigger(surface, "Zone", {0, -1.3f, 0}, {2 * kJugRadius, 2.2f, 2 * kJugRadius}, true);
     liquid.liquidTriggerHandler = &zone;
     TriggerHandler& own =
         AddTrigger(body, "Inside", {0, kFloor + kJugHeight / 2, 0}, {2 * kJugRadius, kJugHeight, 2 * kJugRadius}, true);
