@@ -1,5 +1,6 @@
 #include "content/stations/BlenderTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -178,8 +179,8 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
     return trigger;
 }
 
-/// A ring of walls around a column, with a floor `floorDepth` thick, and a lid when `lidHeight` is positive:
-/// kinematic pieces of a concave container that hold loose food however it moves.
+/// A ring of walls around a column, with a floor `floorDepth` thick that the walls reach through, and a lid when
+/// `lidHeight` is positive: kinematic pieces of a concave container that hold loose food however it moves.
 void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight, float floorDepth = 1.2f) {
     Node& hull = parent.AddChild("Hull");
     AddBox(hull, "Floor", {0, floorY - floorDepth / 2, 0}, {2 * radius + 2, floorDepth, 2 * radius + 2});
@@ -188,8 +189,11 @@ void AddHollow(Node& parent, float radius, float floorY, float height, float lid
         const float angle = 360.0f * i / kSides;
         const float radians = angle * kPi / 180;
         const float r = radius + 0.5f;
-        AddBox(hull, "Wall", {r * std::sin(radians), floorY + height / 2, r * std::cos(radians)},
-               {2 * r * std::tan(kPi / kSides) + 0.5f, height + 1, 1.0f}, {0, angle, 0});
+        // Down through the floor: a piece pressed into it is held inside the column and comes back up into it,
+        // instead of squeezing out sideways under the walls.
+        const float bottom = floorY - std::max(floorDepth, 0.5f), top = floorY + height + 0.5f;
+        AddBox(hull, "Wall", {r * std::sin(radians), (bottom + top) / 2, r * std::cos(radians)},
+               {2 * r * std::tan(kPi / kSides) + 0.5f, top - bottom, 1.0f}, {0, angle, 0});
     }
     if (lidHeight > 0) AddBox(hull, "Lid", {0, floorY + lidHeight + 0.5f, 0}, {2 * radius + 3, 1, 2 * radius + 3});
 }
@@ -301,9 +305,8 @@ Blender& AddJug(Node& parent, Vector3 position) {
     // A jug filled to its rim presses its lowest pieces into the floor: a floor that reaches down through the foot
     // into the motor base pushes a pressed piece back up instead of letting it through into the base.
     AddHollow(body, kJugRadius, kFloor, kJugHeight, 0, kFloor + 4);
-    // The lid holds back what is left in the jug while it pours. It rests on the walls, which stand half a unit
-    // above the rim: a gap between them would let a piece out on the way to the glass.
-    Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.0f, 0});
+    // The lid holds back what is left in the jug while it pours.
+    Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.9f, 0});
     AddBox(lidCollider, "Box", {}, {2 * kJugRadius + 3, 1, 2 * kJugRadius + 3});
     tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
 
