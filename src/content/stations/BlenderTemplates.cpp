@@ -351,8 +351,9 @@ Blender& AddJug(Node& parent, Vector3 position) {
         const float line = std::hypot(spread, rise);
         const float slope = std::atan2(spread, rise) * 180 / kPi;
         constexpr float kOverlap = 0.6f;
-        // Far thicker than the glass, outwards: a piece that lands hard on a thin wall can be pushed out through it.
-        constexpr float kThick = 1.6f;
+        // Far thicker than the glass, outwards: a large slice that lands hard sinks a unit into a wall before it is
+        // stopped, and through a thin one.
+        constexpr float kThick = 3.0f;
         // The middle of the inner line, moved half the wall's thickness outwards along its normal and half the
         // overlap upwards along it.
         const float middleR =
