@@ -118,11 +118,14 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
     // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
+    // It rests on the walls' tops and its lower edge reaches in over them: standing outside them, it left a groove
+    // between its slope and the walls' outer faces, where pieces came to rest out of the bowl.
     Node* funnel = piece == "Bowl"
-                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius + 0.2f, kFunnelRadius, kFunnelHeight)
+                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius - 0.3f, kFunnelRadius, kFunnelHeight)
                        : nullptr;
-    if (funnel) funnel->SetLocalPosition({0, shape.rimY, 0});
-    if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
+    const float funnelY = shape.rimY + 0.9f;
+    if (funnel) funnel->SetLocalPosition({0, funnelY, 0});
+    if (funnel) root.AddChild("BoardUnloadTransform", {0, funnelY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     // A pan stops upright a little before the middle and turns itself over its front rim.
     root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
 
