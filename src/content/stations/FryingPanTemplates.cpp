@@ -279,9 +279,12 @@ Pan& AddPan(Node& parent, Vector3 position) {
         AddWall(hull, "Wall", out + Vector3{0, kRimWallHeight / 2 - 0.3f, 0}, {width, kRimWallHeight, 1.1f}, angle);
         // Thick outwards, so that a piece tossed against it at speed cannot pass within a step.
         const float guardOut = kPanRadius + kGuardThickness / 2;
-        const Vector3 guardAt{guardOut * std::sin(radians), kWallHeight / 2 - 0.3f, guardOut * std::cos(radians)};
+        // Down to the underfloor's bottom: a piece driven into the underfloor by the guard meets its inner face, which
+        // pushes it back in, and not its underside, which pushed it down against the underfloor's push up.
+        const float guardTop = kWallHeight - 0.3f, guardHeight = guardTop + kFloorDepth;
+        const Vector3 guardAt{guardOut * std::sin(radians), guardTop - guardHeight / 2, guardOut * std::cos(radians)};
         const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
-        AddWall(guard, "Wall", guardAt, {guardWidth, kWallHeight, kGuardThickness}, angle);
+        AddWall(guard, "Wall", guardAt, {guardWidth, guardHeight, kGuardThickness}, angle);
     }
     // Deep under the floor's top while frying: a piece pressed into a full pan is pushed back up, never out through
     // the underside. It goes with the guard, since it would reach down into the receiver as the pan pours.
