@@ -134,8 +134,10 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     const float funnelY = shape.rimY + 0.9f;
     if (funnel) funnel->SetLocalPosition({0, funnelY, 0});
     if (funnel) root.AddChild("BoardUnloadTransform", {0, funnelY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
-    // A pan stops upright a little before the middle and turns itself over its front rim.
-    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
+    // A pan stops upright a little before the middle and turns itself over its front rim, about its own middle: its
+    // food leaves within some 2 units either side of that, and goes on forwards. Stopped 4 units before, the last of
+    // it fell in front of the plate.
+    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -2});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
