@@ -262,11 +262,12 @@ Pan& AddPan(Node& parent, Vector3 position) {
     // lid over it keep tossed food in; they go when the pan pours, since tipped over they would reach down into the
     // receiver and sweep through its food as the pan leaves.
     Node& hull = tilt.AddChild("Hull");
-    // Thin, so that turned over it does not reach down into the receiver, and only there while the pan pours: laid
-    // over the deep underfloor, a piece pressed past its middle was pushed down by it against the underfloor's push up,
-    // and sank slowly through both and the worktop below.
+    // Thinner than the underfloor, so that it reaches little towards the receiver as the pan turns over, but as thick
+    // as a piece may have sunk into the underfloor before the pour; and only there while the pan pours: laid over the
+    // underfloor, a piece pressed past its middle was pushed down by it against the underfloor's push up, and sank
+    // slowly through both and the worktop below.
     Node& pourFloor = hull.AddChild("PourFloor");
-    AddWall(pourFloor, "Floor", {0, -0.6f, 0}, {2 * kPanRadius + 2, 1.2f, 2 * kPanRadius + 2});
+    AddWall(pourFloor, "Floor", {0, -1.2f, 0}, {2 * kPanRadius + 2, 2.4f, 2 * kPanRadius + 2});
     pourFloor.SetActive(false);
     Node& guard = hull.AddChild("Guard");
     constexpr int kSides = 20;
