@@ -4,6 +4,7 @@
 #include "content/ui/Ui.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Template.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/day/DayResultPanel.h"
 #include "meta/day/DayResultScreen.h"
@@ -61,6 +62,7 @@ void BuildDayResultScreen(Node& root) {
     // The main choice, the multiplied gems by a video, and below it the plain gems.
     const auto collect =
         ui::TextButton(root, "CollectX", "0", ui::Style::Violet, {600, 180}, "icons/video").At(0, -260);
+    ui::GreyWithoutVideo(collect, BraskKitApp::AD_REWARDED_COLLECT_X_DAY_RESULT);
     screen.collectXButton = &Wrap(collect, GameFeedbacks::ButtonType::Positive);
     screen.collectXButtonLabels.push_back(ui::CaptionOf(collect.GetNode()));
     ui::Icon(collect, "icons/gem", 76).At(190, 0);

@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/hub/HubButtonPanel.h"
@@ -59,8 +60,10 @@ void BuildUpgradeButton(Node& root) {
                              GameFeedbacks::ButtonType::Positive);
     const auto poor = add(ButtonType::NoMoney, Variant(root, "NoMoney", "Need gems", ui::Style::Grey, "icons/gem", "5"),
                           GameFeedbacks::ButtonType::Negative);
-    add(ButtonType::Rewarded, Variant(root, "Rewarded", "Free!", ui::Style::Violet, "icons/video", "Watch"),
-        GameFeedbacks::ButtonType::Positive);
+    const auto video =
+        add(ButtonType::Rewarded, Variant(root, "Rewarded", "Free!", ui::Style::Violet, "icons/video", "Watch"),
+            GameFeedbacks::ButtonType::Positive);
+    ui::GreyWithoutVideo(video, BraskKitApp::AD_REWARDED_HUB_UPGRADE);
     // The day index from which it can be built: it opens once that many days are done.
     const auto locked = add(ButtonType::Lock, Variant(root, "Lock", "After day", ui::Style::Cream, "icons/lock", "1"),
                             GameFeedbacks::ButtonType::Negative);
@@ -115,6 +118,7 @@ void BuildHubPopup(Node& root) {
     const auto gems = ui::TextButton(bottom, "GetGems", "+10", ui::Style::Violet, {520, 170}, "icons/video").At(0, 0);
     if (Text* caption = ui::CaptionOf(gems.GetNode())) screen.gemsAdLabels.emplace_back(caption);
     ui::Icon(Face(gems), "icons/gem", 90).At(Align::kRight, -70, 0);
+    ui::GreyWithoutVideo(gems, BraskKitApp::AD_REWARDED_HUB_UPGRADE);
     screen.getGemsADButton = &Wrap(gems, GameFeedbacks::ButtonType::Positive);
     screen.getGemsADButton->Show(true);
 
