@@ -68,8 +68,8 @@ UILevelStage& BuildDisplay(Node& box, const char* title) {
 
     const auto skipHolder = ui::Box(box, "SkipHolder", {520, 170}).At(Align::kBottom, 0, 200);
     display.nextStageButton = &Wrapped(skipHolder, ui::TextButton(skipHolder, "Done", "Done", ui::Style::Green));
-    const auto premiumHolder = ui::Box(box, "PremiumHolder", {520, 170}).At(Align::kBottom, 0, 400);
-    const auto unlock = ui::TextButton(premiumHolder, "Unlock", "Unlock", ui::Style::Violet, {520, 170}, "icons/video");
+    const auto premiumHolder = ui::Box(box, "PremiumHolder", {520, 160}).At(Align::kBottom, 0, 380);
+    const auto unlock = ui::TextButton(premiumHolder, "Unlock", "Unlock", ui::Style::Violet, {520, 160}, "icons/video");
     ui::GreyWithoutVideo(unlock, BaseDecoration::kPremiumRewardedPlace);
     display.premiumDecorationButton = &Wrapped(premiumHolder, unlock);
 

@@ -554,8 +554,11 @@ void BuildDecorationPlate(Node& root) {
     root.SetLocalScale(0.75f);
     Node& body = root.AddChild("Body");
     AddProp(body, "Dish", Cached([] {
+                // Shallow from front to back and set back behind the tools, so that the empty front of the dish
+                // keeps clear of the buttons below it.
                 return Lathe(Fillet({{0, 0}, {14, 0}, {16, 1.4f}, {15.3f, 1.6f}, {13, 0.7f}, {0, 0.7f}}, 0.3f), 40)
-                    .Scale(1, 1, 0.6f)
+                    .Scale(1, 1, 0.45f)
+                    .Move(0, 0, 2)
                     .Paint(Color::Hex(0xFFF4E0));
             }),
             Lit());
