@@ -405,8 +405,10 @@ void BuildSauce(Node& root, const DecorationDesign& design) {
     auto& spline = line.Add<julienne::Spline>();
     line.Add<SplineTubeRenderer>([&](SplineTubeRenderer& tube) {
         tube.radius = 0.45f;
-        // Eight sides look as round as twelve at this width, and a busy decoration lays down many strands.
+        // Eight sides look as round as twelve at this width, and a busy decoration lays down many strands. A drop
+        // adds a segment about two widths long, over which three rings follow the gentle bends of a finger's line.
         tube.sides = 8;
+        tube.ringsPerSegment = 3;
         tube.color = Color::Hex(design.color);
     });
     line.SetActive(false);
