@@ -38,7 +38,7 @@ constexpr float kPanRadius = 4.2f;
 constexpr float kPanFloor = 0.3f;
 constexpr float kPanRim = 1.7f;
 /// How far the floor's collider reaches below its top, units.
-constexpr float kPanFloorDepth = 2;
+constexpr float kPanFloorDepth = 4;
 /// The top of the pan's unseen walls, which hold a heap higher than the rim.
 constexpr float kWallTop = 2 * kPanRim;
 /// The funnel stands on the walls, its inside flush with theirs: a ledge between the two would keep pieces, which
