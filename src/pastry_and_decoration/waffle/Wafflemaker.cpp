@@ -33,7 +33,7 @@ constexpr float kLooseAbove = 4;
 /// How far past the waffle's outline, world units, a piece still belongs to it: the fruit heaped on a waffle spreads a
 /// little over its edge, resting on the heap and against the iron's slopes, and a slice pressed against its side is
 /// baked on with the batter. What lies further off fell beside it.
-constexpr float kEdgeReach = 1;
+constexpr float kEdgeReach = 1.5f;
 
 /// Squashes the dough surface's height to nothing, then hides it.
 Routine FlattenDough(Ref<Node> grid, float duration) {
