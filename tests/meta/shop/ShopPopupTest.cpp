@@ -40,6 +40,19 @@ bool Hidden(const Ref<UIAnimatedButtonWrapper>& button) {
     return button && button->ShowAnimation() && button->ShowAnimation()->CurrentState() == MTweenState::BeginState;
 }
 
+/// Adds to the knives tab a group that no page can charge: priced only in gems by level.
+void AddGemsOnlyKnives() {
+    for (ShopInfo::ShopItemsTypesGroupInfo& tab : ShopManager::Instance().shopInfo.data) {
+        if (tab.type != ItemType::Knife) continue;
+        tab.costsGroups.push_back(
+            {"shop_group_premium_knives",
+             ButtonsGroupType::Gems,
+             {Assets::Load<CostValue>("cost_gems_knife")},
+             {Assets::Load<ShopItemBase>("knife_golden"), Assets::Load<ShopItemBase>("knife_dragon")}});
+        return;
+    }
+}
+
 std::string Equipped(ItemType type) {
     std::string key;
     StatisticsManager::Instance()->CurrentShopEquippedItems().TryGetEquippedItem(type, key);
@@ -166,6 +179,7 @@ TEST_F(ShopPopupTest, AnEmptyLayoutStillOpensAndCloses) {
 }
 
 TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
+    AddGemsOnlyKnives();
     ShopPopup* popup = Open();
     Wait(1);
     ShopScreenTab& knives = *TabOf(*popup, kKnife);
@@ -196,6 +210,7 @@ TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
 
 TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPriceShowsNoNumber) {
     SetCoins(120);
+    AddGemsOnlyKnives();
     ShopPopup* popup = Open();
     Wait(1.5f);
     ShopScreenTab& knives = *TabOf(*popup, kKnife);
@@ -208,7 +223,7 @@ TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPrice
     EXPECT_TRUE(Hidden(knives.inactiveRouletteButton));
     EXPECT_TRUE(Shown(knives.activeRouletteButton));
 
-    // The premium knives cost gems: no coins price, a blank label and the unpayable button.
+    // Knives priced only in gems: no coins price, a blank label and the unpayable button.
     knives.pageView->GoToPage(2, true);
     Wait(1);
     std::shared_ptr<CostValue> cost;
