@@ -153,6 +153,32 @@ TEST_F(ShopPopupTest, TappingAnOpenItemEquipsItAndUnselectsTheOthersOfItsTabOnly
     EXPECT_EQ(Equipped(ItemType::Knife), Item("knife_santoku")->ContentKey());
 }
 
+TEST_F(ShopPopupTest, TheCoinsTabOpensOnItsFirstPageWithNoLockedPackChosen) {
+    // Nothing of the coins tab is ever owned, so its stand-by item is drawn at random at each opening: whichever it
+    // is, the tab opens on its first page with the first group's buttons, and no pack looks chosen.
+    constexpr int kCoins = static_cast<int>(ItemType::Coins);
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        ShopPopup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        Wait(1);
+        ASSERT_TRUE(Tap("TabCoins"));
+        Wait(1);
+        ShopScreenTab& coins = *TabOf(*popup, kCoins);
+        ASSERT_EQ(coins.PagesCount(), 2);
+        EXPECT_EQ(coins.pageView->CurrentPage(), 0);
+        EXPECT_EQ(coins.groupNameLabel->GetText(), "Coins");
+        for (const ShopScreenTab::ButtonGroupInfo& group : coins.buttonGroupInfos)
+            EXPECT_EQ(group.groupRoot->ActiveSelf(), group.groupType == ButtonsGroupType::Coins);
+        for (const Ref<ShopScreenGroup>& group : coins.Groups())
+            for (const Ref<ShopScreenPage>& page : group->Pages())
+                for (const Ref<ShopScreenCell>& cell : page->Cells())
+                    EXPECT_FALSE(cell->IsSelected()) << cell->ShopItem()->AssetKey();
+        ASSERT_TRUE(Tap("Back"));
+        Wait(1);
+    }
+}
+
 TEST_F(ShopPopupTest, TheSecondCloseTapDoesNothingAndTheLevelIsBuiltAgainOnce) {
     ShopPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
