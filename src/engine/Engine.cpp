@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,7 @@ void Engine::Step(float realSeconds) {
     scene.RunLateUpdates();
 
     scene.EndFrame();
+    Memory::EndFrame();
 
     AudioSystem::Current().EndFrame(Time::UnscaledDelta());
 }
