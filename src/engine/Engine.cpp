@@ -25,6 +25,7 @@ Engine::Engine(Platform& platform) : _platform(platform) {
     // Code that ran without an engine may have left services behind.
     Services::DestroyAll();
     current = this;
+    Memory::Configure();
     Random::Seed(platform.Entropy());
 }
 

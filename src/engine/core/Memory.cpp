@@ -11,7 +11,17 @@ namespace {
 
 bool asked = false;
 
+/// Blocks from this size on are mapped on their own and go back to the system when freed. glibc would raise the
+/// size after each such free, up to 32 MB, and leave textures and mesh buffers to fragment its heap.
+constexpr int kOwnMappingBytes = 256 * 1024;
+
 }  // namespace
+
+void Memory::Configure() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 void Memory::ReturnFreedAtFrameEnd() { asked = true; }
 
