@@ -204,19 +204,23 @@ void CuttingBoardLevelStage::StartCutState(Callback onFinish) {
     }
 
     Block(*this);
+    // The camera flies on from the fridge to the board's view and then to its preset for a while after the knife is
+    // in place; the knife takes the finger, and the stage is playable, once the view stands still.
     auto arrive = [this, onFinish] {
-        Unblock(*this);
-        Knife* current = CurrentKnife();
-        if (current && _currentStageState.Value() == State::Cut) {
-            current->SetKnifeBehaviorType(Knife::KnifeBehaviorType::Cut);
-            if (PlayerController* controller = CachedPlayerController()) {
-                controller->AddListeners(std::vector<IInteractable*>{current});
-                std::vector<IJoystickInteractable*> movers;
-                if (auto* mover = current->GetNode().Get<Mover>()) movers.push_back(mover);
-                controller->AddListeners(movers);
+        WhenViewSettles([this, onFinish] {
+            Unblock(*this);
+            Knife* current = CurrentKnife();
+            if (current && _currentStageState.Value() == State::Cut) {
+                current->SetKnifeBehaviorType(Knife::KnifeBehaviorType::Cut);
+                if (PlayerController* controller = CachedPlayerController()) {
+                    controller->AddListeners(std::vector<IInteractable*>{current});
+                    std::vector<IJoystickInteractable*> movers;
+                    if (auto* mover = current->GetNode().Get<Mover>()) movers.push_back(mover);
+                    controller->AddListeners(movers);
+                }
             }
-        }
-        onFinish();
+            onFinish();
+        });
     };
     _timers.Add(Timer::After(this, knifeMoveDelay, [this, arrive] {
         Knife* current = CurrentKnife();
