@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/canvas/pointer/EventSystem.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,28 @@ float ResidentMegabytes() {
     return static_cast<float>(resident) * kPageMegabytes;
 }
 
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Where in the game a frame was: enough to find it again in a run. `clock` is the monotonic clock at its start,
+/// which `perf record -k CLOCK_MONOTONIC` stamps its samples with.
+nlohmann::json FramePlace(double at, double clock) {
+    Level* level = CurrentLevel();
+    LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    StatisticsManager* profile = StatisticsManager::InstanceIfExist();
+    return {{"at", at},
+            {"clock", clock},
+            {"levelNumber", profile ? nlohmann::json(profile->CurrentLevelNumber().Value()) : nlohmann::json(nullptr)},
+            {"stage", stage ? nlohmann::json(EnumName(stage->StageType())) : nlohmann::json(nullptr)},
+            {"screen", ScreenName()}};
+}
+
+/// How many of the slowest frames `stats` names.
+constexpr std::size_t kSlowestKept = 8;
+
 }  // namespace
 
 struct Driver::Statistics {
@@ -89,6 +112,11 @@ struct Driver::Statistics {
     float slowestStep = -1;
     int drawCallsMax = 0;
     int trianglesMax = 0;
+    /// The slowest frames in processor time, slowest first, each with its place (`FramePlace`) as it was after
+    /// the frame.
+    std::vector<std::pair<float, nlohmann::json>> slowestCpuSteps;
+    /// The place of the drawn frame with the most triangles, and the picture's path.
+    nlohmann::json trianglesMaxPlace;
 };
 
 Driver::Driver(Options options)
@@ -117,11 +145,21 @@ void Driver::Step(int frames) {
     int held = 0;
     for (int i = 0; i < frames && !_hasEnded; ++i) {
         const double at = Time::Now();
+        const double clock = MonotonicSeconds();
         const double cpuStart = ThreadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         _engine->Step(kFrame);
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
-        _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
+        const auto cpuMilliseconds = static_cast<float>(ThreadCpuMilliseconds() - cpuStart);
+        _statistics->stepCpuMilliseconds.push_back(cpuMilliseconds);
+        // Only a frame that joins the slowest few pays for looking up where it was.
+        auto& slowest = _statistics->slowestCpuSteps;
+        if (slowest.size() < kSlowestKept || cpuMilliseconds > slowest.back().first) {
+            if (slowest.size() == kSlowestKept) slowest.pop_back();
+            const auto place = std::find_if(slowest.begin(), slowest.end(),
+                                            [&](const auto& kept) { return kept.first < cpuMilliseconds; });
+            slowest.insert(place, {cpuMilliseconds, FramePlace(at, clock)});
+        }
         if (milliseconds > _statistics->slowestStep) {
             _statistics->slowestStep = milliseconds;
             _statistics->slowestStepAt = at;
@@ -197,6 +235,12 @@ nlohmann::json Driver::State() const { return StateReport(); }
 nlohmann::json Driver::Stats() const {
     const std::vector<float>& steps = _statistics->stepMilliseconds;
     const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
+    nlohmann::json slowestCpuSteps = nlohmann::json::array();
+    for (const auto& [milliseconds, place] : _statistics->slowestCpuSteps) {
+        nlohmann::json step = place;
+        step["cpuMs"] = milliseconds;
+        slowestCpuSteps.push_back(std::move(step));
+    }
     return {{"frames", _statistics->frames},
             {"stepMsP50", Percentile(steps, 0.5f)},
             {"stepMsP99", Percentile(steps, 0.99f)},
@@ -206,6 +250,8 @@ nlohmann::json Driver::Stats() const {
             {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
             {"drawCallsMax", _statistics->drawCallsMax},
             {"trianglesMax", _statistics->trianglesMax},
+            {"trianglesMaxPlace", _statistics->trianglesMaxPlace},
+            {"slowestCpuSteps", slowestCpuSteps},
             {"rssMb", ResidentMegabytes()},
             {"errors", Log::ErrorCount()}};
 }
@@ -214,9 +260,14 @@ bool Driver::Shot(const std::string& path) {
     RenderSystem* renderer = OffscreenRenderer();
     if (!renderer) return false;
     const Vector2 size = _platform->ScreenSize();
+    const double clock = MonotonicSeconds();
     const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
     _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
-    _statistics->trianglesMax = std::max(_statistics->trianglesMax, frame.triangles);
+    if (frame.triangles > _statistics->trianglesMax) {
+        _statistics->trianglesMax = frame.triangles;
+        _statistics->trianglesMaxPlace = FramePlace(Time::Now(), clock);
+        _statistics->trianglesMaxPlace["shot"] = path;
+    }
     return renderer->ReadPixels().SavePng(path);
 }
 
