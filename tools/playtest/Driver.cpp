@@ -84,11 +84,15 @@ struct Driver::Statistics {
     std::vector<float> stepMilliseconds;
     /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
     std::vector<float> stepCpuMilliseconds;
-    /// Game time at the start of the slowest frame, seconds: where to look for what made it slow.
-    double slowestStepAt = 0;
-    float slowestStep = -1;
-    int drawCallsMax = 0;
-    int trianglesMax = 0;
+    /// Game time at the start of each frame, seconds: where to look for what made a frame slow.
+    std::vector<double> stepAt;
+    /// Every drawn picture: the frames played before it, its draw calls and its triangles.
+    struct Drawn {
+        std::int64_t frame;
+        int drawCalls;
+        int triangles;
+    };
+    std::vector<Drawn> drawn;
 };
 
 Driver::Driver(Options options)
@@ -121,10 +125,7 @@ void Driver::Step(int frames) {
         _engine->Step(kFrame);
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
-        if (milliseconds > _statistics->slowestStep) {
-            _statistics->slowestStep = milliseconds;
-            _statistics->slowestStepAt = at;
-        }
+        _statistics->stepAt.push_back(at);
         _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
         if (afterFrame) afterFrame();
@@ -188,29 +189,41 @@ bool Driver::Press(const std::string& name, std::string& problem) {
 
 nlohmann::json Driver::State() const { return StateReport(); }
 
-nlohmann::json Driver::Stats() const {
-    const std::vector<float>& steps = _statistics->stepMilliseconds;
-    const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
-    return {{"frames", _statistics->frames},
+nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
+    const auto first = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(fromFrame, 0, _statistics->frames));
+    const std::vector<float> steps(_statistics->stepMilliseconds.begin() + first, _statistics->stepMilliseconds.end());
+    const std::vector<float> cpuSteps(_statistics->stepCpuMilliseconds.begin() + first,
+                                      _statistics->stepCpuMilliseconds.end());
+    const auto slowest = std::max_element(steps.begin(), steps.end());
+    const double slowestAt =
+        slowest == steps.end() ? 0.0 : _statistics->stepAt[static_cast<std::size_t>(first + (slowest - steps.begin()))];
+    int drawCallsMax = 0, trianglesMax = 0;
+    for (const Statistics::Drawn& picture : _statistics->drawn) {
+        if (picture.frame < first) continue;
+        drawCallsMax = std::max(drawCallsMax, picture.drawCalls);
+        trianglesMax = std::max(trianglesMax, picture.triangles);
+    }
+    return {{"frames", static_cast<std::int64_t>(steps.size())},
             {"stepMsP50", Percentile(steps, 0.5f)},
             {"stepMsP99", Percentile(steps, 0.99f)},
-            {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
-            {"stepMsMaxAt", _statistics->slowestStepAt},
+            {"stepMsMax", slowest == steps.end() ? 0.0f : *slowest},
+            {"stepMsMaxAt", slowestAt},
             {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
             {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
-            {"drawCallsMax", _statistics->drawCallsMax},
-            {"trianglesMax", _statistics->trianglesMax},
+            {"drawCallsMax", drawCallsMax},
+            {"trianglesMax", trianglesMax},
             {"rssMb", ResidentMegabytes()},
             {"errors", Log::ErrorCount()}};
 }
+
+std::int64_t Driver::Frames() const { return _statistics->frames; }
 
 bool Driver::Shot(const std::string& path) {
     RenderSystem* renderer = OffscreenRenderer();
     if (!renderer) return false;
     const Vector2 size = _platform->ScreenSize();
     const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
-    _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
-    _statistics->trianglesMax = std::max(_statistics->trianglesMax, frame.triangles);
+    _statistics->drawn.push_back({_statistics->frames, frame.drawCalls, frame.triangles});
     return renderer->ReadPixels().SavePng(path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -53,7 +54,10 @@ public:
     void Wait(float seconds);
 
     nlohmann::json State() const;
-    nlohmann::json Stats() const;
+    /// Over the frames played from the `fromFrame`th on (the pictures drawn after it for the drawing figures).
+    nlohmann::json Stats(std::int64_t fromFrame = 0) const;
+    /// Frames played so far.
+    std::int64_t Frames() const;
     /// Draws the screen now and saves it. Logs the reason of a failure.
     bool Shot(const std::string& path);
 
