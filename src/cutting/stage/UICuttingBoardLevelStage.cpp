@@ -5,6 +5,7 @@
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/reactive/Timer.h"
 #include "foundation/kit/BraskKitManager.h"
+#include "foundation/settings/GameSettings.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "input/joystick/Joystick.h"
 #include "ui/bars/StagedProgressBar.h"
@@ -102,9 +103,11 @@ void UICuttingBoardLevelStage::OnStageState(int state) {
         _updateProgressDisposable.Dispose();
         _showProgressDisposable.Dispose();
         _minCuttingProgressReachedDisposable.Dispose();
-        // The chopping hint gives way to the sweeping one.
+        // The chopping hint gives way to the sweeping one, where the player sweeps: a board that tips itself empty
+        // needs no hint.
         HideChopHint();
-        PlayFromStart(sweepHintShowAnimation.Get());
+        if (GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default)
+            PlayFromStart(sweepHintShowAnimation.Get());
         if (nextStageButton) {
             nextStageButton->OnClick().RemoveAll();
             nextStageButton->Hide(false);
