@@ -206,6 +206,9 @@ private:
         line["wholes"] = wholes;
         line["cuttables"] = CuttablesController::Cuttables().size();
         line["progress"] = stage.StageProgress().Value();
+        // Seconds between chops, which the knife's rage shortens.
+        if (const Knife* knife = ActiveKnife())
+            line["beat"] = std::round(static_cast<double>(knife->CutPeriod()) * 1000) / 1000;
         turn.Report(line);
     }
 
