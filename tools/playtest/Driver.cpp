@@ -84,8 +84,9 @@ struct Driver::Statistics {
     std::vector<float> stepMilliseconds;
     /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
     std::vector<float> stepCpuMilliseconds;
-    /// Game time at the start of each frame, seconds: where to look for what made a frame slow.
-    std::vector<double> stepAt;
+    /// Game time at the start of each frame, seconds: where to look for what made a frame slow. Floats, as the other
+    /// lists, to keep the driver's own memory small over long runs.
+    std::vector<float> stepAt;
     /// Every drawn picture: the frames played before it, its draw calls and its triangles.
     struct Drawn {
         std::int64_t frame;
@@ -125,7 +126,7 @@ void Driver::Step(int frames) {
         _engine->Step(kFrame);
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
-        _statistics->stepAt.push_back(at);
+        _statistics->stepAt.push_back(static_cast<float>(at));
         _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
         if (afterFrame) afterFrame();
