@@ -71,6 +71,36 @@ TEST_F(CameraControllerTest, ASupersededMoveNeverCallsBack) {
     EXPECT_EQ(first, 0) << "stopped moves stay where they are, silently";
 }
 
+TEST_F(CameraControllerTest, AnArrivalMayStartTheNextMoveOrStopAllFromInsideTheRoutine) {
+    // Stages chain camera moves in their arrival callbacks, which run inside the routine that is arriving.
+    Node& next = Node::Create("Next");
+    next.SetPosition({0, 0, 5});
+    target->SetPose({5, 0, 0}, Quaternion::Identity());
+    struct Case {
+        Vector3 from;  // at the target: the first arrival comes inside the starting call
+        bool stops;
+        int arrivals;
+        Vector3 end;
+    };
+    const Case cases[] = {
+        {{5, 0, 0}, false, 2, {0, 0, 5}}, {{0, 0, 0}, false, 2, {0, 0, 5}}, {{0, 0, 0}, true, 1, {5, 0, 0}}};
+    for (const Case& c : cases) {
+        controller->GetNode().SetPose(c.from, Quaternion::Identity());
+        int arrivals = 0;
+        controller->TranslateTo(*target, &settings, false, [&, stops = c.stops] {
+            ++arrivals;
+            if (stops) {
+                controller->StopAllMoves();
+            } else {
+                controller->TranslateTo(next, &settings, false, [&] { ++arrivals; });
+            }
+        });
+        Wait(2);
+        EXPECT_EQ(arrivals, c.arrivals) << c.from.x << " " << c.stops;
+        EXPECT_NEAR(Distance(controller->GetNode().Position(), c.end), 0, 1e-4f) << c.from.x << " " << c.stops;
+    }
+}
+
 TEST_F(CameraControllerTest, PresetsMoveTheRootAndANewOneStartsFromWhereTheOldStopped) {
     Node& board = Node::Create("BoardPose", nullptr);
     board.SetPosition({0, 0, 90});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "camera/CameraController.h"
@@ -94,6 +95,33 @@ TEST_F(MoversTest, ARelativeDragIsSpeedLimitedAndStopsOneStepAfterTheFinger) {
     const float after = tool.Position().x;
     Step(5);
     EXPECT_NEAR(tool.Position().x, after, 1e-5f) << "no new point: it stopped";
+}
+
+TEST_F(MoversTest, AFollowerWithNoFloorUnderItsToolWaitsInsteadOfJumping) {
+    // Seen from the camera a tool above it has no floor point beneath it to pull from.
+    Node& tool = Node::Create("Tool");
+    tool.SetPosition({0, 40, 0});
+    Mover& mover = tool.Add<Mover>([](Mover& m) { m.restrictiveArea.areaWidth = m.restrictiveArea.areaDepth = 100; });
+    mover.SetMover(MoverType::New);
+    const Vector2 finger = ScreenOf({5, 0, 0});
+    mover.PointerDown({finger.x, finger.y, 0});
+    mover.Drag({finger.x, finger.y, 0});
+    Step(10);
+    EXPECT_EQ(tool.Position(), Vector3(0, 40, 0));
+}
+
+TEST_F(MoversTest, AMoverWithoutAStrategySaysSoOnceAndMovesNothing) {
+    Node& tool = Node::Create("Tool");
+    Mover& mover = tool.Add<Mover>();
+    MoverPosition& position = tool.Add<MoverPosition>();
+    for (int i = 0; i < 3; ++i) {
+        mover.PointerDown({100, 100, 0});
+        mover.Drag({300, 100, 0});
+        position.Drag({300, 100, 0});
+        Step();
+    }
+    EXPECT_EQ(tool.Position(), Vector3::Zero());
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
 }
 
 TEST_F(MoversTest, PositionMoversTiltWithTheirStrategyAndAimByTheirSidewaysPosition) {
@@ -236,6 +264,37 @@ TEST_F(MoversTest, RegistrationsReplaceAndRemovalsTakeOneOccurrence) {
     EXPECT_EQ(player.Interactables().size(), 1u) << "a dead receiver stays listed but is not called";
     player.RemoveAllListeners();
     EXPECT_TRUE(player.Interactables().empty());
+}
+
+TEST_F(MoversTest, AReceiverThatReplacesTheListFromItsHandlerEndsThatDispatchSafely) {
+    PlayerController& player = Node::Create("Player").Add<PlayerController>();
+    struct Switcher final : Component, IInteractable {
+        int downs = 0;
+        std::function<void()> onDown;
+        void PointerDown(Vector3) override {
+            ++downs;
+            if (onDown) onDown();
+        }
+        void Drag(Vector3) override {}
+        void PointerUp(Vector3) override {}
+    };
+    Switcher& first = Node::Create("First").Add<Switcher>();
+    Switcher& second = Node::Create("Second").Add<Switcher>();
+    Switcher& next = Node::Create("Next").Add<Switcher>();
+    // A shorter list: the old second entry is gone, and the new one waits for the next event.
+    first.onDown = [&] { player.AddListeners(std::vector<IInteractable*>{&next}); };
+    player.AddListeners(std::vector<IInteractable*>{&first, &second});
+    player.PointerDown({});
+    EXPECT_EQ(second.downs, 0);
+    EXPECT_EQ(next.downs, 0);
+    player.PointerDown({});
+    EXPECT_EQ(next.downs, 1);
+    // A longer list: entries past the count read at the start wait too.
+    next.onDown = [&] { player.AddListeners(std::vector<IInteractable*>{&next, &second, &first}); };
+    player.PointerDown({});
+    EXPECT_EQ(next.downs, 2);
+    EXPECT_EQ(second.downs, 0);
+    EXPECT_EQ(first.downs, 1);
 }
 
 TEST_F(MoversTest, TheRaycasterTellsHitObjectsAndForgetsAnEndedDrag) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "camera/CameraTranslateSettings.h"
 #include "content/Content.h"
 #include "engine/scene/Template.h"
 #include "engine/serialization/Assets.h"
@@ -10,6 +11,7 @@
 #include "level/qte/ReleaseInTimeEvent.h"
 #include "level/rating/LevelResultSettings.h"
 #include "level/rating/LevelStageRatingController.h"
+#include "level/stage/LevelStage.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -27,6 +29,20 @@ TEST_F(LevelContentTest, AuthoredSettingsLoadAndKeepTheirPromises) {
               Assets::Load<LevelStageRatingController>("LevelStageRatingController").get())
         << "one controller, shared";
     EXPECT_EQ(level->ratingController->negativeRatingInfos.size(), 11u);
+
+    // Every stage has a play view that looks down on its work. Those that take food from another (all but the
+    // fridge, which opens its levels and places the camera itself) have a loading view and move the camera there
+    // at an authored speed: the defaults crawl, and a move of the kitchen's length would take minutes.
+    for (const Template& stageTemplate : level->stagesTemplate) {
+        const LevelStage* stage = stageTemplate.Peek<LevelStage>();
+        ASSERT_TRUE(stage) << stageTemplate.Name();
+        const Node* play = stage->DefaultCameraTransform();
+        EXPECT_TRUE(play && play->Forward().y < 0) << stageTemplate.Name();
+        if (stage->StageType() == LevelStageType::Fridge) continue;
+        const CameraTranslateSettings* speeds = stage->cameraTranslateSettings.get();
+        EXPECT_TRUE(speeds && speeds->velocity >= 5 && speeds->angularVelocity >= 5) << stageTemplate.Name();
+        EXPECT_TRUE(stage->LoadingCameraTransform()) << stageTemplate.Name();
+    }
 
     // The bands must reach 1 and name the four reactions.
     const LevelResultSettings& results = LevelResultSettings::Instance();

@@ -232,6 +232,22 @@ TEST_F(ContainerMoveTest, PathMovesFollowBezierCurvesAndASingleTransformGoesStra
     EXPECT_NEAR(container->DefaultTransform()->EulerAngles().y, 90, 0.1f);
 }
 
+TEST_F(ContainerMoveTest, AnArrivalMayStartTheNextMoveFromInsideTheRoutine) {
+    // A hand-over flies the container to the receiver and, on arrival, on to where it is put away.
+    for (const float duration : {0.0f, 0.3f}) {
+        container->TranslateTo(Vector3{0, 1, 0}, TransformType::Default, TranslateSettings{0}, {});
+        int arrivals = 0;
+        container->TranslateTo(*target, TransformType::Default, TranslateSettings{duration}, [&] {
+            ++arrivals;
+            container->TranslateTo(Vector3{10, 1, 20}, TransformType::Default, TranslateSettings{0.3f},
+                                   [&] { ++arrivals; });
+        });
+        Wait(1);
+        EXPECT_EQ(arrivals, 2) << duration;
+        EXPECT_NEAR(Distance(container->Position(), {10, 1, 20}), 0, 1e-4f) << duration;
+    }
+}
+
 TEST_F(ContainerMoveTest, StatesShowTheirOwnObjects) {
     Node& shown = *container->GetNode().Find("shown");
     Node& both = *container->GetNode().Find("both");

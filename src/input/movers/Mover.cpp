@@ -1,8 +1,18 @@
 #include "input/movers/Mover.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "input/movers/DragMoverStrategies.h"
 
 namespace julienne {
+
+MoverStrategy* Mover::Checked() {
+    if (!_aBMover && !_reportedMissing) {
+        _reportedMissing = true;
+        Log::Error("Mover on \"{}\" has no strategy: it moves nothing", GetNode().Name());
+    }
+    return _aBMover.get();
+}
 
 void Mover::SetMover(MoverType type) {
     switch (type) {
@@ -19,28 +29,27 @@ Vector3 Mover::StartDragPosition() const { return _aBMover ? _aBMover->StartDrag
 Vector3 Mover::PreviousTouchPosition() const { return _aBMover ? _aBMover->PreviousTouchPosition() : Vector3::Zero(); }
 Vector3 Mover::InputDelta() const { return _aBMover ? _aBMover->InputDelta() : Vector3::Zero(); }
 
-// A mover without a strategy is an authoring fault; its calls do nothing.
 void Mover::PointerDown(Vector3 position) {
-    if (_aBMover) _aBMover->PointerDown(position);
+    if (MoverStrategy* strategy = Checked()) strategy->PointerDown(position);
 }
 void Mover::Drag(Vector3 position) {
-    if (_aBMover) _aBMover->Drag(position);
+    if (MoverStrategy* strategy = Checked()) strategy->Drag(position);
 }
 void Mover::PointerUp(Vector3 position) {
-    if (_aBMover) _aBMover->PointerUp(position);
+    if (MoverStrategy* strategy = Checked()) strategy->PointerUp(position);
 }
 void Mover::JoystickPointerDown(Vector3 position) {
-    if (_aBMover) _aBMover->JoystickPointerDown(position);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickPointerDown(position);
 }
 void Mover::JoystickDrag(Vector2 joystick) {
-    if (_aBMover) _aBMover->JoystickDrag(joystick);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickDrag(joystick);
 }
 void Mover::JoystickPointerUp(Vector3 joystick) {
-    if (_aBMover) _aBMover->JoystickPointerUp(joystick);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickPointerUp(joystick);
 }
 
 void Mover::OnUpdate() {
-    if (_aBMover) _aBMover->Tick();
+    if (MoverStrategy* strategy = Checked()) strategy->Tick();
 }
 
 }  // namespace julienne

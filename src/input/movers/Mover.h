@@ -34,7 +34,11 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The strategy; without one (an authoring fault) the calls do nothing, and the first says so.
+    MoverStrategy* Checked();
+
     std::unique_ptr<MoverStrategy> _aBMover;
+    bool _reportedMissing = false;
 };
 
 }  // namespace julienne

@@ -1,8 +1,18 @@
 #include "input/movers/MoverPosition.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "input/movers/PositionMoverStrategies.h"
 
 namespace julienne {
+
+MoverStrategy* MoverPosition::Checked() {
+    if (!_aBMover && !_reportedMissing) {
+        _reportedMissing = true;
+        Log::Error("MoverPosition on \"{}\" has no strategy: it moves nothing", GetNode().Name());
+    }
+    return _aBMover.get();
+}
 
 void MoverPosition::SetMover(MoverType type) {
     switch (type) {
@@ -23,26 +33,26 @@ Vector3 MoverPosition::PreviousTouchPosition() const {
 Vector3 MoverPosition::InputDelta() const { return _aBMover ? _aBMover->InputDelta() : Vector3::Zero(); }
 
 void MoverPosition::PointerDown(Vector3 position) {
-    if (_aBMover) _aBMover->PointerDown(position);
+    if (MoverStrategy* strategy = Checked()) strategy->PointerDown(position);
 }
 void MoverPosition::Drag(Vector3 position) {
-    if (_aBMover) _aBMover->Drag(position);
+    if (MoverStrategy* strategy = Checked()) strategy->Drag(position);
 }
 void MoverPosition::PointerUp(Vector3 position) {
-    if (_aBMover) _aBMover->PointerUp(position);
+    if (MoverStrategy* strategy = Checked()) strategy->PointerUp(position);
 }
 void MoverPosition::JoystickPointerDown(Vector3 position) {
-    if (_aBMover) _aBMover->JoystickPointerDown(position);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickPointerDown(position);
 }
 void MoverPosition::JoystickDrag(Vector2 joystick) {
-    if (_aBMover) _aBMover->JoystickDrag(joystick);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickDrag(joystick);
 }
 void MoverPosition::JoystickPointerUp(Vector3 joystick) {
-    if (_aBMover) _aBMover->JoystickPointerUp(joystick);
+    if (MoverStrategy* strategy = Checked()) strategy->JoystickPointerUp(joystick);
 }
 
 void MoverPosition::OnFixedUpdate() {
-    if (_aBMover) _aBMover->Tick();
+    if (MoverStrategy* strategy = Checked()) strategy->Tick();
 }
 
 }  // namespace julienne

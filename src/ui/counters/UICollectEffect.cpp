@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/reactive/Timer.h"
+#include "foundation/pool/PoolManager.h"
+#include "foundation/pool/TemplatePool.h"
 #include "ui/counters/UIValueCounter.h"
 
 namespace julienne {
@@ -53,6 +55,11 @@ Routine Fly(Ref<UICollectEffect> effect, Ref<Node> icon, Vector3 direction, Vect
 }
 
 }  // namespace
+
+void UICollectEffect::OnStart() {
+    PoolManager* pools = objectsTemplate ? PoolManager::Instance() : nullptr;
+    if (pools) _objectsPool = pools->GetTemplatePool(objectsTemplate.Name(), {objectsTemplate});
+}
 
 void UICollectEffect::Play() { Collect(count, resultValue, GetNode().Position(), {}); }
 

@@ -9,6 +9,7 @@
 
 namespace julienne {
 
+class TemplatePool;
 class UIValueCounter;
 
 /// Flies many small currency icons from a point into a counter. Each arrival adds its share of the amount; the last
@@ -43,8 +44,14 @@ public:
     struct Collection;
     void Arrive(const std::shared_ptr<Collection>& collection, Node& icon);
 
+    void OnStart() override;
+
 private:
     void Launch(const std::shared_ptr<Collection>& collection);
+
+    /// The icon template's pool, made when missing, for whoever pools the icon; the flights make and destroy their
+    /// own copies.
+    Ref<TemplatePool> _objectsPool;
 };
 
 }  // namespace julienne
