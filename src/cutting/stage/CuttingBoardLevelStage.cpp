@@ -133,7 +133,6 @@ void CuttingBoardLevelStage::Customize(const Customization& items) {
     // The board's authored knife gives way to the equipped one, which is out of sight until cutting starts too.
     if (Knife* old = cuttingBoard->CurrentKnife(); old && old != knife) old->GetNode().Destroy();
     cuttingBoard->SetKnife(knife);
-    knife->GetNode().SetActive(false);
 }
 
 Knife* CuttingBoardLevelStage::CurrentKnife() const { return cuttingBoard ? cuttingBoard->CurrentKnife() : nullptr; }
