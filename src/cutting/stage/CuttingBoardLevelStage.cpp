@@ -130,7 +130,7 @@ void CuttingBoardLevelStage::Customize(const Customization& items) {
     for (IMover* mover : knife->GetNode().GetAll<IMover>()) {
         const_cast<RestrictiveArea&>(mover->RestrictiveArea()).SetAreaTransform(cuttingBoard->CenterTransform());
     }
-    // The board's authored knife gives way to the equipped one, which is out of sight until cutting starts too.
+    // The board's authored knife gives way to the equipped one.
     if (Knife* old = cuttingBoard->CurrentKnife(); old && old != knife) old->GetNode().Destroy();
     cuttingBoard->SetKnife(knife);
 }
