@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -37,6 +39,14 @@ Text& Caption(Node& parent, std::string name, std::string text, float size, Vect
     caption.format.size = size;
     caption.SetColor(color);
     return caption;
+}
+
+/// As on a phone, where the game is paused while an advertisement covers it: game time and sound stand still and
+/// a finger held on the game is let go. The card itself runs on the wall clock.
+void HoldGame(bool held) {
+    Time::SetHeld(held);
+    if (AudioSystem* sound = AudioSystem::IfExists()) sound->SetHeld(held);
+    if (held) Input::CancelTouches();
 }
 
 }  // namespace
@@ -94,6 +104,7 @@ void AdvertisementCard::Show(Kind kind, std::function<void(bool)> onClose) {
     // Its own, so that the card can be closed even while the game has switched its input off.
     root.AddChild("EventSystem").Add<EventSystem>();
     showing = &card;
+    HoldGame(true);
     root.Wake();
 }
 
@@ -116,6 +127,7 @@ void AdvertisementCard::OnUpdate() {
 
 void AdvertisementCard::Close(bool earned) {
     if (std::exchange(_isClosed, true)) return;
+    HoldGame(false);
     GetNode().Destroy();
     // Reported on a later frame, as the real network does, and after the card is gone.
     std::function<void(bool)> onClose = std::move(_onClose);
@@ -124,6 +136,8 @@ void AdvertisementCard::Close(bool earned) {
 }
 
 void AdvertisementCard::OnDestroy() {
+    // Gone without a close (the run is ending): the game is not left standing still.
+    if (!_isClosed) HoldGame(false);
     if (showing.Get() == this) showing = nullptr;
 }
 

@@ -10,7 +10,7 @@ class Text;
 
 /// The stand-in's advertisement: a full-screen card over the game with a short countdown. A rewarded video is earned
 /// when the countdown ends; closing it before then forfeits the reward. An interstitial can be closed once the
-/// countdown ends.
+/// countdown ends. While it shows, the game stands still (its time and sound), as on a phone.
 class AdvertisementCard final : public Component {
 public:
     enum class Kind { Interstitial, Rewarded };

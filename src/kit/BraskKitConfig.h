@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/serialization/Archive.h"
+#include "kit/BuildSettings.h"
 
 namespace julienne {
 
@@ -12,8 +13,8 @@ struct BraskKitConfig {
     std::string interstitialAdUnitId;
     std::string rewardedAdUnitId;
     std::string appKey;
-    /// A setting of the build; see `BuildSettings`.
-    std::string attributionApiKey;
+    /// A setting of the build, which the game leaves as it is; see `BuildSettings`.
+    std::string attributionApiKey = BuildSettings::AttributionKey();
 
     void Fields(Archive& archive) {
         archive("bannerAdUnitId", bannerAdUnitId)("interstitialAdUnitId", interstitialAdUnitId)(

@@ -4,6 +4,7 @@
 #include "economy/day/DayProgressController.h"
 #include "economy/items/CurrencyPacks.h"
 #include "economy/items/IngredientShopItem.h"
+#include "economy/items/ShopItemAdapter.h"
 #include "economy/items/ShopItems.h"
 #include "economy/progression/ProgressionManager.h"
 #include "economy/progression/SurpriseBoxManager.h"
@@ -76,6 +77,35 @@ TEST_F(EconomyContentTest, TheAuthoredTablesLoadWholeWithUniqueDecimalKeysAndOne
         for (const auto& epic : *offers.epicRewardIngredientsInfos)
             EXPECT_NE(ordinary.ingredientType, epic.ingredientType);
     EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+TEST_F(EconomyContentTest, EveryLastingItemOfTheShopCanBeBoughtFromItsPageWithCoins) {
+    // A page charges a fixed number of coins or coins by the group's open items; a shop item has no level of its
+    // own, so a group priced only in gems by level, or only by video, could never sell its skins.
+    SetCoins(1000000);
+    for (const auto& tab : Shop().GetShopInfo().data) {
+        for (const auto& group : tab.costsGroups) {
+            std::vector<std::shared_ptr<ShopItemBase>> lasting;
+            for (const auto& item : group.shopItems) {
+                if (!item->consumable && !item->isDefault) lasting.push_back(item);
+            }
+            if (lasting.empty()) continue;
+            const auto cost = std::find_if(group.costsValues.begin(), group.costsValues.end(), [](const auto& c) {
+                return c->CostType() == CostType::Coins || c->CostType() == CostType::CoinsUpgradable;
+            });
+            ASSERT_NE(cost, group.costsValues.end()) << group.groupKey << " has no price in coins";
+            for (const auto& item : lasting) {
+                const int level = static_cast<int>(std::count_if(group.shopItems.begin(), group.shopItems.end(),
+                                                                 [](auto& i) { return i->IsOpen() && !i->isDefault; }));
+                ShopItemAdapter offered(*item, level);
+                PurchaseResult::PurchaseResultState state{};
+                Shop().Buy(offered, cost->get(),
+                           [&](const PurchaseResult& result) { state = result.purchaseResultState; });
+                EXPECT_EQ(state, PurchaseResult::PurchaseResultState::OK)
+                    << group.groupKey << " " << item->shopItemName;
+            }
+        }
+    }
 }
 
 TEST_F(EconomyContentTest, AGoodPlayerEarnsTheFirstSkinInFiveLevelsAndTheBarFillsEveryFourOrFive) {

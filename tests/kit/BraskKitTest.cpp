@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/pointer/EventSystem.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "kit/AdvertisementCard.h"
 #include "kit/BraskKit.h"
@@ -105,6 +108,31 @@ TEST_F(BraskKitTest, ARewardedVideoIsEarnedOnlyWhenWatchedToTheEnd) {
     Step(3);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
     EXPECT_FALSE(BraskKit::isShowingAdvertisement());
+}
+
+// As on a phone, the game stands still while the card covers it: its clock, its timers and its sound; the card counts
+// down on the wall clock, and the game goes on from where it stood once the card has gone.
+TEST_F(BraskKitTest, TheGameStandsStillWhileAnAdvertisementCoversIt) {
+    Start();
+    bool fired = false;
+    const Subscription timer = Timer::After(kUnowned, 0.5f, [&] { fired = true; });
+    std::vector<bool> results;
+    BraskKit::showRewarded("ad_rewarded", [&](bool earned) { results.push_back(earned); });
+    const double gameAt = Time::Now();
+    const double wallAt = Time::UnscaledNow();
+    Step(60);
+    EXPECT_TRUE(Time::IsHeld());
+    EXPECT_TRUE(AudioSystem::Current().IsHeld());
+    EXPECT_NEAR(Time::Now(), gameAt, 1e-6);
+    EXPECT_NEAR(Time::UnscaledNow(), wallAt + 1, 0.02);
+    EXPECT_FALSE(fired);
+    ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, AdvertisementCard::kSeconds + 2));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FALSE(Time::IsHeld());
+    EXPECT_FALSE(AudioSystem::Current().IsHeld());
+    Step(40);
+    EXPECT_TRUE(fired);
+    EXPECT_GT(Time::Now(), gameAt + 0.5);
 }
 
 TEST_F(BraskKitTest, ALongSessionKeepsTheLatestCallsNotAll) {

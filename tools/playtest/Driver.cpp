@@ -119,6 +119,7 @@ Driver::~Driver() {
 
 void Driver::Step(int frames) {
     using Clock = std::chrono::steady_clock;
+    int held = 0;
     for (int i = 0; i < frames && !_hasEnded; ++i) {
         const double at = Time::Now();
         const double cpuStart = ThreadCpuMilliseconds();
@@ -130,6 +131,11 @@ void Driver::Step(int frames) {
         _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
         if (afterFrame) afterFrame();
+        if (holdWhile && holdWhile() && ++held * kFrame < kMaxHeldSeconds) {
+            --i;
+        } else {
+            held = 0;
+        }
     }
 }
 

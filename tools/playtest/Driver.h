@@ -48,6 +48,10 @@ public:
     bool HasEnded() const { return _hasEnded; }
     /// Called after every frame that `Step` plays, for tools that listen to or measure the game as it goes.
     std::function<void()> afterFrame;
+    /// While true after a frame, `Step` plays on without counting that frame (for at most `kMaxHeldSeconds` in a
+    /// row), so that whoever waits gets frames of the game, not of what covers it.
+    std::function<bool()> holdWhile;
+    static constexpr float kMaxHeldSeconds = 30;
 
     /// Plays frames without drawing.
     void Step(int frames = 1);

@@ -14,6 +14,8 @@ namespace julienne::content {
 namespace {
 
 constexpr Vector2 kPanelSize{900, 1250};
+/// Height of the gift, and of the prize that takes its place, over the panel's middle.
+constexpr float kGiftY = 110;
 
 UIAnimatedButtonWrapper& Wrap(const ui::Widget<Button>& button, GameFeedbacks::ButtonType type) {
     auto& wrapper = button.Add<UIAnimatedButtonWrapper>();
@@ -33,10 +35,10 @@ void BuildSurpriseBoxPopup(Node& root) {
     ui::Ribbon(panel, "Surprise!", 760, ui::Style::Violet).At(Align::kTop, 0, 10);
 
     // The gift glows behind the reward; touching it claims as the button does.
-    const auto glow = ui::Picture(panel, "ui/rays", {760, 760}).Tinted(Color::Hex(0xFFE08A)).At(0, 110);
-    const auto gift = ui::Icon(panel, "icons/gift", 300).At(0, 110);
+    const auto glow = ui::Picture(panel, "ui/rays", {760, 760}).Tinted(Color::Hex(0xFFE08A)).At(0, kGiftY);
+    const auto gift = ui::Icon(panel, "icons/gift", 300).At(0, kGiftY);
     popup.giftRoot = &gift.GetNode();
-    const auto giftArea = ui::ArtButton(panel, "Gift", "", {700, 620}).At(0, 110);
+    const auto giftArea = ui::ArtButton(panel, "Gift", "", {700, 620}).At(0, kGiftY);
     popup.additionalClaimButtons = {Ref<Button>(&*giftArea)};
     // The prize pops up where the gift was, and turns slowly so that it reads as a thing.
     Timeline reveal(root.AddChild("Reveal"));
@@ -46,9 +48,13 @@ void BuildSurpriseBoxPopup(Node& root) {
         const bool knife = type == ItemType::Knife;
         const float pixelsPerUnit = knife ? 48 : 22;
         Node& spot = ui::ModelSpot(panel, fmt::format("Preview{}", EnumName(type)), pixelsPerUnit);
-        spot.SetLocalPosition({knife ? -2.4f : 0, 1.4f, 0});
+        // Where the gift was, at the depth the spot was made with (the panel's pixels, not the model's units).
+        spot.SetLocalPosition({0, kGiftY, spot.LocalPosition().z});
         spot.SetLocalEulerAngles(knife ? Vector3{-70, 0, 20} : Vector3{-55, 0, 0});
-        popup.rewardSpawnInfos.push_back({type, &spot, knife ? "A new knife!" : "New tableware!"});
+        // The knife shown is the kitchen's own, whose handle's end sits 4.4 units behind its origin and whose tip
+        // some 9.4 ahead along +x: its middle goes on the spot.
+        Node& parent = knife ? spot.AddChild("Middle", {-2.4f, 0, 0}) : spot;
+        popup.rewardSpawnInfos.push_back({type, &parent, knife ? "A new knife!" : "New tableware!"});
         reveal.On(spot).Scale(0.4f, 0.0f, pixelsPerUnit, Ease::OutBack);
         spots.emplace_back(&spot, pixelsPerUnit);
     }

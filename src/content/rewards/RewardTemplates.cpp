@@ -118,8 +118,9 @@ void BuildRewardCustomerScreen(Node& root) {
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
     screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);
-    const auto tag = ui::Ribbon(top, "Top prize", 360, ui::Style::Gold).At(0, -150);
-    tag.GetNode().SetLocalScale(0.6f);
+    // Wide enough that its words stay at a readable size once the ribbon is scaled to the medal.
+    const auto tag = ui::Ribbon(top, "Top prize", 500, ui::Style::Gold).At(0, -150);
+    tag.GetNode().SetLocalScale(0.75f);
     screen.showTopPrizeWinAnimation =
         &Timeline(top).On(top).Scale(0.3f, 1, 1.3f, Ease::OutBack).Then().Scale(0.3f, 1.3f, 1, Ease::InOutSine).Get();
 

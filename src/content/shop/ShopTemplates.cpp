@@ -155,7 +155,8 @@ ShopItemButton& BuildCoinsForVideo(Node& parent) {
     buy.buttonType = GameFeedbacks::ButtonType::Positive;
     buy.showTween = &Timeline(button).On(button).Scale(0.3f, 0.0f, 1, Ease::OutBack).Get();
     const auto available = ui::Box(*button->face, "Available", {330, 170});
-    const auto unavailable = ui::Picture(*button->face, "ui/rounded", {310, 150}).Tinted(Color::Hex(0x8C8496, 0.75f));
+    // Opaque: a caption showing through under the mark read as a broken number.
+    const auto unavailable = ui::Picture(*button->face, "ui/rounded", {310, 150}).Tinted(Color::Hex(0x8C8496));
     ui::Icon(unavailable, "icons/forbidden", 90);
     buy.buttonStates = {{ShopItemButton::ButtonState::Open, available},
                         {ShopItemButton::ButtonState::Close, unavailable}};

@@ -1,6 +1,7 @@
 #include "cutting/stage/UICuttingBoardLevelStage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "engine/reactive/Timer.h"
@@ -103,11 +104,13 @@ void UICuttingBoardLevelStage::OnStageState(int state) {
         _updateProgressDisposable.Dispose();
         _showProgressDisposable.Dispose();
         _minCuttingProgressReachedDisposable.Dispose();
-        // The chopping hint gives way to the sweeping one, where the player sweeps: a board that tips itself empty
-        // needs no hint.
+        // The chopping hint gives way to the sweeping one, where the player sweeps: a board that tips itself asks
+        // nothing of the finger, and a hint would tell the player to do what happens anyway.
         HideChopHint();
-        if (GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default)
+        if (GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default) {
+            _sweepHintShown = true;
             PlayFromStart(sweepHintShowAnimation.Get());
+        }
         if (nextStageButton) {
             nextStageButton->OnClick().RemoveAll();
             nextStageButton->Hide(false);
@@ -130,6 +133,7 @@ void UICuttingBoardLevelStage::HideChopHint() {
 
 void UICuttingBoardLevelStage::ShowInternal(bool /*immediately*/) {
     _chopHintHidden = false;
+    _sweepHintShown = false;
     _chopHintOff.Dispose();
     if (chopHint) chopHint->SetActive(true);
     if (tapToPlayHideAnimation) tapToPlayHideAnimation->SetEndState();
@@ -154,7 +158,8 @@ void UICuttingBoardLevelStage::OnFinishClicked() {
 }
 
 void UICuttingBoardLevelStage::HideInternal(bool /*immediately*/) {
-    PlayFromStart(sweepHintHideAnimation.Get());
+    // Its fade starts from the shown hint: played for a hint never shown, it would flash it.
+    if (std::exchange(_sweepHintShown, false)) PlayFromStart(sweepHintHideAnimation.Get());
     _currentStageStateDisposable.Dispose();
     _updateProgressDisposable.Dispose();
     _minCuttingProgressReachedDisposable.Dispose();

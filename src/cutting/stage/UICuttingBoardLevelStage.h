@@ -24,7 +24,8 @@ public:
     Ref<MTweenAnimation> hideTitle;
     Ref<MTweenAnimation> tapToPlayShowAnimation;
     Ref<MTweenAnimation> tapToPlayHideAnimation;
-    /// The hint of the sweep into the next container, shown once cutting is done; may be absent.
+    /// The hint of the sweep into the next container, shown once cutting is done when the player sweeps (not with
+    /// automatic cleaning); may be absent.
     Ref<MTweenAnimation> sweepHintShowAnimation;
     Ref<MTweenAnimation> sweepHintHideAnimation;
     /// The chopping hint's node, switched off once the hint has gone; may be absent.
@@ -51,6 +52,7 @@ private:
     /// Plays the chopping hint's hide, once a showing.
     void HideChopHint();
     bool _chopHintHidden = false;
+    bool _sweepHintShown = false;
     Subscription _chopHintOff;
     void OnStageState(int state);
     void OnFinishClicked();

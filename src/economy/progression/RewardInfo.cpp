@@ -4,8 +4,17 @@
 
 namespace julienne {
 
-std::optional<RewardInfo> RewardInfoSerialized::Resolve(const std::vector<std::shared_ptr<ShopItemBase>>& items,
-                                                        const std::vector<std::shared_ptr<CostValue>>& costs) const {
+std::optional<RewardInfo> RewardInfo::Create(const RewardInfoSerialized& info,
+                                             const std::vector<std::shared_ptr<ShopItemBase>>& items,
+                                             const std::vector<std::shared_ptr<CostValue>>& costs) {
+    return info.Deserialize(items, costs);
+}
+
+RewardInfoSerialized RewardInfo::Serialize() const { return RewardInfoSerialized::Create(*this); }
+
+std::optional<RewardInfo> RewardInfoSerialized::Deserialize(
+    const std::vector<std::shared_ptr<ShopItemBase>>& items,
+    const std::vector<std::shared_ptr<CostValue>>& costs) const {
     const auto item = std::find_if(items.begin(), items.end(), [&](const auto& candidate) {
         return candidate && candidate->contentKey == shopItemKey;
     });
@@ -56,7 +65,7 @@ std::vector<RewardInfo> RewardLists::Resolve(const std::vector<RewardInfoSeriali
     ShopManager& shop = ShopManager::Instance();
     std::vector<RewardInfo> infos;
     for (const RewardInfoSerialized& entry : entries) {
-        if (std::optional<RewardInfo> info = entry.Resolve(shop.ShopItems(), shop.CostValues())) {
+        if (std::optional<RewardInfo> info = RewardInfo::Create(entry, shop.ShopItems(), shop.CostValues())) {
             infos.push_back(*info);
         }
     }

@@ -11,10 +11,19 @@
 
 namespace julienne {
 
+struct RewardInfoSerialized;
+
 /// One reward of a list and the price paid to take it; both are shared settings assets, compared by identity.
 struct RewardInfo {
     std::shared_ptr<ShopItemBase> shopItem;
     std::shared_ptr<CostValue> costValue;
+
+    /// The reward named by `info`: the first item and the first cost with its keys; nothing when either is missing.
+    static std::optional<RewardInfo> Create(const RewardInfoSerialized& info,
+                                            const std::vector<std::shared_ptr<ShopItemBase>>& items,
+                                            const std::vector<std::shared_ptr<CostValue>>& costs);
+    /// The keys of this reward.
+    RewardInfoSerialized Serialize() const;
 
     bool operator==(const RewardInfo&) const = default;
     void Fields(Archive& archive) { archive("shopItem", shopItem)("costValue", costValue); }
@@ -26,8 +35,8 @@ struct RewardInfoSerialized {
     std::string costValueKey;
 
     /// The first item and the first cost with the keys; nothing when either is missing.
-    std::optional<RewardInfo> Resolve(const std::vector<std::shared_ptr<ShopItemBase>>& items,
-                                      const std::vector<std::shared_ptr<CostValue>>& costs) const;
+    std::optional<RewardInfo> Deserialize(const std::vector<std::shared_ptr<ShopItemBase>>& items,
+                                          const std::vector<std::shared_ptr<CostValue>>& costs) const;
     static RewardInfoSerialized Create(const RewardInfo& info);
 
     void Fields(Archive& archive) { archive("shopItemKey", shopItemKey)("costValueKey", costValueKey); }
@@ -44,7 +53,7 @@ public:
     /// The index after skipping `info`, or nothing when it is in neither list or its list has nothing to open.
     static std::optional<int> IndexAfterSkip(const std::vector<RewardInfo>& main, const std::vector<RewardInfo>& cycle,
                                              const RewardInfo& info, int index);
-    /// Resolves remote entries in order; those of no item or cost are left out.
+    /// Resolves remote entries in order against the shop's items and costs; those of no item or cost are left out.
     static std::vector<RewardInfo> Resolve(const std::vector<RewardInfoSerialized>& entries);
 };
 

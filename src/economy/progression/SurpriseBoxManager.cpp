@@ -84,7 +84,7 @@ void SurpriseBoxManager::Serialize() {
     SurpriseBoxSettings settings;
     auto keys = [](const std::vector<RewardInfo>& infos) {
         std::vector<std::optional<RewardInfoSerialized>> out;
-        for (const RewardInfo& info : infos) out.push_back(RewardInfoSerialized::Create(info));
+        for (const RewardInfo& info : infos) out.push_back(info.Serialize());
         return out;
     };
     settings.mainRewardInfos = keys(mainRewardInfos);

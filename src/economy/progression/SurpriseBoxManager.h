@@ -13,6 +13,10 @@ namespace julienne {
 /// skipped. The reward index lives in the player profile and moves only on a skip.
 class SurpriseBoxManager final : public AssetSingleton<SurpriseBoxManager> {
 public:
+    /// One reward and its price, shared with the skin bar's lists.
+    using RewardInfo = julienne::RewardInfo;
+    using RewardInfoSerialized = julienne::RewardInfoSerialized;
+
     /// The remote form. Lists and entries are optional so that absent ones can be told and refused.
     struct SurpriseBoxSettings {
         std::optional<std::vector<std::optional<RewardInfoSerialized>>> mainRewardInfos;

@@ -213,8 +213,16 @@ void AudioSystem::Simulate(AudioSource& source, float realSeconds) {
 }
 
 void AudioSystem::Sync(AudioSource& source, float realSeconds) {
-    if (!_device) return Simulate(source, realSeconds);
+    if (!_device) return Simulate(source, _isHeld ? 0.0f : realSeconds);
     if (source._state == AudioSource::State::Stopped) return ReleaseVoice(source);
+    if (_isHeld) {
+        // Starts and seeks stay due until the release.
+        if (source._voice != 0 && !_voices[source._voice - 1].isPaused) {
+            alSourcePause(_voices[source._voice - 1].source);
+            _voices[source._voice - 1].isPaused = true;
+        }
+        return;
+    }
 
     if (source._voice == 0) {
         // Its samples are still on their way: it plays on in silence until they are here.

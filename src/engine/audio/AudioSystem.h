@@ -38,6 +38,10 @@ public:
     // For the engine's loop.
     void EndFrame(float realSeconds);
     void SetPaused(bool paused);
+    /// While held, every voice stands still where it is and sounds asked for wait to start; sources keep their
+    /// state, so that what plays on after the release is what was playing before.
+    void SetHeld(bool held) { _isHeld = held; }
+    bool IsHeld() const { return _isHeld; }
 
     // For sources and clips.
     void Track(AudioSource& source);
@@ -68,6 +72,7 @@ private:
     std::vector<Ref<AudioSource>> _sources;
     int _loopbackRate = 0;
     bool _hasTriedDevice = false;
+    bool _isHeld = false;
     bool _hasWarned = false;
 };
 

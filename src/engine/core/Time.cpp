@@ -21,6 +21,7 @@ struct Clocks {
     std::int64_t frame = 0;
     std::int64_t fixedSteps = 0;
     bool inFixedStep = false;
+    bool isHeld = false;
 };
 
 Clocks& State() { return Service<Clocks>(); }
@@ -38,11 +39,13 @@ bool Time::InFixedStep() { return State().inFixedStep; }
 float Time::FixedStepFraction() { return static_cast<float>(State().unsimulated / kFixedStep); }
 float Time::Scale() { return State().scale; }
 void Time::SetScale(float scale) { State().scale = scale > 0.0f ? std::min(scale, kMaxScale) : 0.0f; }
+void Time::SetHeld(bool held) { State().isHeld = held; }
+bool Time::IsHeld() { return State().isHeld; }
 
 void Time::BeginFrame(float realSeconds) {
     Clocks& clocks = State();
     clocks.unscaledDelta = std::clamp(realSeconds, 0.0f, kMaxFrame);
-    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.delta = clocks.isHeld ? 0.0f : clocks.unscaledDelta * clocks.scale;
     clocks.unscaledNow += clocks.unscaledDelta;
     clocks.now += clocks.delta;
     clocks.unsimulated += clocks.delta;

@@ -27,6 +27,10 @@ public:
     static float Scale();
     /// Takes effect from the next frame. Negative values and NaN count as 0.
     static void SetScale(float scale);
+    /// While held, scaled time stands still whatever the scale (as when something covers the whole game); the
+    /// unscaled clocks run on. Takes effect from the next frame; the scale is kept.
+    static void SetHeld(bool held);
+    static bool IsHeld();
 
     // For the engine's loop.
     static void BeginFrame(float realSeconds);

@@ -10,7 +10,6 @@ std::string BraskKitApp::APP_KEY_ANDROID() { return BuildSettings::ApplicationKe
 void BraskKitApp::init() {
     BraskKitConfig config;
     config.appKey = APP_KEY_ANDROID();
-    config.attributionApiKey = BuildSettings::AttributionKey();
     BraskKit::init(config);
 }
 

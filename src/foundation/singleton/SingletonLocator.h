@@ -14,7 +14,7 @@ namespace julienne {
 template <class T>
 class SingletonLocator {
 public:
-    static constexpr const char* kAutocreateRootName = "AutoSingletons";
+    static constexpr const char* autocreateRooName = "AutoSingletons";
 
     /// The registered instance while it lives. Otherwise, with `autoCreate`, a new one on its own node under the
     /// persistent root, unless every instance has been destroyed before or the game is being torn down; it is
@@ -39,9 +39,9 @@ public:
     static Node& AutocreateRoot() {
         State& state = Get();
         if (Node* root = state.autoCreateRoot.Get()) return *root;
-        Node* root = Node::FindInScene(kAutocreateRootName);
+        Node* root = Node::FindInScene(autocreateRooName);
         if (!root) {
-            root = &Node::Create(kAutocreateRootName);
+            root = &Node::Create(autocreateRooName);
             root->MakePersistent();
         }
         state.autoCreateRoot = root;

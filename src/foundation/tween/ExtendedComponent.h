@@ -5,10 +5,14 @@
 
 namespace julienne {
 
+class Rigidbody;
+
 /// A component that keeps the look-ups it needs often.
 class ExtendedComponent : public Component {
 public:
     Node& CachedTransform() const { return GetNode(); }
+    /// The first rigid body on the node, else below it, else above it; null when there is none. Looked up once.
+    virtual Rigidbody* CachedRigidbody();
     /// Null when the node has no rectangle.
     RectTransform* CachedRectTransform() const {
         if (!_hasLookedForRect) {
@@ -19,6 +23,8 @@ public:
     }
 
 private:
+    Ref<Rigidbody> _rigidbody;
+    bool _hasLookedForRigidbody = false;
     mutable Ref<RectTransform> _rect;
     mutable bool _hasLookedForRect = false;
 };

@@ -70,9 +70,8 @@ int CommonUtility::GetCapacity(int intValue, int value) {
     if (value == 0) return 0;
     if (value == 1) return intValue;
     int digits = 0;
-    // Negative bases would never reach 0 from above; they count as their magnitude.
-    const int base = value < 0 ? -value : value;
-    for (int rest = intValue; rest > 0; rest /= base) ++digits;
+    // A negative base turns the rest negative at the first division, which ends the count.
+    for (int rest = intValue; rest > 0; rest /= value) ++digits;
     return digits;
 }
 

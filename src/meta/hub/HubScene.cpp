@@ -49,6 +49,8 @@ void HubScene::Show(Callback onFinishCallback) {
         auto* screen = dynamic_cast<HubScreen*>(&popup);
         if (self && screen && !self->_hidden) screen->Initialize(*self);
     });
+    // Its close button works from the first frame on; the object buttons come once the popup has shown.
+    if (auto* screen = dynamic_cast<HubScreen*>(hubPopup.Get())) screen->SetHubScene(*this);
     SetOrderScreenActive(false);
 }
 

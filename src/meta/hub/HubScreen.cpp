@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/kit/BraskKitManager.h"
 #include "foundation/profile/StatisticsManager.h"
+#include "foundation/tween/MTweenAnimation.h"
 #include "foundation/util/ArrayExtention.h"
 #include "meta/hub/HubContent.h"
 #include "meta/hub/HubScene.h"
@@ -82,6 +83,14 @@ void HubScreen::ShowStart() {
     BraskKitManager::TrackScreen(kScreenName);
     BraskKitManager::TrackEvent("slot_on_screen", "get_gems", Availability(kGemsSlotPlace));
     BraskKitManager::TrackEvent("slot_on_screen", "ads_upgrade", Availability(kUpgradeSlotPlace));
+}
+
+void HubScreen::SetHubScene(HubScene& hubScene) { _cachedHubScene = &hubScene; }
+
+void HubScreen::HideStart() {
+    // Closed while still sliding in: the hide takes over, and the show never lands the bars back in place.
+    if (MTweenAnimation* show = showAnimation.Get(); show && show->CurrentState() == MTweenState::PlayedForward)
+        show->Pause();
 }
 
 void HubScreen::Initialize(HubScene& hubScene) {

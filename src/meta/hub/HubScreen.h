@@ -41,6 +41,8 @@ public:
     HubScene* CachedHubScene() const { return _cachedHubScene.Get(); }
     const std::vector<Ref<HubUpgradeButton>>& HubUpgradeButtons() const { return _hubUpgradeButtons; }
 
+    /// The hub that the close button closes; given as the popup starts to show, so that a tap closes it at once.
+    void SetHubScene(HubScene& hubScene);
     /// Makes the buttons of the hub's objects; called once the popup has shown.
     void Initialize(HubScene& hubScene);
     void CreateHubUpgradeButton(HubContent& content);
@@ -50,6 +52,7 @@ public:
 
 protected:
     void ShowStart() override;
+    void HideStart() override;
 
 private:
     void BuyGems();

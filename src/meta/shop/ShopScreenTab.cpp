@@ -148,9 +148,17 @@ void ShopScreenTab::ShowPage(const ShopItemBase& item) {
         view->SetCurrentPage(1);
         view->SetCurrentPage(0);
     }
+    // A locked item is never shown as chosen (a cell cannot be chosen before it is bought): the tab opens on its
+    // first page with nothing selected, as for an item that no cell shows. Consumable packs are always locked.
+    if (!item.IsOpen()) {
+        const Ref<ShopScreenTab> self = this;
+        _nextFrame = Timer::NextFrame(this, [self] {
+            if (self) self->ShowPageInView(0);
+        });
+    }
     int index = 0;
     for (const Ref<ShopScreenGroup>& group : _groups) {
-        if (!group) continue;
+        if (!group || !item.IsOpen()) continue;
         const std::vector<Ref<ShopScreenPage>>& pages = group->Pages();
         for (size_t p = 0; p < pages.size(); ++p) {
             ShopScreenCell* found = nullptr;

@@ -55,6 +55,7 @@ public:
     std::vector<GroupTitle> groupTitles;
 
     void Initialize(const ShopInfo::ShopItemsTypesGroupInfo& info);
+    /// Brings the item's page into view and selects its cell; a locked item shows the first page, nothing selected.
     void ShowPage(const ShopItemBase& item);
     void Show();
     void Hide();

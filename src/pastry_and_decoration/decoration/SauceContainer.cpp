@@ -1,11 +1,14 @@
 #include "pastry_and_decoration/decoration/SauceContainer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Copy.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "engine/spline/Spline.h"
+#include "engine/spline/SplineTubeRenderer.h"
 #include "input/movers/Mover.h"
 #include "pastry_and_decoration/decoration/SauceComponent.h"
 
@@ -51,7 +54,25 @@ void SauceContainer::NewLine() {
     Node* parent = _isInTargetArea.Value() ? _dropsParentTransform.Get() : _outDropsParentTransform.Get();
     Node& line = Copy(_sauceSpline->GetNode(), parent, true);
     line.SetActive(true);
+    LayerOverEarlierSauces(line);
     _currentSpline = line.Get<Spline>();
+}
+
+void SauceContainer::LayerOverEarlierSauces(Node& line) const {
+    // A second sauce drawn along the first, as players like to do, would meet it surface to surface and the two
+    // would flicker through each other in stripes: each sauce on the dish lies a little thicker over those put on
+    // before it. Every decoration has an anchor of its own on the dish.
+    constexpr float kGrowthPerSauce = 0.07f;
+    constexpr int kMostLayers = 4;
+    auto* tube = line.Get<SplineTubeRenderer>();
+    const Node* anchor = _dropsParentTransform.Get();
+    const Node* dish = anchor ? anchor->Parent() : nullptr;
+    if (!tube || !dish || line.Parent() != anchor) return;
+    int layers = 0;
+    for (const Node* other : dish->Children()) {
+        if (other != anchor && other->GetInChildren<SplineTubeRenderer>()) ++layers;
+    }
+    tube->radius *= 1 + kGrowthPerSauce * static_cast<float>(std::min(layers, kMostLayers));
 }
 
 void SauceContainer::StartSpawn() {

@@ -42,6 +42,8 @@ protected:
 
 private:
     void NewLine();
+    /// Thickens a new line on the dish by the sauces already there.
+    void LayerOverEarlierSauces(Node& line) const;
     Node& Nozzle() const { return sauceSpawnTransform ? *sauceSpawnTransform : GetNode(); }
 
     int _currentDropsCount = 0;

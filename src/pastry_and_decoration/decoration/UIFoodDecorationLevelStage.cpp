@@ -1,5 +1,7 @@
 #include "pastry_and_decoration/decoration/UIFoodDecorationLevelStage.h"
 
+#include <utility>
+
 #include "engine/core/Enum.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
@@ -110,6 +112,7 @@ void UIFoodDecorationLevelStage::SetLevelStage(IGameScreenStage& screenStage) {
 }
 
 void UIFoodDecorationLevelStage::ShowInternal(bool immediately) {
+    _isTitleShown = true;
     if (titleShowAnimation) {
         if (immediately) {
             titleShowAnimation->SetEndState();
@@ -153,6 +156,8 @@ void UIFoodDecorationLevelStage::ShowInternal(bool immediately) {
         _shownListeners.Add(*used);
         _shownListeners.Add(stage->OnDecorationStarted.Add(*this, [self](IFoodDecoration& decoration) {
             if (!self || self->_isHidden) return;
+            // The tool in the hand rises over the dish to the top of the screen: the title, read by now, makes way.
+            self->HideTitle(false);
             if (FoodDecorationReturnButton* button = self->ButtonOf(decoration)) {
                 button->SetIsEnabled(true);
                 button->Show(false, true, {});
@@ -186,14 +191,18 @@ void UIFoodDecorationLevelStage::ShowInternal(bool immediately) {
     _isHidden = false;
 }
 
-void UIFoodDecorationLevelStage::HideInternal(bool immediately) {
-    if (titleHideAnimation) {
-        if (immediately) {
-            titleHideAnimation->SetEndState();
-        } else {
-            titleHideAnimation->PlayForwardFromStart();
-        }
+void UIFoodDecorationLevelStage::HideTitle(bool immediately) {
+    // Once a showing: a second fade would start from the shown title and flash it.
+    if (!std::exchange(_isTitleShown, false) || !titleHideAnimation) return;
+    if (immediately) {
+        titleHideAnimation->SetEndState();
+    } else {
+        titleHideAnimation->PlayForwardFromStart();
     }
+}
+
+void UIFoodDecorationLevelStage::HideInternal(bool immediately) {
+    HideTitle(immediately);
     if (_currentTutorialState == TutorialState::Swipe) {
         HideHint(swipeTutorialShowAnimation, swipeTutorialHideAnimation, immediately);
     } else if (_currentTutorialState == TutorialState::Tap) {

@@ -58,12 +58,15 @@ private:
     void ShowHint(MTweenAnimation* show);
     void HideHint(MTweenAnimation* show, MTweenAnimation* hide, bool immediately);
     void ShowNextStageButton();
+    /// Fades the title away, once a showing.
+    void HideTitle(bool immediately);
     FoodDecorationReturnButton* ButtonOf(const IFoodDecoration& decoration) const;
 
     Ref<FoodDecorationLevelStage> _cachedDecorationLevelStage;
     std::vector<Ref<FoodDecorationReturnButton>> _returnButtons;
     TutorialState _currentTutorialState = TutorialState::None;
     bool _isHidden = true;
+    bool _isTitleShown = false;
     Subscription _skipTimer;
     Subscriptions _stageListeners, _shownListeners;
     Subscription _finishingListener, _returnClicks;

@@ -11,6 +11,7 @@
 #include "cutting/knife/Knife.h"
 #include "cutting/stage/CuttingBoardLevelStage.h"
 #include "cutting/stage/UICuttingBoardLevelStage.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
@@ -400,6 +401,43 @@ TEST_F(CuttingBoardStageTest, TheDisplayMarksEachPaidStepAndItsFinishButtonEndsC
     EXPECT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
     EXPECT_EQ(level->CoinsReward(), 10);
     EXPECT_FALSE(hud.isProgressBarHideDelayRequired);
+}
+
+// The sweeping hand asks the player to sweep: it shows once cutting ends where the player does, and not where the
+// board tips itself.
+TEST_F(CuttingBoardStageTest, TheSweepHintShowsOnlyWhereThePlayerSweeps) {
+    if (!Template::Named(content::kProgressMarker)) content::RegisterBars();
+    RegisterTrayReceiver(receiverName);
+    for (const CuttingBoardCleanType clean : {CuttingBoardCleanType::Default, CuttingBoardCleanType::Auto}) {
+        SCOPED_TRACE(EnumName(clean));
+        GameSettings::Instance().cuttingBoardCleanType = clean;
+        Node& screen = Node::Create("Screen");
+        content::ui::Root(screen);
+        Node& box = screen.AddChild("Box");
+        content::ui::Root(box);
+        auto& hud = dynamic_cast<UICuttingBoardLevelStage&>(content::BuildCuttingBoardDisplay(box));
+        Node* sweep = box.Find("SweepHint");
+        ASSERT_TRUE(sweep && sweep->Get<CanvasGroup>());
+        Start();
+        hud.SetLevelStage(StageScreenLink::Of(*stage));
+        hud.Show(true, {});
+        Wait(0.5f);
+        EXPECT_EQ(sweep->Get<CanvasGroup>()->Alpha(), 0) << "no sweep hint while cutting";
+        stage->FinishCutState();
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(0.5f);
+        EXPECT_EQ(sweep->Get<CanvasGroup>()->Alpha(), clean == CuttingBoardCleanType::Default ? 1 : 0);
+        // Nor does the display's hide at the stage's end flash a hint that never showed.
+        hud.Hide(false, {});
+        for (int frame = 0; frame < 15 && clean == CuttingBoardCleanType::Auto; ++frame) {
+            Step();
+            EXPECT_EQ(sweep->Get<CanvasGroup>()->Alpha(), 0) << frame;
+        }
+        level->GetNode().Destroy();
+        screen.Destroy();
+        Step();
+    }
+    GameSettings::Instance().cuttingBoardCleanType = CuttingBoardCleanType::Default;
 }
 
 TEST_F(CuttingBoardStageTest, AnEmptyBoardWaitsOnTheStraightPathAndMovesOnAfterTheCurvedOnesDelay) {

@@ -1,10 +1,13 @@
+#include "content/cutting/KitchenTools.h"
 #include "content/popups/SurpriseBoxPopupTemplate.h"
 #include "content/skins/SkinModels.h"
 #include "economy/Economy.h"
 #include "economy/progression/SurpriseBoxManager.h"
 #include "economy/progression/SurpriseBoxPopup.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "foundation/settings/GameSettings.h"
@@ -23,6 +26,8 @@ protected:
         ShellTest::SetUp();
         RegisterEconomy();
         content::RegisterSkinModels();
+        // The knife a prize shows is the kitchen's own.
+        content::RegisterKitchenTools();
         content::RegisterSurpriseBoxPopup();
     }
     SurpriseBoxManager& Box() { return SurpriseBoxManager::Instance(); }
@@ -84,6 +89,40 @@ TEST_F(SurpriseBoxPopupTest, ClaimingBuysEquipsShowsThePrizeAndCloses) {
     EXPECT_EQ(completions, 0);
     ASSERT_TRUE(WaitUntil([&] { return completions == 1; }, 3));
     EXPECT_EQ(Box().CurrentRewardIndex(), 0);
+}
+
+TEST_F(SurpriseBoxPopupTest, ThePrizeShowsWholeOnTheCardWhereTheGiftWas) {
+    // The longest knife and a tableware set, each revealed at its full size.
+    for (const char* item : {"knife_carving", "tableware_royal"}) {
+        SCOPED_TRACE(item);
+        const RewardInfo reward = Reward(item, "cost_free");
+        Box().mainRewardInfos = {reward};
+        SurpriseBoxPopup* popup = Open(reward);
+        ASSERT_NE(popup, nullptr);
+        Wait(1);
+        const Vector3 gift = popup->giftRoot->Position();
+        const auto* card = popup->giftRoot->Parent()->Get<RectTransform>();
+        ASSERT_NE(card, nullptr);
+        Bounds cardBounds = Bounds::FromMinMax(card->WorldCorners()[0], card->WorldCorners()[0]);
+        for (const Vector3& corner : card->WorldCorners()) cardBounds.Encapsulate(corner);
+        popup->ClaimButton_OnClick();
+        Wait(popup->revealSeconds * 0.8f);
+        const auto spot = std::ranges::find_if(popup->rewardSpawnInfos, [&](const auto& info) {
+            return info.itemType == reward.shopItem->CurrentItemType();
+        });
+        ASSERT_NE(spot, popup->rewardSpawnInfos.end());
+        const std::vector<Renderer*> renderers = spot->parent->GetAllInChildren<Renderer>();
+        ASSERT_FALSE(renderers.empty());
+        Bounds prize = renderers.front()->GetBounds();
+        for (const Renderer* renderer : renderers) prize.Encapsulate(renderer->GetBounds());
+        EXPECT_GE(prize.Min().x, cardBounds.Min().x);
+        EXPECT_LE(prize.Max().x, cardBounds.Max().x);
+        EXPECT_GE(prize.Min().y, cardBounds.Min().y);
+        EXPECT_LE(prize.Max().y, cardBounds.Max().y);
+        EXPECT_NEAR(prize.center.x, gift.x, cardBounds.size.x * 0.1f);
+        EXPECT_NEAR(prize.center.y, gift.y, cardBounds.size.y * 0.1f);
+        ASSERT_TRUE(WaitUntil([&] { return PopupManager::Instance()->ActivePopups().empty(); }, 4));
+    }
 }
 
 TEST_F(SurpriseBoxPopupTest, AVideoThatEndsAfterTheBoxWasSkippedStillGrantsAndTheGiftClaimsOnlyOnce) {

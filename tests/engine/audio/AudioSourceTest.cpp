@@ -158,6 +158,35 @@ TEST_F(AudioSourceTest, AOneShotEndsPauseKeepsItsPlaceAndStopOrSwitchingOffRewin
     EXPECT_EQ(AudioSystem::Current().VoiceCount(), 0);
 }
 
+// What covers the whole game holds the sound: playing voices stand still where they are, a sound asked for meanwhile
+// waits, the sources still count as playing, and the release plays each on from its place.
+TEST_F(AudioSourceTest, AHoldSilencesEveryVoiceWhereItIsAndTheReleasePlaysEachOnFromThere) {
+    AudioSource& playing = MakeSource(ToneClip({500}, 1));
+    AudioSource& asked = MakeSource(ToneClip({700}, 1));
+    AudioSource& paused = MakeSource(ToneClip({900}, 1));
+    playing.Play();
+    paused.Play();
+    Hear(0.2f);
+    paused.Pause();
+    AudioSystem::Current().SetHeld(true);
+    Hear(0.05f);
+    const float heldAt = playing.Time();
+    asked.Play();
+    const std::vector<float> held = Hear(0.3f);
+    EXPECT_EQ(Peak(Slice(held, kRate, 0.05f, 0.3f)), 0);
+    EXPECT_TRUE(playing.IsPlaying());
+    EXPECT_TRUE(asked.IsPlaying());
+    EXPECT_NEAR(playing.Time(), heldAt, 0.001f);
+
+    AudioSystem::Current().SetHeld(false);
+    const std::vector<float> released = Hear(0.3f);
+    EXPECT_GT(Rms(Slice(released, kRate, 0.1f, 0.3f)), 0.2f);
+    EXPECT_NEAR(playing.Time(), heldAt + 0.3f, 0.04f);
+    EXPECT_NEAR(asked.Time(), 0.3f, 0.04f) << "the sound asked for under the hold starts at the release";
+    EXPECT_TRUE(paused.IsPaused()) << "what the game had paused stays paused";
+    EXPECT_NEAR(Frequency(Slice(released, kRate, 0.1f, 0.3f), kRate), 600, 120) << "500 and 700 Hz together";
+}
+
 TEST_F(AudioSourceTest, TwoChannelClipsGoStraightToLeftAndRight) {
     std::vector<float> samples;
     for (int i = 0; i < kRate; ++i) {

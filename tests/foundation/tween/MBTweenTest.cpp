@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "foundation/tween/MBTweenAnimation.h"
 #include "foundation/tween/MBTweenAnimationComposite.h"
@@ -372,6 +373,38 @@ TEST_F(MBTweenTest, ValueKindsFindTheirTargetsAndWriteThem) {
     });
     zoom.SetEndStateImmediately();
     EXPECT_EQ(camera.fieldOfView, 60);
+}
+
+TEST_F(MBTweenTest, ATimelineFindsItsBodyOnItsNodeThenBelowThenAbove) {
+    // Each case: where bodies are (self, child, parent), and which one the timeline takes.
+    struct Case {
+        bool onSelf, onChild, onParent;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, true, true, "self"}, Case{false, true, true, "child"},
+                          Case{false, false, true, "parent"}, Case{false, false, false, nullptr}}) {
+        Node& parent = root.AddChild("parent");
+        Node& self = parent.AddChild("self");
+        Node& child = self.AddChild("child");
+        if (c.onParent) parent.Add<Rigidbody>().SetKinematic(true);
+        if (c.onChild) child.Add<Rigidbody>().SetKinematic(true);
+        if (c.onSelf) self.Add<Rigidbody>().SetKinematic(true);
+        MBTweenAnimation& timeline = self.Add<MBTweenAnimation>();
+        Rigidbody* body = timeline.CachedRigidbody();
+        if (!c.expected) {
+            EXPECT_EQ(body, nullptr);
+        } else {
+            ASSERT_NE(body, nullptr) << c.expected;
+            EXPECT_EQ(body->GetNode().Name(), c.expected);
+        }
+        // Looked up once: a body added later is not seen.
+        if (!c.expected) {
+            self.Add<Rigidbody>().SetKinematic(true);
+            EXPECT_EQ(timeline.CachedRigidbody(), nullptr);
+        }
+        parent.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ TEST(CommonUtilityTest, CountsAndTexts) {
     EXPECT_EQ(CU::GetCapacity(0, 10), 0);
     EXPECT_EQ(CU::GetCapacity(7, 1), 7);
     EXPECT_EQ(CU::GetCapacity(7, 0), 0);
+    // Each division counts while the rest stays above 0, so a negative base ends after one (and -1 never hangs).
+    EXPECT_EQ(CU::GetCapacity(7, -1), 1);
+    EXPECT_EQ(CU::GetCapacity(1000, -10), 1);
     using std::chrono::seconds;
     EXPECT_EQ(CU::GetTimeString(seconds(3723), true), "2:03");
     EXPECT_EQ(CU::GetTimeString(seconds(3723), false), "123s");

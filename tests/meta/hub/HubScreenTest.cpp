@@ -41,8 +41,8 @@ protected:
         SetGems(0);
     }
 
-    /// Stores levels by key (the rest at 0) and opens the hub as the restaurant does.
-    HubScene& Open(const std::map<std::string, int>& levels = {}) {
+    /// Stores levels by key (the rest at 0), opens the hub as the restaurant does and waits `seconds`.
+    HubScene& Open(const std::map<std::string, int>& levels = {}, float seconds = 1.5f) {
         std::string record = R"({"contentsData":[)";
         for (const auto& [key, level] : levels)
             record += (record.back() == '[' ? "" : ",") +
@@ -56,7 +56,7 @@ protected:
             ++closes;
             if (owned) owned->Destroy();
         });
-        Wait(1.5f);
+        Wait(seconds);
         return *hub;
     }
     HubScreen* Screen() const {
@@ -236,6 +236,26 @@ TEST_F(HubScreenTest, TheHubClosesOnceAndLateTapsOnTheFadingPopupDoNothing) {
     EXPECT_EQ(Screen(), nullptr);
     UISharedObjects& shared = *gui->GetScreenManager()->UiSharedObjects();
     EXPECT_FLOAT_EQ(shared.CoinsCounter()->GetNode().LocalScale().x, 1);
+}
+
+TEST_F(HubScreenTest, TheCloseButtonClosesTheHubWhileThePopupIsStillSlidingIn) {
+    for (const float seconds : {0.05f, 0.2f}) {
+        SCOPED_TRACE(seconds);
+        closes = 0;
+        HubScene& hub = Open({}, seconds);
+        const Ref<HubScene> held = &hub;
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_TRUE(Screen()->HubUpgradeButtons().empty()) << "still showing";
+        ASSERT_TRUE(Tap("Close"));
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(held);
+        // The hide runs to its end from where the show stopped; no object button appears on the way out.
+        for (int frame = 0; frame < 60 && Screen(); ++frame) {
+            EXPECT_TRUE(Screen()->HubUpgradeButtons().empty());
+            Step();
+        }
+        EXPECT_EQ(Screen(), nullptr);
+    }
 }
 
 TEST_F(HubScreenTest, TheOrderScreensHubButtonShowsFromTheSecondLevelWhenTurnedOn) {

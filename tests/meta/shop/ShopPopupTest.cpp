@@ -40,6 +40,19 @@ bool Hidden(const Ref<UIAnimatedButtonWrapper>& button) {
     return button && button->ShowAnimation() && button->ShowAnimation()->CurrentState() == MTweenState::BeginState;
 }
 
+/// Adds to the knives tab a group that no page can charge: priced only in gems by level.
+void AddGemsOnlyKnives() {
+    for (ShopInfo::ShopItemsTypesGroupInfo& tab : ShopManager::Instance().shopInfo.data) {
+        if (tab.type != ItemType::Knife) continue;
+        tab.costsGroups.push_back(
+            {"shop_group_premium_knives",
+             ButtonsGroupType::Gems,
+             {Assets::Load<CostValue>("cost_gems_knife")},
+             {Assets::Load<ShopItemBase>("knife_golden"), Assets::Load<ShopItemBase>("knife_dragon")}});
+        return;
+    }
+}
+
 std::string Equipped(ItemType type) {
     std::string key;
     StatisticsManager::Instance()->CurrentShopEquippedItems().TryGetEquippedItem(type, key);
@@ -140,6 +153,32 @@ TEST_F(ShopPopupTest, TappingAnOpenItemEquipsItAndUnselectsTheOthersOfItsTabOnly
     EXPECT_EQ(Equipped(ItemType::Knife), Item("knife_santoku")->ContentKey());
 }
 
+TEST_F(ShopPopupTest, TheCoinsTabOpensOnItsFirstPageWithNoLockedPackChosen) {
+    // Nothing of the coins tab is ever owned, so its stand-by item is drawn at random at each opening: whichever it
+    // is, the tab opens on its first page with the first group's buttons, and no pack looks chosen.
+    constexpr int kCoins = static_cast<int>(ItemType::Coins);
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        ShopPopup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        Wait(1);
+        ASSERT_TRUE(Tap("TabCoins"));
+        Wait(1);
+        ShopScreenTab& coins = *TabOf(*popup, kCoins);
+        ASSERT_EQ(coins.PagesCount(), 2);
+        EXPECT_EQ(coins.pageView->CurrentPage(), 0);
+        EXPECT_EQ(coins.groupNameLabel->GetText(), "Coins");
+        for (const ShopScreenTab::ButtonGroupInfo& group : coins.buttonGroupInfos)
+            EXPECT_EQ(group.groupRoot->ActiveSelf(), group.groupType == ButtonsGroupType::Coins);
+        for (const Ref<ShopScreenGroup>& group : coins.Groups())
+            for (const Ref<ShopScreenPage>& page : group->Pages())
+                for (const Ref<ShopScreenCell>& cell : page->Cells())
+                    EXPECT_FALSE(cell->IsSelected()) << cell->ShopItem()->AssetKey();
+        ASSERT_TRUE(Tap("Back"));
+        Wait(1);
+    }
+}
+
 TEST_F(ShopPopupTest, TheSecondCloseTapDoesNothingAndTheLevelIsBuiltAgainOnce) {
     ShopPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
@@ -166,6 +205,7 @@ TEST_F(ShopPopupTest, AnEmptyLayoutStillOpensAndCloses) {
 }
 
 TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
+    AddGemsOnlyKnives();
     ShopPopup* popup = Open();
     Wait(1);
     ShopScreenTab& knives = *TabOf(*popup, kKnife);
@@ -196,6 +236,7 @@ TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
 
 TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPriceShowsNoNumber) {
     SetCoins(120);
+    AddGemsOnlyKnives();
     ShopPopup* popup = Open();
     Wait(1.5f);
     ShopScreenTab& knives = *TabOf(*popup, kKnife);
@@ -208,7 +249,7 @@ TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPrice
     EXPECT_TRUE(Hidden(knives.inactiveRouletteButton));
     EXPECT_TRUE(Shown(knives.activeRouletteButton));
 
-    // The premium knives cost gems: no coins price, a blank label and the unpayable button.
+    // Knives priced only in gems: no coins price, a blank label and the unpayable button.
     knives.pageView->GoToPage(2, true);
     Wait(1);
     std::shared_ptr<CostValue> cost;

@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/spline/Spline.h"
+#include "engine/spline/SplineTubeRenderer.h"
 #include "input/PlayerController.h"
 #include "level/ILevelCamera.h"
 #include "level/Level.h"
@@ -143,6 +144,7 @@ protected:
             return [ingredient](Node& root) {
                 Node& line = root.AddChild("line");
                 auto& spline = line.Add<Spline>();
+                line.Add<SplineTubeRenderer>();
                 line.SetActive(false);
                 root.Add<FoodDecorationWithSauce>([&](FoodDecorationWithSauce& d) {
                     d.ingredientType = ingredient;

@@ -109,6 +109,33 @@ TEST_F(DecorationHudPicturesTest, OnlyTheHintOfTheMomentShows) {
     log.TakeErrors();
 }
 
+/// The tool in the hand rises over the dish to the top of the screen, where the title stands: the title fades once a
+/// tool is taken up, stays away when it is put back, and does not flash again as the stage ends.
+TEST_F(DecorationHudPicturesTest, TheTitleMakesWayForTheToolInTheHand) {
+    HotDishDecorationLevelStage* stage = StartOnScreen();
+    ASSERT_NE(stage, nullptr);
+    Wait(1);
+    auto* display = Node::FindInScene<UIHotDishDecorationLevelStage>();
+    ASSERT_NE(display, nullptr);
+    const Text* title = nullptr;
+    for (const Text* text : display->GetNode().GetAllInChildren<Text>(true))
+        if (text->GetText() == "Decorate") title = text;
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(SeenAlpha(title->GetNode()), 0.9f);
+    stage->TryStartDecoration(stage->Decorations()[0]);
+    Wait(1.2f);
+    EXPECT_LT(SeenAlpha(title->GetNode()), 0.01f);
+    stage->TryStopCurrentDecoration();
+    Wait(1);
+    EXPECT_LT(SeenAlpha(title->GetNode()), 0.01f);
+    display->Hide(false, {});
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_LT(SeenAlpha(title->GetNode()), 0.01f) << frame;
+    }
+    log.TakeErrors();
+}
+
 TEST_F(DecorationHudPicturesTest, TheDisplayOverTheOffer) {
     if (!std::getenv("JULIENNE_SHOTS")) GTEST_SKIP() << "set JULIENNE_SHOTS to a folder to draw the pictures";
     HotDishDecorationLevelStage* stage = StartOnScreen();

@@ -215,10 +215,19 @@ TEST_F(DecorationTest, APremiumVideoStillPlayingLetsTheFlyingToolTakeTheFinger) 
     auto* sauce = Find<FoodDecorationWithSauce>(stage);
     stage.TryStartDecoration(sauce);
     Wait(0.2f);
-    // The premium button while the bottle is in the air: its video plays on past the landing.
+    // The premium button while the bottle is in the air: the game stands still under the video, and the bottle
+    // lands once the player has closed it (early, so earning nothing).
     stage.TryPurchasePremiumDecoration();
     Wait(1);
     ASSERT_TRUE(BraskKit::isShowingAdvertisement());
+    EXPECT_FALSE(stage.IsSkipAvailable.Value()) << "the bottle is still in the air";
+    const std::vector<PressableArea> areas = EventSystem::PressableAreas();
+    ASSERT_EQ(areas.size(), 1u) << "only the card's close button";
+    Input::Press(1, areas[0].point);
+    Step();
+    Input::Release(1, areas[0].point);
+    ASSERT_TRUE(WaitUntil([] { return !BraskKit::isShowingAdvertisement(); }, 1));
+    Wait(1);
     EXPECT_TRUE(stage.IsSkipAvailable.Value());
     EXPECT_EQ(Listeners(), (std::vector<IInteractable*>{&stage, sauce}));
 
@@ -227,6 +236,47 @@ TEST_F(DecorationTest, APremiumVideoStillPlayingLetsTheFlyingToolTakeTheFinger) 
     Wait(0.8f + 0.6f);
     EXPECT_EQ(stage.CurrentState().Value(), LevelBehaviourState::Finished);
     EXPECT_EQ(sauce->CurrentState(), FoodDecorationState::Inactive);
+}
+
+// A second sauce drawn along the first lies over it, a little thicker, instead of meeting it surface to surface and
+// flickering through it in stripes; the lines of one sauce keep one thickness.
+TEST_F(DecorationTest, EachSauceLiesALittleThickerOverTheSaucesBeforeIt) {
+    HotDishDecorationLevelStage& stage = Play();
+    std::vector<FoodDecorationWithSauce*> sauces;
+    for (const auto& decoration : stage.Decorations())
+        if (auto* sauce = dynamic_cast<FoodDecorationWithSauce*>(decoration.Get());
+            sauce && decoration->ValueType() == FoodDecorationValueType::Default)
+            sauces.push_back(sauce);
+    ASSERT_EQ(sauces.size(), 2u);
+    for (FoodDecorationWithSauce* sauce : sauces) {
+        stage.TryStartDecoration(sauce);
+        Wait(1);
+        // Two squeezes over the food: two lines of the same sauce.
+        for (int squeeze = 0; squeeze < 2; ++squeeze) {
+            sauce->Bottle()->PointerDown({});
+            Wait(0.3f);
+            sauce->Bottle()->PointerUp({});
+            Step();
+        }
+        stage.TryStopCurrentDecoration();
+        Wait(1);
+    }
+    // Each decoration keeps its lines under an anchor of its own on the dish's food.
+    const Node& food = *stage.tablewareContainer->ObjectParentTransform();
+    std::vector<std::vector<float>> radii;
+    for (const Node* anchor : food.Children()) {
+        std::vector<float> lines;
+        for (const SplineTubeRenderer* tube : anchor->GetAllInChildren<SplineTubeRenderer>())
+            lines.push_back(tube->radius);
+        if (!lines.empty()) radii.push_back(lines);
+    }
+    ASSERT_EQ(radii.size(), 2u);
+    const float base = SplineTubeRenderer().radius;
+    EXPECT_EQ(radii[0], (std::vector<float>{base, base}));
+    ASSERT_EQ(radii[1].size(), 2u);
+    EXPECT_EQ(radii[1][0], radii[1][1]);
+    EXPECT_GT(radii[1][0], base * 1.05f);
+    EXPECT_LT(radii[1][0], base * 1.1f);
 }
 
 TEST_F(DecorationTest, RecipeStageOfAnotherDishIsRefused) {

@@ -324,6 +324,10 @@ bool Bot::Play(std::ostream& out, std::string& problem) {
         NoteScreens();
         CloseAdvertisement();
     };
+    // The game stands still under an advertisement: the bot's players wait with it instead of playing on behind
+    // the card, and their waits do not run out meanwhile. The last frame of the card still lets the tap go.
+    const std::function<bool()> heldBefore = _driver.holdWhile;
+    _driver.holdWhile = [this] { return AdvertisementCard::IsShowing() || _advertisementTap.has_value(); };
     const bool played = [&] {
         // A hub left open is dealt with first, even when no level is asked for.
         if (IsHubOpen() && !PlayHub(out, problem)) return false;
@@ -333,6 +337,7 @@ bool Bot::Play(std::ostream& out, std::string& problem) {
         return true;
     }();
     _driver.afterFrame = before;
+    _driver.holdWhile = heldBefore;
     return played;
 }
 
@@ -410,8 +415,7 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 Shot(fmt::format("level{}-surprise-box", index + 1));
                 std::string ignored;
                 _driver.Press("Claim", ignored);
-                // The offer's video plays to its end first.
-                WaitFor([] { return AdvertisementCard::IsShowing(); }, 1);
+                // The offer's video plays to its end first (the press's frames wait for it).
                 WaitFor([] { return !AdvertisementCard::IsShowing(); }, 10);
                 for (int i = 1; i <= 12; ++i) {
                     _driver.Wait(0.25f);
