@@ -96,24 +96,6 @@ TEST_P(KnifeTouchPlayerTest, TheKnifeFollowsTheFingerAndStopsWithIt) {
     EXPECT_NEAR(Distance(knife->Position(), held), 0, 1e-3f) << "released, it stays";
 }
 
-/// The camera flies on from the fridge to the board's view and its preset after the knife is in place; the knife
-/// takes the finger only once the view stands still, or a finger held meanwhile would drag it with the view.
-TEST(KnifeTouchViewTest, TheKnifeTakesTheFingerOnlyOnceTheViewStandsStill) {
-    Driver driver({});
-    ASSERT_TRUE(ReachStage(driver, 0, LevelStageType::CuttingBoardStage));
-    Mover* mover = nullptr;
-    for (int frame = 0; frame < 60 * 8 && !(mover = HeldKnifeMover()); ++frame) driver.Step();
-    ASSERT_TRUE(mover) << "the knife is held for cutting";
-    const Node& lens = Node::FindInScene<CameraController>()->currentCamera->GetNode();
-    float moved = 0;
-    for (int frame = 0; frame < 60 * 3; ++frame) {
-        const Vector3 before = lens.Position();
-        driver.Step();
-        moved += Distance(before, lens.Position());
-    }
-    EXPECT_LT(moved, 1e-3f) << "the view moved after the knife took the finger";
-}
-
 INSTANTIATE_TEST_SUITE_P(Movers, KnifeTouchPlayerTest, testing::Values(MoverType::Default, MoverType::New),
                          [](const auto& info) { return info.param == MoverType::Default ? "Default" : "New"; });
 

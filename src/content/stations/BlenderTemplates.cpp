@@ -1,5 +1,6 @@
 #include "content/stations/BlenderTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,14 +61,49 @@ Model JugGlass() {
 /// The funnel's mouth and height above the jug's rim: wide enough for a board swept along its whole width.
 constexpr float kFunnelRadius = 8;
 constexpr float kFunnelHeight = 5;
+/// The funnel's cone narrows to a short spout that reaches into the jug, a little narrower than the jug: food slides
+/// off the cone into the spout and drops straight in, with no step at the jug's rim for a piece to rest on.
+constexpr float kSpoutRadius = kJugRadius - 0.2f;
+/// Where the cone meets the spout, above the rim, and how far the spout reaches below it.
+constexpr float kSpoutTop = 0.7f;
+constexpr float kSpoutDepth = 1.0f;
+constexpr float kFunnelWall = 0.3f;
+
+/// Behind the mouth the cone rises on, as a guard: the board carries the pieces that fell beside it while cutting
+/// hanging off its far edge, and lets them go out there. The guard spans this many degrees either side of +z and
+/// reaches out to this radius, at the cone's own slope.
+constexpr float kGuardHalfAngle = 78.75f;
+constexpr float kGuardRadius = 14.5f;
+
+/// The height of the funnel's inner cone above the rim at a radius beyond the spout.
+float ConeHeight(float radius) {
+    return kSpoutTop + (radius - kSpoutRadius) * (kFunnelHeight - kSpoutTop) / (kFunnelRadius - kSpoutRadius);
+}
+
+// The guard: a clear sheet with a face on either side, from the mouth's rim up and out.
+Model FunnelGuard() {
+    const auto sheet = [](float offset, bool outwards) {
+        return Surface(
+            [offset, outwards](float u, float v) {
+                const float degrees = (outwards ? 1 - u : u) * 2 * kGuardHalfAngle - kGuardHalfAngle;
+                const float radians = degrees * kPi / 180;
+                const float radius = kFunnelRadius - 0.2f + v * (kGuardRadius - kFunnelRadius + 0.2f);
+                return Vector3{(radius + offset) * std::sin(radians), ConeHeight(radius),
+                               (radius + offset) * std::cos(radians)};
+            },
+            24, 2);
+    };
+    return (sheet(0, false) + sheet(kFunnelWall, true)).Paint(Color::Hex(0xDDEFF6));
+}
 
 // A clear funnel that sits in the jug's mouth while food comes in.
 Model Funnel() {
-    const float bottom = kJugRadius + 0.1f;
-    return Lathe(Fillet({{bottom + 0.3f, -0.6f},
-                         {kFunnelRadius + 0.3f, kFunnelHeight},
+    return Lathe(Fillet({{kSpoutRadius + kFunnelWall, -kSpoutDepth},
+                         {kSpoutRadius + kFunnelWall, kSpoutTop - 0.1f},
+                         {kFunnelRadius + kFunnelWall, kFunnelHeight},
                          {kFunnelRadius, kFunnelHeight},
-                         {bottom, -0.6f}},
+                         {kSpoutRadius, kSpoutTop},
+                         {kSpoutRadius, -kSpoutDepth}},
                         0.1f),
                  40)
         .Paint(Color::Hex(0xDDEFF6));
@@ -143,18 +179,21 @@ TriggerHandler& AddTrigger(Node& parent, const char* name, Vector3 position, Vec
     return trigger;
 }
 
-/// A ring of walls around a column, with a floor, and a lid when `lidHeight` is positive: kinematic pieces of a
-/// concave container that hold loose food however it moves.
-void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight) {
+/// A ring of walls around a column, with a floor `floorDepth` thick that the walls reach through, and a lid when
+/// `lidHeight` is positive: kinematic pieces of a concave container that hold loose food however it moves.
+void AddHollow(Node& parent, float radius, float floorY, float height, float lidHeight, float floorDepth = 1.2f) {
     Node& hull = parent.AddChild("Hull");
-    AddBox(hull, "Floor", {0, floorY - 0.6f, 0}, {2 * radius + 2, 1.2f, 2 * radius + 2});
+    AddBox(hull, "Floor", {0, floorY - floorDepth / 2, 0}, {2 * radius + 2, floorDepth, 2 * radius + 2});
     constexpr int kSides = 16;
     for (int i = 0; i < kSides; ++i) {
         const float angle = 360.0f * i / kSides;
         const float radians = angle * kPi / 180;
         const float r = radius + 0.5f;
-        AddBox(hull, "Wall", {r * std::sin(radians), floorY + height / 2, r * std::cos(radians)},
-               {2 * r * std::tan(kPi / kSides) + 0.5f, height + 1, 1.0f}, {0, angle, 0});
+        // Down through the floor: a piece pressed into it is held inside the column and comes back up into it,
+        // instead of squeezing out sideways under the walls.
+        const float bottom = floorY - std::max(floorDepth, 0.5f), top = floorY + height + 0.5f;
+        AddBox(hull, "Wall", {r * std::sin(radians), (bottom + top) / 2, r * std::cos(radians)},
+               {2 * r * std::tan(kPi / kSides) + 0.5f, top - bottom, 1.0f}, {0, angle, 0});
     }
     if (lidHeight > 0) AddBox(hull, "Lid", {0, floorY + lidHeight + 0.5f, 0}, {2 * radius + 3, 1, 2 * radius + 3});
 }
@@ -263,15 +302,20 @@ Blender& AddJug(Node& parent, Vector3 position) {
         AddLiquid(shake, kJugRadius, kFloor, kJugHeight, kJugFull, Color(1, 1, 1, 0.15f), kJugRadius + 0.5f);
     liquid.defaultTransparency = 0.6f;
     AddProp(shake, "Glass", Cached([] { return JugGlass(); }), Material::Create("glass", Color(1, 1, 1, 0.5f)));
-    AddHollow(body, kJugRadius, kFloor, kJugHeight, 0);
+    // A jug filled to its rim presses its lowest pieces into the floor: a floor that reaches down through the foot
+    // into the motor base pushes a pressed piece back up instead of letting it through into the base.
+    AddHollow(body, kJugRadius, kFloor, kJugHeight, 0, kFloor + 4);
     // The lid holds back what is left in the jug while it pours.
     Node& lidCollider = body.AddChild("LidCollider", {0, kFloor + kJugHeight + 1.9f, 0});
     AddBox(lidCollider, "Box", {}, {2 * kJugRadius + 3, 1, 2 * kJugRadius + 3});
     tilt.Add<Rigidbody>([](Rigidbody& b) { b.SetKinematic(true); });
 
-    // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it.
+    // The liquid's zone is a slab just under its surface: a piece joins the mix when the rising liquid reaches it. It
+    // reaches well below the surface, so that in an empty jug it holds a piece that a hard fall has pressed deep into
+    // the floor, which the first press then blends; a piece lying on the floor stays clear of it until the liquid
+    // rises.
     Node& surface = *liquid.rotateTransform;
-    TriggerHandler& zone = AddTrigger(surface, "Zone", {0, -0.45f, 0}, {2 * kJugRadius, 0.5f, 2 * kJugRadius}, true);
+    TriggerHandler& zone = AddTrigger(surface, "Zone", {0, -1.3f, 0}, {2 * kJugRadius, 2.2f, 2 * kJugRadius}, true);
     liquid.liquidTriggerHandler = &zone;
     TriggerHandler& own =
         AddTrigger(body, "Inside", {0, kFloor + kJugHeight / 2, 0}, {2 * kJugRadius, kJugHeight, 2 * kJugRadius}, true);
@@ -298,17 +342,47 @@ Blender& AddJug(Node& parent, Vector3 position) {
     // jug waits to blend, as the board hands over while its last pieces are still falling.
     Node& funnel = body.AddChild("Funnel", {0, kFloor + kJugHeight, 0});
     AddProp(funnel, "Model", Cached([] { return Funnel(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
+    AddProp(funnel, "Guard", Cached([] { return FunnelGuard(); }), Material::Create("glass", Color(1, 1, 1, 0.35f)));
     {
+        // The cone's walls lie with their inner faces on the line from the spout's top to the mouth; each is
+        // lengthened upwards only, as a wall reaching below the spout's top would stand out into the opening.
         constexpr int kSides = 16;
-        const float bottom = kJugRadius + 0.1f;
-        const float middle = (bottom + kFunnelRadius) / 2 + 0.3f;
-        const float slope = std::atan2(kFunnelRadius - bottom, kFunnelHeight) * 180 / kPi;
-        const float length = std::hypot(kFunnelRadius - bottom, kFunnelHeight) + 0.8f;
+        const float rise = kFunnelHeight - kSpoutTop, spread = kFunnelRadius - kSpoutRadius;
+        const float line = std::hypot(spread, rise);
+        const float slope = std::atan2(spread, rise) * 180 / kPi;
+        constexpr float kOverlap = 0.6f;
+        // Far thicker than the glass, outwards: a large slice that lands hard sinks a unit into a wall before it is
+        // stopped, and through a thin one.
+        constexpr float kThick = 3.0f;
+        // The middle of the inner line, moved half the wall's thickness outwards along its normal and half the
+        // overlap upwards along it.
+        const float middleR =
+            (kSpoutRadius + kFunnelRadius) / 2 + kThick / 2 * rise / line + kOverlap / 2 * spread / line;
+        const float middleY = (kSpoutTop + kFunnelHeight) / 2 - kThick / 2 * spread / line + kOverlap / 2 * rise / line;
+        const float spoutR = kSpoutRadius + kFunnelWall;
         for (int i = 0; i < kSides; ++i) {
             const float angle = 360.0f * i / kSides;
             const float radians = angle * kPi / 180;
-            AddBox(funnel, "Wall", {middle * std::sin(radians), kFunnelHeight / 2 - 0.3f, middle * std::cos(radians)},
-                   {2 * kFunnelRadius * std::tan(kPi / kSides) + 0.6f, length, 0.6f}, {slope, angle, 0});
+            const Vector3 out{std::sin(radians), 0, std::cos(radians)};
+            AddBox(funnel, "Wall", {middleR * out.x, middleY, middleR * out.z},
+                   {2 * (kFunnelRadius + kThick) * std::tan(kPi / kSides) + 0.6f, line + kOverlap, kThick},
+                   {slope, angle, 0});
+            AddBox(funnel, "Spout", {spoutR * out.x, (kSpoutTop - kSpoutDepth) / 2, spoutR * out.z},
+                   {2 * spoutR * std::tan(kPi / kSides) + 0.3f, kSpoutTop + kSpoutDepth, 2 * kFunnelWall},
+                   {0, angle, 0});
+        }
+        // The guard's walls, one a side within its span, continue the cone's from the mouth outwards.
+        const float guardSpread = kGuardRadius - kFunnelRadius;
+        const float guardRise = ConeHeight(kGuardRadius) - kFunnelHeight;
+        const float guardLine = std::hypot(guardSpread, guardRise);
+        const float guardR = (kFunnelRadius + kGuardRadius) / 2 + kThick / 2 * guardRise / guardLine;
+        const float guardY = (kFunnelHeight + ConeHeight(kGuardRadius)) / 2 - kThick / 2 * guardSpread / guardLine;
+        for (int i = -kSides / 2; i < kSides / 2; ++i) {
+            const float angle = 360.0f * i / kSides;
+            if (std::abs(angle) > kGuardHalfAngle - 180.0f / kSides) continue;
+            const float radians = angle * kPi / 180;
+            AddBox(funnel, "Guard", {guardR * std::sin(radians), guardY, guardR * std::cos(radians)},
+                   {2 * (kGuardRadius + kThick) * std::tan(kPi / kSides) + 0.6f, guardLine, kThick}, {slope, angle, 0});
         }
     }
 

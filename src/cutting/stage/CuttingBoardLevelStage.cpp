@@ -12,10 +12,8 @@
 #include "cutting/knife/Knife.h"
 #include "economy/items/ShopItems.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/settings/GameSettings.h"
@@ -55,9 +53,6 @@ constexpr float kEdgeBand = 0.5f;
 constexpr float kRestingEdgeBand = 0.3f;
 /// Below this speed a piece lies still, units a second.
 constexpr float kRestingSpeed = 0.3f;
-
-/// The longest wait for the camera to settle before the knife takes the finger, seconds.
-constexpr float kMostViewWait = 3.0f;
 
 void Block(const Object& sender) {
     if (const auto& disable = LevelServices::Current().inputDisable) disable(sender);
@@ -209,10 +204,10 @@ void CuttingBoardLevelStage::StartCutState(Callback onFinish) {
     }
 
     Block(*this);
+    // The camera flies on from the fridge to the board's view and then to its preset for a while after the knife is
+    // in place; the knife takes the finger, and the stage is playable, once the view stands still.
     auto arrive = [this, onFinish] {
-        // The camera flies on from the fridge to the board's view and then to its preset for a while after the knife
-        // is in place; the knife takes the finger once the view stands still.
-        WhenViewSettles([this] {
+        WhenViewSettles([this, onFinish] {
             Unblock(*this);
             Knife* current = CurrentKnife();
             if (current && _currentStageState.Value() == State::Cut) {
@@ -224,8 +219,8 @@ void CuttingBoardLevelStage::StartCutState(Callback onFinish) {
                     controller->AddListeners(movers);
                 }
             }
+            onFinish();
         });
-        onFinish();
     };
     _timers.Add(Timer::After(this, knifeMoveDelay, [this, arrive] {
         Knife* current = CurrentKnife();
@@ -241,41 +236,6 @@ void CuttingBoardLevelStage::StartCutState(Callback onFinish) {
         if (auto* camera = current ? dynamic_cast<CameraController*>(current->CameraController()) : nullptr)
             camera->SetPreset(LevelStageType::CuttingBoardStage, false);
     });
-}
-
-void CuttingBoardLevelStage::WhenViewSettles(Callback open) {
-    Level* level = CachedLevel();
-    auto* controller = level ? dynamic_cast<CameraController*>(level->CameraController()) : nullptr;
-    Camera* camera = controller ? controller->CurrentCamera() : nullptr;
-    if (!camera) {
-        open();
-        return;
-    }
-    struct Watch {
-        Ref<Camera> camera;
-        Vector3 position;
-        Quaternion rotation;
-        float waited = 0;
-        Subscription timer;
-    };
-    auto watch = std::make_shared<Watch>();
-    watch->camera = Ref<Camera>(camera);
-    watch->position = camera->GetNode().Position();
-    watch->rotation = camera->GetNode().Rotation();
-    watch->timer = Timer::EveryFrame(this, [this, watch, open] {
-        Camera* current = watch->camera.Get();
-        watch->waited += Time::Delta();
-        const bool still = current && current->GetNode().Position() == watch->position &&
-                           current->GetNode().Rotation() == watch->rotation;
-        if (current && !still && watch->waited < kMostViewWait) {
-            watch->position = current->GetNode().Position();
-            watch->rotation = current->GetNode().Rotation();
-            return;
-        }
-        watch->timer.Dispose();
-        open();
-    });
-    _timers.Add(watch->timer);
 }
 
 void CuttingBoardLevelStage::OnCutObjects(const CuttableList& pieces) {

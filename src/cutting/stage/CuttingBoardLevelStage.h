@@ -103,9 +103,6 @@ private:
     /// Whether every piece handed over lies off the board's top.
     bool AllPiecesOffBoard() const;
     Knife* CurrentKnife() const;
-    /// Calls `open` once the level's camera has stood still for a frame, or after `kMostViewWait` seconds: a tool
-    /// that follows the finger through a moving view would run off with it.
-    void WhenViewSettles(Callback open);
 
     std::map<int, UniqueIngredientInfo> _uniqueIngredientsInfoMap;
     std::shared_ptr<CuttingBoardRecipeStage> _cachedCuttingBoardRecipeStage;

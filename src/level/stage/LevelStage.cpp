@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "level/ILevelCamera.h"
 #include "level/Level.h"
@@ -220,6 +222,42 @@ void LevelStage::SetInitialCameraTransform() {
     if (camera && defaultCameraTransform) {
         camera->SetPose(defaultCameraTransform->Position(), defaultCameraTransform->Rotation());
     }
+}
+
+void LevelStage::WhenViewSettles(Callback open) {
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        open();
+        return;
+    }
+    struct Watch {
+        Ref<Camera> camera;
+        Vector3 position;
+        Quaternion rotation;
+        float waited = 0;
+        int stillFrames = 0;
+        Subscription timer;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->camera = Ref<Camera>(camera);
+    watch->position = camera->GetNode().Position();
+    watch->rotation = camera->GetNode().Rotation();
+    watch->timer = Timer::EveryFrame(this, [watch, open] {
+        Camera* current = watch->camera.Get();
+        watch->waited += Time::Delta();
+        const bool still = current && current->GetNode().Position() == watch->position &&
+                           current->GetNode().Rotation() == watch->rotation;
+        watch->stillFrames = still ? watch->stillFrames + 1 : 0;
+        // A move begun in the same frame as the wait shows only a frame later.
+        if (current && watch->stillFrames < kStillFrames && watch->waited < kMostViewWait) {
+            watch->position = current->GetNode().Position();
+            watch->rotation = current->GetNode().Rotation();
+            return;
+        }
+        watch->timer.Dispose();
+        open();
+    });
+    _viewWatches.Add(watch->timer);
 }
 
 }  // namespace julienne

@@ -98,6 +98,12 @@ protected:
     virtual void ClearStateInternal(Callback onFinish) = 0;
 
     void SetRating(std::shared_ptr<LevelStageRating> rating) { _rating = std::move(rating); }
+    /// Calls `open` once the main camera has stood still for `kStillFrames` frames, or after `kMostViewWait` seconds;
+    /// never once the stage is destroyed. A tool that follows the finger through a view still flying in would run off
+    /// with it.
+    void WhenViewSettles(Callback open);
+    static constexpr int kStillFrames = 3;
+    static constexpr float kMostViewWait = 3.0f;
     void SetStageProgress(float progress) { _stageProgress.Set(progress); }
     PlayerController* CachedPlayerController() const { return _cachedPlayerController; }
     const std::shared_ptr<IRecipeStage>& BaseRecipeStage() const { return _cachedBaseRecipeStage; }
@@ -135,6 +141,7 @@ private:
     bool _isBlockingInput = false;
     /// Holds the spot of a carrier that stays level, under the stage.
     Ref<Node> _handOverSpot;
+    Subscriptions _viewWatches;
 };
 
 }  // namespace julienne

@@ -97,15 +97,20 @@ void DoughLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFini
     TranslateCamera(prevStage == nullptr, {});
     const Ref<DoughLevelStage> self = this;
     doughBag->MoveBagToDoughSpace([self, onFinish] {
-        if (!self || !self->doughBag || !self->doughContainer) return onFinish();
-        // The food is in: what helped it in (a funnel) goes before the dough comes.
-        self->doughContainer->SetState(TablewareContainerState::Free);
-        self->doughContainer->StartInteract();
-        self->doughBag->StartInteract();
-        if (PlayerController* player = self->CachedPlayerController()) {
-            player->AddListeners(std::vector<IInteractable*>{self->doughBag.Get()});
-        }
-        onFinish();
+        if (!self) return onFinish();
+        // Playable once the camera has come to rest over the pan: a bag that followed the finger through a view
+        // still flying in would run off with it.
+        self->WhenViewSettles([self, onFinish] {
+            if (!self || !self->doughBag || !self->doughContainer) return onFinish();
+            // The food is in: what helped it in (a funnel) goes before the dough comes.
+            self->doughContainer->SetState(TablewareContainerState::Free);
+            self->doughContainer->StartInteract();
+            self->doughBag->StartInteract();
+            if (PlayerController* player = self->CachedPlayerController()) {
+                player->AddListeners(std::vector<IInteractable*>{self->doughBag.Get()});
+            }
+            onFinish();
+        });
     });
     _empty = doughBag->OnBecomeEmpty().Add(this, [this] {
         Level* level = CachedLevel();

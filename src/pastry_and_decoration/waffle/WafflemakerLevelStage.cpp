@@ -90,13 +90,17 @@ void WafflemakerLevelStage::StartDoughPhase(bool immediately) {
         if (!self || !InPlay(*self) || !self->doughBag) return;
         self->_state.Set(WafflemakerLevelStageState::DoughBag);
         self->doughBag->MoveBagToDoughSpace([self] {
-            if (!self || !InPlay(*self) || !self->doughBag || !self->wafflemaker) return;
-            if (self->_state.Value() != WafflemakerLevelStageState::DoughBag) return;
-            self->wafflemaker->StartInteract();
-            self->doughBag->StartInteract();
-            if (PlayerController* player = self->CachedPlayerController()) {
-                player->AddListeners(std::vector<IInteractable*>{self->doughBag.Get()});
-            }
+            if (!self) return;
+            // The bag takes the finger once the camera has come to rest over the waffle maker.
+            self->WhenViewSettles([self] {
+                if (!self || !InPlay(*self) || !self->doughBag || !self->wafflemaker) return;
+                if (self->_state.Value() != WafflemakerLevelStageState::DoughBag) return;
+                self->wafflemaker->StartInteract();
+                self->doughBag->StartInteract();
+                if (PlayerController* player = self->CachedPlayerController()) {
+                    player->AddListeners(std::vector<IInteractable*>{self->doughBag.Get()});
+                }
+            });
         });
     });
     _phase.Add(doughBag->OnBecomeEmpty().Add(this, [this] {

@@ -169,6 +169,10 @@ void Blender::StartBlend() {
     if (blendEffect) blendEffect->Play();
     if (julienne::LiquidController* liquid = liquidController.Get()) {
         _listeners.Add(liquid->onIngredientEntered.Add(this, [this](Cuttable* piece) { OnIngredientEntered(piece); }));
+        // A piece that reached the liquid's zone before the blades started (pressed into the floor, where the zone
+        // waits below an empty jug) never enters it again; it is blended with the rest.
+        const CuttableList listed = liquid->Cuttables();
+        for (const Ref<Cuttable>& piece : listed) OnIngredientEntered(piece.Get());
     }
     const Vector3 centre = blendTransform ? blendTransform->Position() : GetNode().Position();
     _swirl = Timer::EveryFrame(this, [this, centre] {

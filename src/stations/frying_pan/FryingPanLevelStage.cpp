@@ -210,10 +210,13 @@ void FryingPanLevelStage::StartStateInternal(ILevelStage* prevStage, Callback on
         Sizzle(true);
         onFinish();
     };
+    // Playable once the camera has come to rest over the pan: a pan that followed the finger through a view still
+    // flying in would run off with it.
+    auto settled = [this, inPlace] { WhenViewSettles(inPlace); };
     if (finalPanTransform) {
-        pan.TranslateTo(*finalPanTransform, TransformType::Default, translateSettingsToFinalPanTransform, inPlace);
+        pan.TranslateTo(*finalPanTransform, TransformType::Default, translateSettingsToFinalPanTransform, settled);
     } else {
-        inPlace();
+        settled();
     }
     TranslateCamera(prevStage == nullptr, {});
 }

@@ -45,6 +45,65 @@ TEST_F(BlenderStageTest, APerfectBlendMixesThePiecesAndPoursThemIntoTheGlass) {
     EXPECT_EQ(interstitials, std::vector<std::string>{"ad_interstitial_blender_stage_completed"});
 }
 
+TEST_F(BlenderStageTest, APieceTheLiquidHeldBeforeTheBladesStartIsBlendedWithTheRest) {
+    Level& built = Build(RecipeStage());
+    built.StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return blender->CurrentState().Value() == LevelBehaviourState::Started; }, 3));
+    // Pressed into the floor, where the zone of an empty jug waits: it is listed before the first press and never
+    // enters again as the liquid rises.
+    const Ref<Rigidbody> pressed = pieces.front();
+    ASSERT_TRUE(pressed);
+    JugLiquid().IngredientEntered(*pressed->GetNode().Get<Collider>());
+    BlendTo(5.9f);
+    Wait(1);
+    EXPECT_FALSE(pressed) << "the piece was left whole in the jug";
+    for (const Ref<Rigidbody>& body : pieces) EXPECT_FALSE(body) << "a piece the liquid reached stayed whole";
+}
+
+TEST_F(BlenderStageTest, FoodDroppedAnywhereOverTheFunnelEndsInTheJug) {
+    Build(RecipeStage(), "TestGlassStage", 0);
+    Blender& jug = Jug();
+    jug.SetState(TablewareContainerState::Loading);
+    const Node& column = *JugLiquid().cylinderTransform;
+    // Over the cone near its mouth and at its throat, where the rim of the jug meets it, and over the guard behind
+    // the mouth, where the board lets go what hangs off its far edge; on top of each other, as a board fills a jug.
+    struct Drop {
+        float radius, degrees;
+    };
+    const Drop drops[] = {{4.2f, 0},    {4.2f, 90},  {4.2f, 180}, {4.2f, 270}, {6.5f, 45},  {6.5f, 135},
+                          {6.5f, 225},  {6.5f, 315}, {7.6f, 200}, {7.6f, 160}, {9.5f, 0},   {11.5f, 20},
+                          {11.5f, -40}, {10.5f, 60}, {5.5f, 10},  {5.5f, 100}, {5.5f, 190}, {5.5f, 280},
+                          {3.9f, 30},   {3.9f, 210}, {8.5f, -10}, {12.5f, 0},  {6.0f, 250}, {6.0f, 70}};
+    static const IngredientType kinds[] = {IngredientType::Kiwi, IngredientType::Pear, IngredientType::Banana,
+                                           IngredientType::Orange};
+    int index = 0;
+    for (const Drop drop : drops) {
+        const float radians = drop.degrees * 3.14159265f / 180;
+        const Vector3 at = column.TransformPoint(
+            {drop.radius * std::sin(radians), content::kJugHeight + 11, drop.radius * std::cos(radians)});
+        Cuttable* piece = Instantiate<Cuttable>(content::IngredientTemplate(kinds[index % 4]), at,
+                                                Quaternion::Euler({35.0f * index, 50.0f * index, 0}));
+        ++index;
+        ASSERT_NE(piece, nullptr);
+        const Bounds bounds = piece->GetNode().Get<Renderer>()->GetBounds();
+        const float largest = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+        if (largest > 0) piece->GetNode().SetLocalScale(piece->GetNode().LocalScale() * (2.4f / largest));
+        piece->SetIsPhysical(true);
+        pieces.emplace_back(piece->Get<Rigidbody>());
+        Wait(0.15f);
+    }
+    WaitUntil(
+        [&] { return std::ranges::all_of(pieces, [](const Ref<Rigidbody>& b) { return !b || b->IsSleeping(); }); }, 8);
+    for (const Ref<Rigidbody>& body : pieces) {
+        ASSERT_TRUE(body);
+        const Vector3 local = column.InverseTransformPoint(body->GetNode().Position());
+        SCOPED_TRACE(testing::Message() << "at local " << local.x << ", " << local.y << ", " << local.z);
+        EXPECT_LT(std::hypot(local.x, local.z), content::kJugRadius) << "outside the jug";
+        EXPECT_GT(local.y, -0.3f) << "through the floor";
+        EXPECT_LT(local.y, content::kJugHeight) << "held above the rim";
+    }
+}
+
 TEST_F(BlenderStageTest, TheFinalFillIsScoredByItsBand) {
     struct Case {
         float fill;
