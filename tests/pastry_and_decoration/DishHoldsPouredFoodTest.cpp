@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "level/tableware/TablewareContainer.h"
 #include "support/EngineTest.h"
 
 namespace julienne {
@@ -90,6 +91,51 @@ TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheW
             EXPECT_GT(lowest, floorTop - 0.35f) << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
             EXPECT_LT(std::hypot(at.x, at.z), inside)
                 << "out under the wall at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        root->Destroy();
+        for (Rigidbody* piece : pieces) piece->GetNode().Destroy();
+        Step();
+    }
+}
+
+// While food comes in, the bowl's funnel and the plate's loading fence catch what lands by the rim or goes towards it:
+// a piece that lands on the funnel just outside the bowl's walls slides in over them, and one that a pan's pour sends
+// outwards over the plate's low rim stays on the plate.
+TEST_P(DishHoldsPouredFoodTest, FoodThatComesInByTheRimEndsInside) {
+    Node& counter = Node::Create("Counter").SetLocalPosition({0, -2, 0});
+    counter.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({200, 4, 200}); });
+    struct Rim {
+        const char* piece;
+        float scale;
+        float radius;
+        /// Where the pieces start, from the middle and over the counter, and how fast they go outwards.
+        float from, height, outwards;
+    };
+    for (const Rim rim : {Rim{"BowlClassic", 1.8f, 3.4f, 4.2f, 9, 0}, Rim{"PlateClassic", 1, 4.9f, 3.6f, 3.5f, 6}}) {
+        SCOPED_TRACE(rim.piece);
+        Node* root = Instantiate(Template::Named(rim.piece), {0, 0.45f, 0}, {});
+        ASSERT_NE(root, nullptr);
+        root->SetLocalScale(Vector3::One() * rim.scale);
+        root->Get<TablewareContainer>()->SetState(TablewareContainerState::Loading);
+        const float inside = rim.radius * rim.scale;
+        Lcg random{GetParam()};
+        std::vector<Rigidbody*> pieces;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = 0.785f * static_cast<float>(i) + random.Range(-0.2f, 0.2f);
+            const Vector3 out{std::cos(angle), 0, std::sin(angle)};
+            Node& node = Node::Create("Slice");
+            node.SetPosition(out * (rim.from * rim.scale) + Vector3{0, rim.height, 0});
+            node.SetRotation(Quaternion::Euler(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
+            node.Add<BoxCollider>([&](BoxCollider& box) {
+                box.SetSize({random.Range(1, 1.6f), random.Range(0.5f, 0.9f), random.Range(1, 1.6f)});
+            });
+            pieces.push_back(&node.Add<Rigidbody>([&](Rigidbody& body) { body.SetMass(random.Range(0.1f, 0.7f)); }));
+            pieces.back()->SetVelocity(out * rim.outwards);
+        }
+        Wait(4);
+        for (const Rigidbody* piece : pieces) {
+            const Vector3 at = piece->GetNode().Position();
+            EXPECT_LT(std::hypot(at.x, at.z), inside) << "outside at " << at.x << ", " << at.y << ", " << at.z;
         }
         root->Destroy();
         for (Rigidbody* piece : pieces) piece->GetNode().Destroy();

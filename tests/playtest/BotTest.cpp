@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "playtest/Driver.h"
 #include "playtest/bot/Bot.h"
@@ -47,6 +48,26 @@ TEST(BotCommandTest, ReadsItsSettingsAndRefusesWhatItCannotRead) {
         EXPECT_FALSE(Bot::Parse(Words(line), options, problem)) << line;
         EXPECT_THAT(problem, HasSubstr("bot")) << line;
     }
+}
+
+TEST(DriverStatsTest, NamesTheSlowestFramesAndWhereTheyWere) {
+    Driver driver({});
+    std::ostringstream out;
+    std::string problem;
+    ASSERT_TRUE(driver.Execute("until screen=CustomerScreen 10", out, problem)) << problem;
+    driver.Wait(1);
+    const nlohmann::json stats = driver.Stats();
+    const nlohmann::json& slowest = stats["slowestCpuSteps"];
+    ASSERT_EQ(slowest.size(), 8u);
+    EXPECT_EQ(slowest[0]["cpuMs"].get<float>(), stats["stepCpuMsMax"].get<float>());
+    for (std::size_t i = 1; i < slowest.size(); ++i) {
+        EXPECT_GE(slowest[i - 1]["cpuMs"].get<float>(), slowest[i]["cpuMs"].get<float>()) << i;
+        EXPECT_GE(slowest[i]["clock"].get<double>(), 0) << i;
+    }
+    // The launch is the slow part of this run; the order screen is where it ends.
+    const double end = driver.State()["time"].get<double>();
+    for (const nlohmann::json& step : slowest) EXPECT_LE(step["at"].get<double>(), end);
+    EXPECT_TRUE(stats["trianglesMaxPlace"].is_null()) << "nothing was drawn";
 }
 
 TEST(BotCommandTest, TheDriverRefusesABadBotLineWithoutPlaying) {

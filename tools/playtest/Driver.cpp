@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/canvas/pointer/EventSystem.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,28 @@ float ResidentMegabytes() {
     return static_cast<float>(resident) * kPageMegabytes;
 }
 
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Where in the game a frame was: enough to find it again in a run. `clock` is the monotonic clock at its start,
+/// which `perf record -k CLOCK_MONOTONIC` stamps its samples with.
+nlohmann::json FramePlace(double at, double clock) {
+    Level* level = CurrentLevel();
+    LevelStage* stage = level ? level->CurrentLevelStage().Value() : nullptr;
+    StatisticsManager* profile = StatisticsManager::InstanceIfExist();
+    return {{"at", at},
+            {"clock", clock},
+            {"levelNumber", profile ? nlohmann::json(profile->CurrentLevelNumber().Value()) : nlohmann::json(nullptr)},
+            {"stage", stage ? nlohmann::json(EnumName(stage->StageType())) : nlohmann::json(nullptr)},
+            {"screen", ScreenName()}};
+}
+
+/// How many of the slowest frames `stats` names.
+constexpr std::size_t kSlowestKept = 8;
+
 }  // namespace
 
 struct Driver::Statistics {
@@ -84,7 +107,17 @@ struct Driver::Statistics {
     std::vector<float> stepMilliseconds;
     /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
     std::vector<float> stepCpuMilliseconds;
-    /// Game time at the start of each frame, seconds: where to look for what made a frame slow. Floats, as the other
+    /// Game time at the start of the slowest frame, seconds: where to look for what made it slow.
+    double slowestStepAt = 0;
+    float slowestStep = -1;
+    int drawCallsMax = 0;
+    int trianglesMax = 0;
+    /// The slowest frames in processor time, slowest first, each with its place (`FramePlace`) as it was after
+    /// the frame.
+    std::vector<std::pair<float, nlohmann::json>> slowestCpuSteps;
+    /// The place of the drawn frame with the most triangles, and the picture's path.
+    nlohmann::json trianglesMaxPlace;
+    /// Game time at the start of each frame, seconds, for the figures of a stretch of frames. Floats, as the other
     /// lists, to keep the driver's own memory small over long runs.
     std::vector<float> stepAt;
     /// Every drawn picture: the frames played before it, its draw calls and its triangles.
@@ -122,12 +155,26 @@ void Driver::Step(int frames) {
     int held = 0;
     for (int i = 0; i < frames && !_hasEnded; ++i) {
         const double at = Time::Now();
+        const double clock = MonotonicSeconds();
         const double cpuStart = ThreadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         _engine->Step(kFrame);
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
-        _statistics->stepCpuMilliseconds.push_back(static_cast<float>(ThreadCpuMilliseconds() - cpuStart));
+        const auto cpuMilliseconds = static_cast<float>(ThreadCpuMilliseconds() - cpuStart);
+        _statistics->stepCpuMilliseconds.push_back(cpuMilliseconds);
         _statistics->stepAt.push_back(static_cast<float>(at));
+        // Only a frame that joins the slowest few pays for looking up where it was.
+        auto& slowest = _statistics->slowestCpuSteps;
+        if (slowest.size() < kSlowestKept || cpuMilliseconds > slowest.back().first) {
+            if (slowest.size() == kSlowestKept) slowest.pop_back();
+            const auto place = std::find_if(slowest.begin(), slowest.end(),
+                                            [&](const auto& kept) { return kept.first < cpuMilliseconds; });
+            slowest.insert(place, {cpuMilliseconds, FramePlace(at, clock)});
+        }
+        if (milliseconds > _statistics->slowestStep) {
+            _statistics->slowestStep = milliseconds;
+            _statistics->slowestStepAt = at;
+        }
         _statistics->stepMilliseconds.push_back(milliseconds);
         ++_statistics->frames;
         if (afterFrame) afterFrame();
@@ -197,6 +244,31 @@ bool Driver::Press(const std::string& name, std::string& problem) {
 nlohmann::json Driver::State() const { return StateReport(); }
 
 nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
+    if (fromFrame > 0) return StatsSince(fromFrame);
+    const std::vector<float>& steps = _statistics->stepMilliseconds;
+    const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
+    nlohmann::json slowestCpuSteps = nlohmann::json::array();
+    for (const auto& [milliseconds, place] : _statistics->slowestCpuSteps) {
+        nlohmann::json step = place;
+        step["cpuMs"] = milliseconds;
+        slowestCpuSteps.push_back(std::move(step));
+    }
+    return {{"frames", _statistics->frames},
+            {"stepMsP50", Percentile(steps, 0.5f)},
+            {"stepMsP99", Percentile(steps, 0.99f)},
+            {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
+            {"stepMsMaxAt", _statistics->slowestStepAt},
+            {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
+            {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
+            {"drawCallsMax", _statistics->drawCallsMax},
+            {"trianglesMax", _statistics->trianglesMax},
+            {"trianglesMaxPlace", _statistics->trianglesMaxPlace},
+            {"slowestCpuSteps", slowestCpuSteps},
+            {"rssMb", ResidentMegabytes()},
+            {"errors", Log::ErrorCount()}};
+}
+
+nlohmann::json Driver::StatsSince(std::int64_t fromFrame) const {
     const auto first = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(fromFrame, 0, _statistics->frames));
     const std::vector<float> steps(_statistics->stepMilliseconds.begin() + first, _statistics->stepMilliseconds.end());
     const std::vector<float> cpuSteps(_statistics->stepCpuMilliseconds.begin() + first,
@@ -229,8 +301,15 @@ bool Driver::Shot(const std::string& path) {
     RenderSystem* renderer = OffscreenRenderer();
     if (!renderer) return false;
     const Vector2 size = _platform->ScreenSize();
+    const double clock = MonotonicSeconds();
     const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
+    _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
     _statistics->drawn.push_back({_statistics->frames, frame.drawCalls, frame.triangles});
+    if (frame.triangles > _statistics->trianglesMax) {
+        _statistics->trianglesMax = frame.triangles;
+        _statistics->trianglesMaxPlace = FramePlace(Time::Now(), clock);
+        _statistics->trianglesMaxPlace["shot"] = path;
+    }
     return renderer->ReadPixels().SavePng(path);
 }
 

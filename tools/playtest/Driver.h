@@ -58,7 +58,8 @@ public:
     void Wait(float seconds);
 
     nlohmann::json State() const;
-    /// Over the frames played from the `fromFrame`th on (the pictures drawn after it for the drawing figures).
+    /// Over the whole run; or, with `fromFrame`, over the frames played from that one on (the pictures drawn after it
+    /// for the drawing figures), without the places of the slowest frames.
     nlohmann::json Stats(std::int64_t fromFrame = 0) const;
     /// Frames played so far.
     std::int64_t Frames() const;
@@ -88,6 +89,7 @@ private:
     struct Statistics;
 
     Vector2 ToScreen(Vector2 fraction) const;
+    nlohmann::json StatsSince(std::int64_t fromFrame) const;
     bool Until(const std::string& condition, float seconds, std::string& problem);
     void Monkey(int events);
 

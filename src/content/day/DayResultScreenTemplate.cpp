@@ -4,6 +4,7 @@
 #include "content/ui/Ui.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Template.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/day/DayResultPanel.h"
 #include "meta/day/DayResultScreen.h"
@@ -25,9 +26,9 @@ void BuildDayResultScreen(Node& root) {
     ui::Root(root);
     auto& screen = root.Add<DayResultScreen>();
     screen.announcerShowDelay = 0.1f;
-    screen.dayResultPanelShowDelay = 0.5f;
-    screen.earnedCashPanelShowDelay = 1.4f;
-    screen.collectXButtonShowDelay = 1.9f;
+    screen.dayResultPanelShowDelay = 0.3f;
+    screen.earnedCashPanelShowDelay = 0.8f;
+    screen.collectXButtonShowDelay = 1.2f;
 
     // The announcer: "Day N complete!"
     const auto announcer = ui::Box(root, "Announcer", {900, 300}).At(Align::kTop, 0, -330);
@@ -35,8 +36,16 @@ void BuildDayResultScreen(Node& root) {
     // Close together, so that they read as one "Day 1".
     ui::Title(announcer, "Day", 64, 200).At(-45, -100);
     screen.dayNumberLabel = &*ui::Title(announcer, "1", 72, 160).At(70, -100);
-    screen.announcerShowAnimation =
-        &Timeline(announcer).On(announcer).Scale(0.4f, 0.4f, 1, Ease::OutBack).Fade(0.2f, 0, 1).Get();
+    // A glow where the gems and the choice will be, so that the lower half is not bare while the faces come.
+    const auto glow = ui::Picture(root, "ui/rays", {980, 980}).Named("Glow").Tinted(Color::Hex(0xFFE08A)).At(0, -120);
+    screen.announcerShowAnimation = &Timeline(announcer)
+                                         .On(announcer)
+                                         .Scale(0.4f, 0.4f, 1, Ease::OutBack)
+                                         .Fade(0.2f, 0, 1)
+                                         .On(glow)
+                                         .Scale(0.5f, 0.3f, 1, Ease::OutBack)
+                                         .Fade(0.3f, 0, 1)
+                                         .Get();
 
     // The day's customers, one face per order.
     const auto faces = ui::Panel(root, {900, 240}).Named("Reactions").At(0, 330);
@@ -45,8 +54,8 @@ void BuildDayResultScreen(Node& root) {
     const auto row = ui::Row(faces, "Icons", 24).At(0, -30);
     panel.iconsRoot = &row.GetNode();
     panel.iconTemplate = Template::Named(kReactionIconTemplate);
-    panel.iconsShowStartDelay = 0.2f;
-    panel.delayBetweenIconsShow = 0.25f;
+    panel.iconsShowStartDelay = 0.15f;
+    panel.delayBetweenIconsShow = 0.2f;
     panel.showAnimation = &Timeline(faces).On(faces).Scale(0.35f, 0.6f, 1, Ease::OutBack).Fade(0.2f, 0, 1).Get();
     screen.dayResultPanel = &panel;
 
@@ -61,6 +70,7 @@ void BuildDayResultScreen(Node& root) {
     // The main choice, the multiplied gems by a video, and below it the plain gems.
     const auto collect =
         ui::TextButton(root, "CollectX", "0", ui::Style::Violet, {600, 180}, "icons/video").At(0, -260);
+    ui::GreyWithoutVideo(collect, BraskKitApp::AD_REWARDED_COLLECT_X_DAY_RESULT);
     screen.collectXButton = &Wrap(collect, GameFeedbacks::ButtonType::Positive);
     screen.collectXButtonLabels.push_back(ui::CaptionOf(collect.GetNode()));
     ui::Icon(collect, "icons/gem", 76).At(190, 0);

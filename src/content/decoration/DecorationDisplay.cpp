@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
+#include "pastry_and_decoration/decoration/BaseDecoration.h"
 #include "pastry_and_decoration/decoration/FoodDecorationReturnButton.h"
 #include "pastry_and_decoration/decoration/UIDecorationLevelStages.h"
 #include "ui/game/GameScreen.h"
@@ -67,9 +68,10 @@ UILevelStage& BuildDisplay(Node& box, const char* title) {
 
     const auto skipHolder = ui::Box(box, "SkipHolder", {520, 170}).At(Align::kBottom, 0, 200);
     display.nextStageButton = &Wrapped(skipHolder, ui::TextButton(skipHolder, "Done", "Done", ui::Style::Green));
-    const auto premiumHolder = ui::Box(box, "PremiumHolder", {520, 170}).At(Align::kBottom, 0, 400);
-    display.premiumDecorationButton = &Wrapped(
-        premiumHolder, ui::TextButton(premiumHolder, "Unlock", "Unlock", ui::Style::Violet, {520, 170}, "icons/video"));
+    const auto premiumHolder = ui::Box(box, "PremiumHolder", {520, 160}).At(Align::kBottom, 0, 380);
+    const auto unlock = ui::TextButton(premiumHolder, "Unlock", "Unlock", ui::Style::Violet, {520, 160}, "icons/video");
+    ui::GreyWithoutVideo(unlock, BaseDecoration::kPremiumRewardedPlace);
+    display.premiumDecorationButton = &Wrapped(premiumHolder, unlock);
 
     const auto defaults = ui::Row(box, "DefaultReturns", 40).At(Align::kBottomLeft, 150, 230);
     const auto premium = ui::Row(box, "PremiumReturns", 40).At(Align::kBottomLeft, 150, 420);

@@ -405,8 +405,10 @@ void BuildSauce(Node& root, const DecorationDesign& design) {
     auto& spline = line.Add<julienne::Spline>();
     line.Add<SplineTubeRenderer>([&](SplineTubeRenderer& tube) {
         tube.radius = 0.45f;
-        // Eight sides look as round as twelve at this width, and a busy decoration lays down many strands.
+        // Eight sides look as round as twelve at this width, and a busy decoration lays down many strands. A drop
+        // adds a segment about two widths long, over which three rings follow the gentle bends of a finger's line.
         tube.sides = 8;
+        tube.ringsPerSegment = 3;
         tube.color = Color::Hex(design.color);
     });
     line.SetActive(false);
@@ -554,8 +556,11 @@ void BuildDecorationPlate(Node& root) {
     root.SetLocalScale(0.75f);
     Node& body = root.AddChild("Body");
     AddProp(body, "Dish", Cached([] {
+                // Shallow from front to back and set back behind the tools, so that the empty front of the dish
+                // keeps clear of the buttons below it.
                 return Lathe(Fillet({{0, 0}, {14, 0}, {16, 1.4f}, {15.3f, 1.6f}, {13, 0.7f}, {0, 0.7f}}, 0.3f), 40)
-                    .Scale(1, 1, 0.6f)
+                    .Scale(1, 1, 0.45f)
+                    .Move(0, 0, 2)
                     .Paint(Color::Hex(0xFFF4E0));
             }),
             Lit());

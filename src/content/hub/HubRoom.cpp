@@ -200,9 +200,13 @@ ParticleSystem& AddPuff(Node& parent, float radius) {
     });
 }
 
+/// Over the floor, of a button that floats above its object: clear of the tallest object's top.
+constexpr float kButtonAboveHeight = 24;
+
 /// An upgradable object at a place of the room, in its level-0 look; `build` fills the three levels' groups.
 HubContent& AddObject(Node& room, const std::string& key, int openLevel, std::shared_ptr<CostValue> cost,
-                      Vector3 position, float turn, float spotRadius, const std::function<void(Levels&)>& build) {
+                      Vector3 position, float turn, float spotRadius, const std::function<void(Levels&)>& build,
+                      bool buttonAbove = false) {
     Node& node = room.AddChild(key, position, {0, turn, 0});
     Levels levels;
     levels.spot = &Prop(node, "Spot", BuildSpot(spotRadius));
@@ -212,8 +216,10 @@ HubContent& AddObject(Node& room, const std::string& key, int openLevel, std::sh
     content.itemKey = key;
     content.openLevel = openLevel;
     content.costValue = std::move(cost);
-    // The button floats just in front of the object, so that it never hides what it builds.
-    content.uiTransform = &node.AddChild("ButtonAnchor", {0, 0, -spotRadius - 3});
+    // The button floats just in front of the object, so that it never hides what it builds; by the back wall, where in
+    // front is on the objects of the next row, it floats over the object's top instead.
+    content.uiTransform = &node.AddChild(
+        "ButtonAnchor", buttonAbove ? Vector3{0, kButtonAboveHeight, 0} : Vector3{0, 0, -spotRadius - 4});
 
     ParticleSystem& puff = AddPuff(node, spotRadius * 0.6f);
     Feedback feedback;
@@ -670,9 +676,9 @@ void BuildHubScene(Node& root) {
         &AddObject(root, "plant", 0, small, {-23, 0, 72}, 0, 7, BuildPlant),
         &AddObject(root, "table", 0, small, {-10, 0, 30}, 0, 10, BuildTable),
         &AddObject(root, "pet", 0, small, {16, 0, 27}, -20, 8, BuildPetCorner),
-        &AddObject(root, "stove", 1, large, {-14, 0, 106}, 0, 11, BuildStove),
+        &AddObject(root, "stove", 1, large, {-14, 0, 106}, 0, 11, BuildStove, true),
         &AddObject(root, "sofa", 2, large, {14, 0, 68}, -10, 12, BuildSofa),
-        &AddObject(root, "tank", 3, large, {23, 0, 108}, 0, 11, BuildTank),
+        &AddObject(root, "tank", 3, large, {23, 0, 108}, 0, 11, BuildTank, true),
     };
     hub.cameraTransform = &root.AddChild("Camera", {0, 140, -100});
     hub.cameraTransform->LookAt(root.TransformPoint({0, 4, 78}));

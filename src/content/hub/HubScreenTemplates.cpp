@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/hub/HubButtonPanel.h"
@@ -23,7 +24,7 @@ namespace {
 
 using ButtonType = HubUpgradeButton::ButtonType;
 
-constexpr Vector2 kVariantSize{250, 120};
+constexpr Vector2 kVariantSize{290, 140};
 
 /// What squashes when a button is pressed; things on a button go on it.
 Node& Face(const ui::Widget<Button>& button) { return button->face ? *button->face : button.GetNode(); }
@@ -42,12 +43,12 @@ UIAnimatedButtonWrapper& Wrap(const ui::Widget<Button>& button, GameFeedbacks::B
 ui::Widget<Button> Variant(Node& root, const std::string& name, const std::string& title, ui::Style style,
                            const std::string& icon, const std::string& text) {
     const auto button = ui::TextButton(root, name, text, style, kVariantSize, icon).At(0, -25);
-    ui::Title(Face(button), title, 42, 280).At(0, 88);
+    ui::Title(Face(button), title, 44, 300).At(0, 100);
     return button;
 }
 
 void BuildUpgradeButton(Node& root) {
-    ui::Root(root, {280, 220});
+    ui::Root(root, {310, 250});
     auto& button = root.Add<HubUpgradeButton>();
     const auto add = [&](ButtonType type, const ui::Widget<Button>& variant, GameFeedbacks::ButtonType feel) {
         button.typedButtons.push_back({type, &Wrap(variant, feel)});
@@ -59,8 +60,10 @@ void BuildUpgradeButton(Node& root) {
                              GameFeedbacks::ButtonType::Positive);
     const auto poor = add(ButtonType::NoMoney, Variant(root, "NoMoney", "Need gems", ui::Style::Grey, "icons/gem", "5"),
                           GameFeedbacks::ButtonType::Negative);
-    add(ButtonType::Rewarded, Variant(root, "Rewarded", "Free!", ui::Style::Violet, "icons/video", "Watch"),
-        GameFeedbacks::ButtonType::Positive);
+    const auto video =
+        add(ButtonType::Rewarded, Variant(root, "Rewarded", "Free!", ui::Style::Violet, "icons/video", "Watch"),
+            GameFeedbacks::ButtonType::Positive);
+    ui::GreyWithoutVideo(video, BraskKitApp::AD_REWARDED_HUB_UPGRADE);
     // The day index from which it can be built: it opens once that many days are done.
     const auto locked = add(ButtonType::Lock, Variant(root, "Lock", "After day", ui::Style::Cream, "icons/lock", "1"),
                             GameFeedbacks::ButtonType::Negative);
@@ -111,10 +114,11 @@ void BuildHubPopup(Node& root) {
     const auto close = ui::IconButton(top, "Close", "icons/close", ui::Style::Red, 140).At(Align::kTopLeft, 110, -110);
     screen.closeButton = &Wrap(close, GameFeedbacks::ButtonType::Negative);
 
-    const auto bottom = ui::Box(root, "Bottom", {1080, 300}).At(Align::kBottom, 0, 190);
+    const auto bottom = ui::Box(root, "Bottom", {1080, 300}).At(Align::kBottom, 0, 140);
     const auto gems = ui::TextButton(bottom, "GetGems", "+10", ui::Style::Violet, {520, 170}, "icons/video").At(0, 0);
     if (Text* caption = ui::CaptionOf(gems.GetNode())) screen.gemsAdLabels.emplace_back(caption);
     ui::Icon(Face(gems), "icons/gem", 90).At(Align::kRight, -70, 0);
+    ui::GreyWithoutVideo(gems, BraskKitApp::AD_REWARDED_HUB_UPGRADE);
     screen.getGemsADButton = &Wrap(gems, GameFeedbacks::ButtonType::Positive);
     screen.getGemsADButton->Show(true);
 

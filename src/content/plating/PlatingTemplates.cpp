@@ -35,13 +35,33 @@ struct PieceShape {
     /// The bowl takes a heap tipped from the board high above, which lands at some 30 units a second and drives the
     /// first pieces into its floor. Plates take food from a pan held just above them.
     bool takesHeaps = false;
+    /// How far over the rim an unseen ring stands while food comes in, or 0 for none. A pan pours onto a plate from
+    /// just above it, and what it pours bounces and rolls: over a plate's low rim it went onto the counter.
+    float loadingFence = 0;
 };
 
 PieceShape ShapeOf(const std::string& piece) {
     if (piece == "Bowl") return {0.5f, 3.4f, 2.6f, true};
     if (piece == "PiePlate") return {0.25f, 4.4f, 1.25f};
     if (piece == "WafflePlate") return {0.3f, 4.3f, 0.5f};
-    return {0.2f, 4.9f, 0.7f};
+    // Below the lowest the pan's rim comes as it turns over above the plate.
+    return {0.2f, 4.9f, 0.7f, false, 2.3f};
+}
+
+/// A ring of sixteen upright walls round the piece's middle, from `bottom` to `top`, in units.
+void AddWalls(Node& parent, const char* name, const PieceShape& shape, float bottom, float top) {
+    const float height = top - bottom;
+    constexpr int kSides = 16;
+    const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
+    for (int i = 0; i < kSides; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kSides;
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        Node& wall = parent.AddChild(name,
+                                     {(shape.radius + 0.15f) * std::cos(radians), bottom + height / 2,
+                                      (shape.radius + 0.15f) * std::sin(radians)},
+                                     {0, -degrees, 0});
+        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({0.3f, height, side}); });
+    }
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
@@ -53,19 +73,7 @@ void AddRing(Node& parent, const PieceShape& shape) {
     // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. Under a
     // heap they reach down through the floor: a piece driven into the floor near its edge must meet a wall there, which
     // pushes it back in, and not the wall's underside, which pushes it down and out under the wall.
-    const float bottom = shape.takesHeaps ? shape.floorY - 2 : shape.floorY;
-    const float height = shape.rimY + 0.8f - bottom;
-    constexpr int kSides = 16;
-    const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
-    for (int i = 0; i < kSides; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / kSides;
-        const float radians = degrees * std::numbers::pi_v<float> / 180;
-        Node& wall = parent.AddChild("Wall",
-                                     {(shape.radius + 0.15f) * std::cos(radians), bottom + height / 2,
-                                      (shape.radius + 0.15f) * std::sin(radians)},
-                                     {0, -degrees, 0});
-        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({0.3f, height, side}); });
-    }
+    AddWalls(parent, "Wall", shape, shape.takesHeaps ? shape.floorY - 2 : shape.floorY, shape.rimY + 0.8f);
 }
 
 /// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
@@ -118,13 +126,18 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     Node& receive =
         root.AddChild("UnloadContainerTransform", {-0.4f * shape.radius - 2.5f, shape.rimY + 7, 0}, {0, 0, -140});
     // A bowl also has a funnel for the board, whose near edge then dips just inside the funnel's far side.
+    // It rests on the walls' tops and its lower edge reaches in over them: standing outside them, it left a groove
+    // between its slope and the walls' outer faces, where pieces came to rest out of the bowl.
     Node* funnel = piece == "Bowl"
-                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius + 0.2f, kFunnelRadius, kFunnelHeight)
+                       ? &AddFunnel(*model, "plating/bowlFunnel", shape.radius - 0.3f, kFunnelRadius, kFunnelHeight)
                        : nullptr;
-    if (funnel) funnel->SetLocalPosition({0, shape.rimY, 0});
-    if (funnel) root.AddChild("BoardUnloadTransform", {0, shape.rimY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
-    // A pan stops upright a little before the middle and turns itself over its front rim.
-    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -4});
+    const float funnelY = shape.rimY + 0.9f;
+    if (funnel) funnel->SetLocalPosition({0, funnelY, 0});
+    if (funnel) root.AddChild("BoardUnloadTransform", {0, funnelY + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
+    // A pan stops upright a little before the middle and turns itself over its front rim, about its own middle: its
+    // food leaves within some 2 units either side of that, and goes on forwards. Stopped 4 units before, the last of
+    // it fell in front of the plate.
+    root.AddChild("PanUnloadTransform", {0, shape.rimY + 6, -2});
 
     // A short shake down and back that frees pieces stuck on the turned-over piece.
     auto& tilt = model->Add<MTweenRotation>([&](MTweenRotation& tween) {
@@ -174,6 +187,15 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         }
     });
     if (funnel) funnel->SetActive(false);
+    if (shape.loadingFence > 0) {
+        Node& fence = model->AddChild("LoadingFence");
+        AddWalls(fence, "Wall", shape, shape.floorY, shape.rimY + shape.loadingFence);
+        fence.SetActive(false);
+        Plate& plate = *root.Get<Plate>();
+        plate.tablewareContainerStateInfo.emplace_back();
+        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+        plate.tablewareContainerStateInfo.back().activateObjects = {&fence};
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/scene/Template.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/result/CoinsRewardPanel.h"
 #include "meta/result/DefaultResultScreen.h"
@@ -179,9 +180,9 @@ void BuildSkinProgress(Node& parent, DefaultResultScreen& screen) {
         &Timeline(reward).On(reward).Scale(0.4f, 1, 1.2f, Ease::OutQuad).Fade(0.4f, 1, 0).Get();
     skin.hideRewardAnimation =
         &Timeline(reward).On(reward).Move(0.35f, {0, 0, 0}, {0, -300, 0}, Ease::InBack).Fade(0.35f, 1, 0).Get();
-    skin.getItButton =
-        &Wrap(ui::TextButton(box, "GetIt", "Get it", ui::Style::Violet, {460, 160}, "icons/video").At(0, -330),
-              GameFeedbacks::ButtonType::Positive);
+    const auto getIt = ui::TextButton(box, "GetIt", "Get it", ui::Style::Violet, {460, 160}, "icons/video").At(0, -330);
+    ui::GreyWithoutVideo(getIt, BraskKitApp::AD_REWARDED_COLLECT_PROGRESS_REWARD);
+    skin.getItButton = &Wrap(getIt, GameFeedbacks::ButtonType::Positive);
     skin.additionalGetItButton = &*ui::ArtButton(reward, "Prize", "", {560, 420}).At(0, 40);
     skin.noThanksButton = &Wrap(ui::TextButton(box, "NoThanks", "No, thanks", ui::Style::Cream, {360, 130}).At(0, -480),
                                 GameFeedbacks::ButtonType::Negative);
@@ -251,10 +252,11 @@ void BuildResultScreen(Node& root) {
         &Wrap(ui::TextButton(defaultButtons, "Continue", "Continue").At(Align::kBottom, 0, 300),
               GameFeedbacks::ButtonType::Positive));
     const auto newButtons = ui::Layer(root, "ButtonsNew");
-    screen.collectXButton =
-        &Wrap(ui::TextButton(newPanel.GetNode(), "CollectX", "Collect x3", ui::Style::Violet, {520, 160}, "icons/video")
-                  .At(0, -610),
-              GameFeedbacks::ButtonType::Positive);
+    const auto collectX =
+        ui::TextButton(newPanel.GetNode(), "CollectX", "Collect x3", ui::Style::Violet, {520, 160}, "icons/video")
+            .At(0, -610);
+    ui::GreyWithoutVideo(collectX, BraskKitApp::AD_REWARDED_COLLECT_X_LEVEL_RESULT);
+    screen.collectXButton = &Wrap(collectX, GameFeedbacks::ButtonType::Positive);
     // The lesser choice takes the level's own coins; its caption is their number.
     const auto plainTake = ui::TextButton(newButtons, "NoThanksCoins", "0", ui::Style::Cream, {340, 130}, "icons/coin")
                                .At(Align::kBottom, 0, 300);

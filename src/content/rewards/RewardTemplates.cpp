@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/FileSystem.h"
+#include "foundation/app/BraskKitApp.h"
 #include "foundation/tween/MBTimeline.h"
 #include "foundation/tween/Timeline.h"
 #include "meta/rewards/RewardArt.h"
@@ -84,9 +85,10 @@ void BuildPrizeCard(Node& root) {
     ui::Icon(cover, "icons/question", 70).At(100, 150);
 
     card.defaultButton = &*ui::ArtButton(body, "Card", "", {300, 420}).At(0, 0);
-    card.rewardedButton =
-        &Wrap(ui::TextButton(body, "OpenVideo", "Open", ui::Style::Violet, {280, 140}, "icons/video").At(0, -215),
-              GameFeedbacks::ButtonType::Positive);
+    const auto open =
+        ui::TextButton(body, "OpenVideo", "Open", ui::Style::Violet, {280, 140}, "icons/video").At(0, -215);
+    ui::GreyWithoutVideo(open, BraskKitApp::AD_REWARDED_COLLECT_CUSTOMER_REWARD);
+    card.rewardedButton = &Wrap(open, GameFeedbacks::ButtonType::Positive);
 
     card.openDelay = 0.5f;
     card.openAnimation = &MBTimeline(body)
@@ -184,9 +186,10 @@ void BuildOfferCard(Node& root) {
     const auto poor = ui::TextButton(body, "CannotBuy", "0", ui::Style::Grey, {260, 140}, "icons/coin").At(0, -50);
     card.closeDefaultButton = &Wrap(poor, GameFeedbacks::ButtonType::Negative);
     card.coinsLabel = ui::CaptionOf(poor.GetNode());
-    card.rewardedButton =
-        &Wrap(ui::TextButton(body, "TakeVideo", "Free", ui::Style::Violet, {260, 140}, "icons/video").At(0, -50),
-              GameFeedbacks::ButtonType::Positive);
+    const auto take =
+        ui::TextButton(body, "TakeVideo", "Free", ui::Style::Violet, {260, 140}, "icons/video").At(0, -50);
+    ui::GreyWithoutVideo(take, BraskKitApp::AD_REWARDED_COLLECT_CUSTOMER_REWARD_INGREDIENT);
+    card.rewardedButton = &Wrap(take, GameFeedbacks::ButtonType::Positive);
 
     card.showAnimation = &Timeline(root).On(body).Scale(0.35f, 0.5f, 1, Ease::OutBack).Fade(0.2f, 0, 1).Get();
     card.hideAnimation = &Timeline(root).On(body).Scale(0.25f, 1, 0.6f, Ease::InBack).Fade(0.25f, 1, 0).Get();
@@ -230,6 +233,7 @@ void BuildRewardIngredientsScreen(Node& root) {
                            .At(Align::kBottom, 0, 430);
     ui::Icon(coins, "icons/coin", 76).At(170, 0);
     ui::Title(coins, "Free coins", 44, 400).At(0, 120);
+    ui::GreyWithoutVideo(coins, BraskKitApp::AD_REWARDED_COLLECT_CUSTOMER_REWARD_INGREDIENT_COINS);
     screen.adsButton = &Wrap(coins, GameFeedbacks::ButtonType::Positive);
     screen.rewardButtonLabels.push_back(ui::CaptionOf(coins.GetNode()));
     screen.coinsCollectEffectTransform = &coins.GetNode();

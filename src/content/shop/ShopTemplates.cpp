@@ -198,6 +198,7 @@ void BuildTab(Node& root) {
     tab.activeRouletteButton = &Wrap(active, GameFeedbacks::ButtonType::Positive);
     tab.inactiveRouletteButton = &Wrap(inactive, GameFeedbacks::ButtonType::Negative);
     tab.rouletteCostLabels = {ui::CaptionOf(active.GetNode()), ui::CaptionOf(inactive.GetNode())};
+    tab.noPriceText = "Not for coins";
 
     // The buttons of each kind of price, beside the roulette.
     const auto coinsAndVideo = ui::Box(bar, "CoinsAndCoinsForAds", {1000, 200});

@@ -533,8 +533,8 @@ void BuildBlenderStage(Node& root) {
 
 UILevelStage& BuildBlenderDisplay(Node& box) {
     auto& display = box.Add<UIBlenderLevelStage>();
-    // Narrow enough to keep clear of the next button at the top right.
-    const auto title = ui::Title(box, "Hold to blend!", 96, 640).At(Align::kTop, 0, -360);
+    // On a ribbon, as every station's title.
+    const auto title = ui::Ribbon(box, "Hold to blend!", 700).At(Align::kTop, 0, -240);
     display.showTitle = &Timeline(box).On(title).Fade(0.2f, 0, 1).Scale(0.3f, 0.6f, 1, Ease::OutBack).Get();
     display.hideTitle = &Timeline(box).On(title).Fade(0.2f, 1, 0).Get();
     const auto hint = ui::Box(box, "TapToPlay", {600, 400}).At(Align::kBottom, 0, 520);

@@ -345,8 +345,8 @@ void BuildUmbrella(Node& root, const UmbrellaDesign& design) {
 template <class Display>
 Display& TitleAndHand(Node& box, const char* title, const char* hint, Vector2 handAt) {
     auto& display = box.Add<Display>();
-    // Narrow enough to keep clear of the next button at the top right; a longer title shrinks.
-    const auto heading = ui::Title(box, title, 96, 640).At(Align::kTop, 0, -340);
+    // On a ribbon, as every station's title; a longer title shrinks on it.
+    const auto heading = ui::Ribbon(box, title, 700).At(Align::kTop, 0, -240);
     heading.Group().SetAlpha(0);
     // The box itself starts hidden with the others.
     auto& show =

@@ -10,6 +10,7 @@
 #include "content/modelling/KitchenProps.h"
 #include "content/modelling/Props.h"
 #include "content/shell/Shell.h"
+#include "content/tableware/Funnel.h"
 #include "content/ui/Ui.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/math/Random.h"
@@ -50,6 +51,9 @@ constexpr float kFloorDepth = 5;
 /// The walls that stay while pouring: a little above the rim, so that food sliding up the flare stays in.
 constexpr float kRimWallHeight = kRimHeight + 0.5f;
 constexpr float kGuardThickness = 3;
+/// The loading funnel's mouth radius and the height of its top over the pan's floor.
+constexpr float kFunnelMouth = 10;
+constexpr float kFunnelTop = 9.2f;
 
 // The pan: a dark non-stick bowl with a flared rim, a riveted steel collar and a black handle towards -z.
 Model PanBody() {
@@ -258,7 +262,13 @@ Pan& AddPan(Node& parent, Vector3 position) {
     // lid over it keep tossed food in; they go when the pan pours, since tipped over they would reach down into the
     // receiver and sweep through its food as the pan leaves.
     Node& hull = tilt.AddChild("Hull");
-    AddWall(hull, "Floor", {0, -0.6f, 0}, {2 * kPanRadius + 2, 1.2f, 2 * kPanRadius + 2});
+    // Thinner than the underfloor, so that it reaches little towards the receiver as the pan turns over, but as thick
+    // as a piece may have sunk into the underfloor before the pour; and only there while the pan pours: laid over the
+    // underfloor, a piece pressed past its middle was pushed down by it against the underfloor's push up, and sank
+    // slowly through both and the worktop below.
+    Node& pourFloor = hull.AddChild("PourFloor");
+    AddWall(pourFloor, "Floor", {0, -1.2f, 0}, {2 * kPanRadius + 2, 2.4f, 2 * kPanRadius + 2});
+    pourFloor.SetActive(false);
     Node& guard = hull.AddChild("Guard");
     constexpr int kSides = 20;
     for (int i = 0; i < kSides; ++i) {
@@ -270,13 +280,20 @@ Pan& AddPan(Node& parent, Vector3 position) {
         AddWall(hull, "Wall", out + Vector3{0, kRimWallHeight / 2 - 0.3f, 0}, {width, kRimWallHeight, 1.1f}, angle);
         // Thick outwards, so that a piece tossed against it at speed cannot pass within a step.
         const float guardOut = kPanRadius + kGuardThickness / 2;
-        const Vector3 guardAt{guardOut * std::sin(radians), kWallHeight / 2 - 0.3f, guardOut * std::cos(radians)};
+        // Down to the underfloor's bottom: a piece driven into the underfloor by the guard meets its inner face, which
+        // pushes it back in, and not its underside, which pushed it down against the underfloor's push up.
+        const float guardTop = kWallHeight - 0.3f, guardHeight = guardTop + kFloorDepth;
+        const Vector3 guardAt{guardOut * std::sin(radians), guardTop - guardHeight / 2, guardOut * std::cos(radians)};
         const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
-        AddWall(guard, "Wall", guardAt, {guardWidth, kWallHeight, kGuardThickness}, angle);
+        AddWall(guard, "Wall", guardAt, {guardWidth, guardHeight, kGuardThickness}, angle);
     }
     // Deep under the floor's top while frying: a piece pressed into a full pan is pushed back up, never out through
     // the underside. It goes with the guard, since it would reach down into the receiver as the pan pours.
     AddWall(guard, "Underfloor", {0, -kFloorDepth / 2, 0}, {2 * kPanRadius + 2, kFloorDepth, 2 * kPanRadius + 2});
+    // Until frying starts, a clear funnel on the guard gathers what the cutting board lets go along its edge, which is
+    // wider than the pan: its ends' food fell beside the pan onto the worktop.
+    Node& funnel = AddFunnel(hull, "pan/funnel", kPanRadius, kFunnelMouth, kFunnelTop - (kWallHeight - 0.3f));
+    funnel.SetLocalPosition({0, kWallHeight - 0.3f, 0});
     // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
     constexpr float kLidThickness = 4;
     Node& lid = guard.AddChild("Lid", {0, kWallHeight - 0.3f + kLidThickness / 2, 0});
@@ -293,7 +310,7 @@ Pan& AddPan(Node& parent, Vector3 position) {
     // Pouring turns the pan about its middle, so its middle is what goes over the receiver.
     Node& unload = root.AddChild("Unload", {0, kRimHeight, 0});
     // The cutting board's near edge dips here, just past the middle, as the board tips towards the player.
-    Node& spot = root.AddChild("LoadSpot", {0, kRimHeight + 4.5f, 2.5f}, {-40, 0, 0});
+    Node& spot = root.AddChild("LoadSpot", {0, kFunnelTop + 1.5f, 2.5f}, {-40, 0, 0});
     Node& level = root.AddChild("Level");
     TriggerHandler& detect = AddTrigger(root, "Detect", {0, 2.2f, 0}, {2 * kPanRadius, 4.4f, 2 * kPanRadius}, false);
     TriggerHandler& inner = AddTrigger(tilt, "Inner", {0, 1.5f, 0}, {2 * kPanRadius, 3, 2 * kPanRadius}, true);
@@ -333,9 +350,14 @@ Pan& AddPan(Node& parent, Vector3 position) {
         p.objectParentTransform = &food;
         p.unloadContainerTransform = &spot;
         p.detectObjectsTriggerHandler = &detect;
+        // Slowly: turned over in 1.2 s, the far side's food left the rim at some 15 units a second and went over
+        // the plate.
+        p.unloadDuration = 2;
         p.removeOffset = {0, 0, -40};
         p.removeTranslateSettings = TranslateSettings{0.8f, 0, Curve::EaseIn()};
-        p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard}}, PanStateInfo{PanState::Grill, {&guard, &lid}}};
+        p.panStatesInfos = {PanStateInfo{PanState::Default, {&guard, &funnel}},
+                            PanStateInfo{PanState::Grill, {&guard, &lid}},
+                            PanStateInfo{PanState::Unloading, {&pourFloor}}};
         p.unloadParticleSystem = Template::Named(kPanUnloadParticles);
     });
     root.Add<PanControllerStrategy1>();

@@ -7,6 +7,7 @@
 #include "engine/canvas/PageView.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "foundation/kit/UIAdsChecker.h"
 
 namespace julienne::content::ui {
 namespace {
@@ -236,6 +237,17 @@ Widget<Button> IconButton(Node& parent, std::string name, const std::string& ico
     const auto button = ArtButton(parent, std::move(name), "ui/round" + LookOf(style).suffix, {size, size});
     Icon(*button->face, icon, size * 0.62f).At(0, size * 0.055f);
     return button;
+}
+
+void GreyWithoutVideo(const Widget<Button>& button, std::string place) {
+    Node& face = button->face ? *button->face : button.GetNode();
+    // Over the button's own colour and under its icon and caption.
+    const auto cover = Picture(face, "ui/button" + LookOf(Style::Grey).suffix, {}).Named("NoVideo").Stretch();
+    cover.GetNode().SetSiblingIndex(0);
+    auto& checker = button.Add<UIAdsChecker>();
+    checker.adsDisableObjects = {&cover.GetNode()};
+    checker.rewardedPlace = std::move(place);
+    checker.CheckAds();
 }
 
 Widget<TapArea> TouchArea(Node& parent, std::string name) {

@@ -104,6 +104,9 @@ Widget<Button> TextButton(Node& parent, std::string name, std::string caption, S
 /// Round, with an icon.
 Widget<Button> IconButton(Node& parent, std::string name, const std::string& icon, Style style = Style::Blue,
                           float size = 140);
+/// Greys a video offer out while no video is ready for `place`, and gives it back its colour when one is: a press on
+/// it then plays nothing and pays nothing. For a button made by `TextButton`.
+void GreyWithoutVideo(const Widget<Button>& button, std::string place);
 /// An invisible area that fills its parent and reports presses.
 Widget<TapArea> TouchArea(Node& parent, std::string name);
 

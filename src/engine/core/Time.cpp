@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Service.h"
 
@@ -22,6 +23,7 @@ struct Clocks {
     std::int64_t fixedSteps = 0;
     bool inFixedStep = false;
     bool isHeld = false;
+    std::chrono::steady_clock::time_point frameBegan;
 };
 
 Clocks& State() { return Service<Clocks>(); }
@@ -50,6 +52,11 @@ void Time::BeginFrame(float realSeconds) {
     clocks.now += clocks.delta;
     clocks.unsimulated += clocks.delta;
     ++clocks.frame;
+    clocks.frameBegan = std::chrono::steady_clock::now();
+}
+
+double Time::FrameWorkSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - State().frameBegan).count();
 }
 
 bool Time::NextFixedStep() {

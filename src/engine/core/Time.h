@@ -24,6 +24,9 @@ public:
     /// How far the frame has run past the last fixed step, as a share of a step.
     static float FixedStepFraction();
 
+    /// Wall-clock time since this frame began, which runs on during it: how much of the frame its work has taken.
+    static double FrameWorkSeconds();
+
     static float Scale();
     /// Takes effect from the next frame. Negative values and NaN count as 0.
     static void SetScale(float scale);

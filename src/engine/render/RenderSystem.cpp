@@ -28,6 +28,8 @@ constexpr float kShadowReach = 1.15f;
 constexpr float kShadowHeadroom = 200;
 /// Meshes up to this many vertices with equal materials are merged into one draw.
 constexpr int kMergedVertexLimit = 256;
+/// World size under which a drawn thing counts as shrunk to a point.
+constexpr float kPointSize = 1e-5f;
 /// Prune the GPU's copies of dead meshes and textures this often.
 constexpr int kFramesBetweenPrunes = 120;
 
@@ -286,6 +288,10 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
     const std::optional<Frustum> mapped = planned.on ? std::optional<Frustum>(Frustum(planned.light)) : std::nullopt;
     for (const DrawItem& item : picture.items) {
         if (!item.mesh || !item.material || item.mesh->triangles.empty()) continue;
+        // Scaled down to a point, as things that grow in or shrink away are while hidden: it covers no pixel and
+        // throws no shadow.
+        if (item.bounds.size.x <= kPointSize && item.bounds.size.y <= kPointSize && item.bounds.size.z <= kPointSize)
+            continue;
         if (item.material->state.blend == BlendMode::Opaque) {
             // Shadow casters outside the view are kept for the shadow map, if the map covers them.
             const bool throwsIntoView = item.castShadows && mapped && mapped->Touches(item.bounds);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "foundation/app/LoadingScreen.h"
 #include "foundation/debug/CustomGUI.h"
 #include "foundation/prefs/CustomPrefs.h"
 
@@ -61,6 +62,7 @@ void ApplicationManager::OnStart() {
 
 void ApplicationManager::OnUpdate() {
     if (!_isApplicationPaused) _timeController->Step(Time::UnscaledDelta());
+    LoadingScreen::ContinuePreparations();
 }
 
 void ApplicationManager::OnPause(bool paused) {

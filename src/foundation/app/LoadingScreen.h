@@ -16,9 +16,11 @@ public:
     static float LoadProgress();
 
     /// Queues work that the main scene would otherwise do on its first frame, such as building models: while the
-    /// kit starts, the loading scene spends a few milliseconds a frame on it, and drops what is left when the kit is
-    /// ready. A step must change nothing but caches.
+    /// kit starts, the loading scene spends a few milliseconds a frame on it, and leaves what it did not reach to
+    /// `ContinuePreparations`. A step must change nothing but caches.
     static void AddPreparation(std::function<void()> step);
+    /// Goes on with what the loading scene left, in frames whose work is light; called once a frame by the game.
+    static void ContinuePreparations();
 
     /// Copies the kit's remote configuration into the settings and the profile.
     static void ApplyRemote();

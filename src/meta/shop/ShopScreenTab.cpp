@@ -256,7 +256,7 @@ void ShopScreenTab::CheckRouletteButtonGroup() {
     std::shared_ptr<CostValue> cost;
     const int price = GetRouletteCost(*page, cost);
     // A page that no coins can buy shows no number, only the unpayable button.
-    SetRouletteLabels(price == kNoPrice ? std::string() : std::to_string(price));
+    SetRouletteLabels(price == kNoPrice ? noPriceText : std::to_string(price));
     StatisticsManager* profile = StatisticsManager::Instance();
     const int coins = profile ? profile->CoinsCount().Value() : 0;
     const bool payable = cost && coins >= price;

@@ -52,6 +52,8 @@ public:
     Ref<UIAnimatedButtonWrapper> activeRouletteButton;
     Ref<UIAnimatedButtonWrapper> inactiveRouletteButton;
     std::vector<Ref<Text>> rouletteCostLabels;
+    /// What the price labels read on a page that no coins can buy, in place of a number.
+    std::string noPriceText;
     std::vector<GroupTitle> groupTitles;
 
     void Initialize(const ShopInfo::ShopItemsTypesGroupInfo& info);

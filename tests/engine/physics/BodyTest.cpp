@@ -103,6 +103,19 @@ TEST_F(BodyTest, FoodLyingInASwayingTrayFarOutRidesItsMovesEvenWhenReadBetweenSt
     EXPECT_LT(fastest, 4.0f) << "struck by its own tray";
 }
 
+TEST_F(BodyTest, APieceDrivenIntoAFloorIsPushedBackOutWithinAFewSteps) {
+    // As a piece at the bottom of a landing pile is: the deeper it stays, the further the next blow drives it, and
+    // past the middle of a slab it is pushed out underneath.
+    Floor();
+    for (const float depth : {0.3f, 0.6f, 1.2f}) {
+        Node& ball = Ball("Ball", {0, 0.5f - depth, 0});
+        Steps(5);
+        EXPECT_GT(ball.Position().y, 0.42f) << depth;
+        ball.Destroy();
+        Step();
+    }
+}
+
 TEST_F(BodyTest, FastPiecesDoNotPassThroughThinWalls) {
     Node& wall = Node::Create("Wall").SetLocalPosition({10, 0, 0});
     wall.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({0.5f, 20, 20}); });

@@ -339,6 +339,26 @@ TEST_F(DrawTest, StatisticsCountTheShadowMapToo) {
     EXPECT_EQ(statistics.triangles, 2 * (ball->TriangleCount() + 2));
 }
 
+TEST_F(DrawTest, ThingsShrunkToAPointAreNeitherDrawnNorShadowed) {
+    Kitchen();
+    const MeshPtr ball = Sphere(3, Color::Hex(0xFF5A4E));
+    // A flat mesh keeps its size in two directions and is drawn; a tiny one still counts.
+    const struct {
+        Vector3 scale;
+        bool drawn;
+    } cases[] = {{{1, 1, 1}, true}, {{0, 0, 0}, false}, {{1, 0, 1}, true}, {{0.01f, 0.01f, 0.01f}, true}};
+    for (const auto& [scale, drawn] : cases) {
+        MeshRenderer& model = AddModel("Ball", ball, {0, 3, 0});
+        model.GetNode().SetLocalScale(scale);
+        const FrameStatistics statistics = renderer->Draw(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        // The floor, and the ball if it is drawn, each into the shadow map and into the picture.
+        EXPECT_EQ(statistics.triangles, 2 * ((drawn ? ball->TriangleCount() : 0) + 2))
+            << scale.x << " " << scale.y << " " << scale.z;
+        model.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(DrawTest, SmallMeshesOfOneMaterialFarOutOfSightAreNotMergedIntoTheView) {
     Kitchen();
     // Few enough corners to be merged with others of its material.

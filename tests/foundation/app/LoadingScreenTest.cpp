@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
@@ -129,11 +131,12 @@ TEST(StartUpTest, PreparationsRunWhileTheKitStartsAndNeverDelayTheMainScene) {
         driver.Quit();
     }
     // Far more work than the kit's start leaves room for: a second and a half.
+    constexpr int kSteps = 1500;
     playtest::Driver driver({});
-    int prepared = 0;
-    for (int i = 0; i < 1500; ++i) {
-        LoadingScreen::AddPreparation([&] {
-            ++prepared;
+    std::vector<int> ran;
+    for (int i = 0; i < kSteps; ++i) {
+        LoadingScreen::AddPreparation([&ran, i] {
+            ran.push_back(i);
             ::usleep(1000);
         });
     }
@@ -141,11 +144,19 @@ TEST(StartUpTest, PreparationsRunWhileTheKitStartsAndNeverDelayTheMainScene) {
     EXPECT_EQ(Scene::Current().Name(), "SampleScene");
     // These come after the content's own, which a slow build may not finish either, so how many ran depends on the
     // machine; never all of them.
-    EXPECT_LT(prepared, 1500);
-    // What was left is dropped, not run later.
-    const int atLoad = prepared;
+    EXPECT_LT(ran.size(), static_cast<std::size_t>(kSteps));
+    // What was left goes on in the game's frames, a few milliseconds' worth at most in each, until all ran once, in
+    // order.
+    std::size_t mostInAFrame = 0;
+    for (int frame = 0; frame < 5 * kSteps && ran.size() < kSteps; ++frame) {
+        const std::size_t before = ran.size();
+        driver.Step();
+        mostInAFrame = std::max(mostInAFrame, ran.size() - before);
+    }
     driver.Step(30);
-    EXPECT_EQ(prepared, atLoad);
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(kSteps));
+    for (int i = 0; i < kSteps; ++i) ASSERT_EQ(ran[i], i);
+    EXPECT_LE(mostInAFrame, 3u);
     driver.Quit();
 }
 

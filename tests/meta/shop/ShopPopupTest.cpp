@@ -234,7 +234,7 @@ TEST_F(ShopPopupTest, PagingButtonsShowOnlyWhereThereIsAPageToGoTo) {
     EXPECT_EQ(tableware.groupNameLabel->GetText(), "Tableware sets");
 }
 
-TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPriceShowsNoNumber) {
+TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPriceSaysSo) {
     SetCoins(120);
     AddGemsOnlyKnives();
     ShopPopup* popup = Open();
@@ -249,13 +249,14 @@ TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPrice
     EXPECT_TRUE(Hidden(knives.inactiveRouletteButton));
     EXPECT_TRUE(Shown(knives.activeRouletteButton));
 
-    // Knives priced only in gems: no coins price, a blank label and the unpayable button.
+    // Knives priced only in gems: no coins price, words in place of a number and the unpayable button.
     knives.pageView->GoToPage(2, true);
     Wait(1);
     std::shared_ptr<CostValue> cost;
     EXPECT_EQ(knives.GetRouletteCost(*knives.FindPage(2), cost), ShopScreenTab::kNoPrice);
     EXPECT_EQ(cost, nullptr);
-    EXPECT_EQ(knives.rouletteCostLabels.front()->GetText(), "");
+    EXPECT_EQ(knives.rouletteCostLabels.front()->GetText(), "Not for coins");
+    EXPECT_EQ(knives.rouletteCostLabels.back()->GetText(), "Not for coins");
     EXPECT_TRUE(Shown(knives.inactiveRouletteButton));
     EXPECT_TRUE(Hidden(knives.activeRouletteButton));
 }

@@ -27,6 +27,10 @@ constexpr float kTeleportDistance = 10.0f;
 /// second, down through a pan's floor: keep walls at least as thick as a step's travel instead.
 constexpr float kSweepAfter = 1.0f;
 constexpr float kSweptRadius = 0.25f;
+/// The share of a contact's penetration that is pushed out in a step. Bullet's 0.2 let a piece that was driven into a
+/// floor by the pile landing on it sink a little further each step before it came back up; resting so deep, a piece
+/// past a slab's middle is pushed out through its underside.
+constexpr float kPenetrationRecovery = 0.6f;
 /// Scale and placement changes below this leave a shape as it is.
 constexpr float kShapeTolerance = 1e-5f;
 
@@ -116,6 +120,7 @@ PhysicsWorld::PhysicsWorld()
       _filter(new Filter()) {
     std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
     _world->setGravity(ToBullet(_gravity));
+    _world->getSolverInfo().m_erp2 = kPenetrationRecovery;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
