@@ -1,6 +1,7 @@
 #include "cutting/Cuttable.h"
 
 #include <cmath>
+#include <set>
 
 #include "cutting/CuttablesController.h"
 #include "cutting/ParticleSystemAutoDestroy.h"
@@ -9,6 +10,8 @@
 #include "cutting/hull/FastHullTest.h"
 #include "cutting/hull/LegacyHull.h"
 #include "cutting/hull/UvMapper.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -302,7 +305,12 @@ Cuttable& Cuttable::CreatePiece(std::unique_ptr<Cleavix::IHull> hull, const Mesh
 }
 
 void Cuttable::PlayCutEffect(Vector3 localPoint) const {
-    if (!cutEffect) return;
+    if (!cutEffect) {
+        // Every food should splash; said once a food rather than at every stroke.
+        static std::set<julienne::IngredientType> told;
+        if (told.insert(ingredientType).second) Log::Warning("{} has no cut effect", EnumName(ingredientType));
+        return;
+    }
     ParticleSystemAutoDestroy::PlayPooled(cutEffect, GetNode().TransformPoint(localPoint));
 }
 

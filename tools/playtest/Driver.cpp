@@ -117,6 +117,16 @@ struct Driver::Statistics {
     std::vector<std::pair<float, nlohmann::json>> slowestCpuSteps;
     /// The place of the drawn frame with the most triangles, and the picture's path.
     nlohmann::json trianglesMaxPlace;
+    /// Game time at the start of each frame, seconds, for the figures of a stretch of frames. Floats, as the other
+    /// lists, to keep the driver's own memory small over long runs.
+    std::vector<float> stepAt;
+    /// Every drawn picture: the frames played before it, its draw calls and its triangles.
+    struct Drawn {
+        std::int64_t frame;
+        int drawCalls;
+        int triangles;
+    };
+    std::vector<Drawn> drawn;
 };
 
 Driver::Driver(Options options)
@@ -152,6 +162,7 @@ void Driver::Step(int frames) {
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         const auto cpuMilliseconds = static_cast<float>(ThreadCpuMilliseconds() - cpuStart);
         _statistics->stepCpuMilliseconds.push_back(cpuMilliseconds);
+        _statistics->stepAt.push_back(static_cast<float>(at));
         // Only a frame that joins the slowest few pays for looking up where it was.
         auto& slowest = _statistics->slowestCpuSteps;
         if (slowest.size() < kSlowestKept || cpuMilliseconds > slowest.back().first) {
@@ -232,7 +243,8 @@ bool Driver::Press(const std::string& name, std::string& problem) {
 
 nlohmann::json Driver::State() const { return StateReport(); }
 
-nlohmann::json Driver::Stats() const {
+nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
+    if (fromFrame > 0) return StatsSince(fromFrame);
     const std::vector<float>& steps = _statistics->stepMilliseconds;
     const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
     nlohmann::json slowestCpuSteps = nlohmann::json::array();
@@ -256,6 +268,35 @@ nlohmann::json Driver::Stats() const {
             {"errors", Log::ErrorCount()}};
 }
 
+nlohmann::json Driver::StatsSince(std::int64_t fromFrame) const {
+    const auto first = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(fromFrame, 0, _statistics->frames));
+    const std::vector<float> steps(_statistics->stepMilliseconds.begin() + first, _statistics->stepMilliseconds.end());
+    const std::vector<float> cpuSteps(_statistics->stepCpuMilliseconds.begin() + first,
+                                      _statistics->stepCpuMilliseconds.end());
+    const auto slowest = std::max_element(steps.begin(), steps.end());
+    const double slowestAt =
+        slowest == steps.end() ? 0.0 : _statistics->stepAt[static_cast<std::size_t>(first + (slowest - steps.begin()))];
+    int drawCallsMax = 0, trianglesMax = 0;
+    for (const Statistics::Drawn& picture : _statistics->drawn) {
+        if (picture.frame < first) continue;
+        drawCallsMax = std::max(drawCallsMax, picture.drawCalls);
+        trianglesMax = std::max(trianglesMax, picture.triangles);
+    }
+    return {{"frames", static_cast<std::int64_t>(steps.size())},
+            {"stepMsP50", Percentile(steps, 0.5f)},
+            {"stepMsP99", Percentile(steps, 0.99f)},
+            {"stepMsMax", slowest == steps.end() ? 0.0f : *slowest},
+            {"stepMsMaxAt", slowestAt},
+            {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
+            {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
+            {"drawCallsMax", drawCallsMax},
+            {"trianglesMax", trianglesMax},
+            {"rssMb", ResidentMegabytes()},
+            {"errors", Log::ErrorCount()}};
+}
+
+std::int64_t Driver::Frames() const { return _statistics->frames; }
+
 bool Driver::Shot(const std::string& path) {
     RenderSystem* renderer = OffscreenRenderer();
     if (!renderer) return false;
@@ -263,6 +304,7 @@ bool Driver::Shot(const std::string& path) {
     const double clock = MonotonicSeconds();
     const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
     _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
+    _statistics->drawn.push_back({_statistics->frames, frame.drawCalls, frame.triangles});
     if (frame.triangles > _statistics->trianglesMax) {
         _statistics->trianglesMax = frame.triangles;
         _statistics->trianglesMaxPlace = FramePlace(Time::Now(), clock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -57,7 +58,11 @@ public:
     void Wait(float seconds);
 
     nlohmann::json State() const;
-    nlohmann::json Stats() const;
+    /// Over the whole run; or, with `fromFrame`, over the frames played from that one on (the pictures drawn after it
+    /// for the drawing figures), without the places of the slowest frames.
+    nlohmann::json Stats(std::int64_t fromFrame = 0) const;
+    /// Frames played so far.
+    std::int64_t Frames() const;
     /// Draws the screen now and saves it. Logs the reason of a failure.
     bool Shot(const std::string& path);
 
@@ -84,6 +89,7 @@ private:
     struct Statistics;
 
     Vector2 ToScreen(Vector2 fraction) const;
+    nlohmann::json StatsSince(std::int64_t fromFrame) const;
     bool Until(const std::string& condition, float seconds, std::string& problem);
     void Monkey(int events);
 

@@ -21,7 +21,9 @@ struct Food {
     float liquidWeight;
     /// The strokes that it counts for on the cutting board.
     int maxCuts;
-    /// The thinnest slice in units. It is all that limits the number of pieces, so it grows with the food.
+    /// The thinnest slice in units. It is all that limits the number of pieces, so it grows with the food: 0.23 of the
+    /// cube root of its bounding volume, which leaves 20 to 35 pieces of most foods after two minutes of chopping and
+    /// keeps a full board that long within the frame (docs/performance.md).
     float minSize;
 };
 

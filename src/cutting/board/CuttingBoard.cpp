@@ -127,6 +127,7 @@ void CuttingBoard::UnloadCookedObjects(ITablewareContainer&, Callback) {
         if (!effect || !effect->GetInChildren<ParticleSystem>(true)) continue;
         effect->GetOrAdd<ParticleSystemAutoDestroy>();
         effect->SetParent(&cuttable->GetNode(), true);
+        // On the piece itself: a piece keeps the whole food's origin, which may lie beside it.
         effect->SetPosition(body ? body->WorldCenterOfMass() : cuttable->Center());
     }
     if (TriggerHandler* detect = detectObjectsTriggerHandler) {

@@ -79,7 +79,9 @@ bool ObjectsSpawner::TrySpawnIngredientInRandomPosition(const IngredientInfo& in
 }
 
 Vector3 ObjectsSpawner::GetRandomSpawnPosition() const {
-    const Vector3 r(Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f));
+    // Drawn in turn for x, y and z: the arguments of one call would be drawn in no fixed order.
+    const float r4 = Random::Range(0.0f, 1.0f), r5 = Random::Range(0.0f, 1.0f), r6 = Random::Range(0.0f, 1.0f);
+    const Vector3 r(r4, r5, r6);
     const Vector3 local = _spawnBounds.center + (r - Vector3(0.5f, 0.5f, 0.5f)) * _spawnBounds.size;
     return GetNode().TransformPoint(local);
 }

@@ -21,7 +21,7 @@ std::vector<SwipeCutInfo> SwipeRays(const Camera& camera, Vector3 a, Vector3 b, 
         if (normal.SqrMagnitude() == 0) continue;
         if (Cuttable* cuttable = hit->collider->Get<Cuttable>()) infos.push_back({Plane(normal, hit->point), cuttable});
     }
-    // One entry a food, the first ray's. As it always has, the pass steps on after a removal, so an entry that
+    // One entry a food, the first ray's. The pass steps on after a removal, so an entry that
     // slides into the removed place is not compared; its second cut finds the food already cut.
     for (size_t i = 0; i < infos.size(); ++i)
         for (size_t j = i + 1; j < infos.size(); ++j)

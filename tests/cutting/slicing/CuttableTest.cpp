@@ -166,6 +166,8 @@ TEST_F(CuttableTest, NothingIsCutOnItsFirstFrameOrTwiceInOne) {
 
 TEST_F(CuttableTest, PiecesCutAgainKeepTheVolumeAndFreeTheirMeshes) {
     Cuttable& food = Spawn(IngredientType::Cucumber, {0, 1, 0}, 1);
+    // Thin enough slices for three rounds across its width, whatever the game's own tuning.
+    food.minSize = 0.3f;
     const float whole = MeshOf(food).Volume();
     CuttableList live{&food};
     std::vector<std::weak_ptr<const Mesh>> madeMeshes;

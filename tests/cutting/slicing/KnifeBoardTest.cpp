@@ -93,6 +93,10 @@ TEST_F(KnifeBoardTest, TheKnifeChopsOnItsBeatAndRagesAfterCuttingStrokesOnly) {
     // Every return to cutting starts again at the first level.
     knife.SetKnifeBehaviorType(Knife::KnifeBehaviorType::Cut);
     EXPECT_EQ(knife.CurrentRageSettings().pushForce, 1);
+    // A knife that is gone no longer hears the cutters (the sanitizers see a listener left behind).
+    knife.GetNode().Destroy();
+    Step();
+    TirggerCutter::OnCut.Raise(&other);
 }
 
 TEST_F(KnifeBoardTest, LeavingCutModeDisarmsABladeLeftWaitingByAnEmptyStroke) {

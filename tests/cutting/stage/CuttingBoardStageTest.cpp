@@ -467,6 +467,10 @@ TEST_F(CuttingBoardStageTest, AnEmptyBoardWaitsOnTheStraightPathAndMovesOnAfterT
         SCOPED_TRACE(curved ? "curved" : "straight");
         Start();
         EXPECT_FLOAT_EQ(stage->NeedCutCount(), 0);
+        // A stroke with no budget to count against leaves the progress at 0, not NaN, and shows no finish button.
+        knife->OnCutObjectEvent().Raise(CuttableList{});
+        EXPECT_EQ(stage->StageProgress().Value(), 0);
+        EXPECT_FALSE(stage->IsMinCuttingProgressReached().Value());
         stage->useBezier = curved;
         stage->StartClearStage();
         Wait(stage->translateSettings.duration + stage->stopCleanDelay + 1);

@@ -176,6 +176,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
                 if (comma > from) options.only.push_back(value.substr(from, comma - from));
                 from = comma + 1;
             }
+        } else if (key == "chop" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+            options.chop = static_cast<float>(std::atoi(value.c_str()));
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
@@ -183,7 +185,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
     }
     if (!hasLevels)
         problem =
-            "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]";
+            "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE] "
+            "[chop=SECONDS]";
     return hasLevels;
 }
 
@@ -523,6 +526,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
             _options.skill == BotSkill::Skip || !Plays(name) ? nullptr : PlayerRegistry::Make(stage->StageType());
         BotTurn turn(
             _driver, _options.skill, [&](const std::string& moment) { Shot(name + "-" + moment); }, *stage);
+        turn.SetChop(_options.chop, out);
         if (alreadyFinished) {
             // Nothing to play.
         } else if (player) {

@@ -25,9 +25,13 @@ public:
         bool hub = false;
         /// Stage type names to play; the others are skipped with the next button. Empty plays every stage.
         std::vector<std::string> only;
+        /// Game seconds that the cutting board's player chops for before it finishes, whatever its progress, writing
+        /// a line of the pieces and frame times every ten seconds; 0 chops as the skill does.
+        float chop = 0;
     };
 
-    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]` from the
+    /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]
+    /// [chop=SECONDS]` from the
     /// command's words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 

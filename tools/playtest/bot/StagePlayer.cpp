@@ -1,6 +1,9 @@
 #include "playtest/bot/StagePlayer.h"
 
 #include <map>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
 #include "level/Level.h"
@@ -42,6 +45,12 @@ std::optional<Vector2> BotTurn::ToFraction(Vector3 world) const {
     const Vector3 viewport = camera->WorldToViewportPoint(world);
     if (viewport.z <= 0) return std::nullopt;
     return Vector2{viewport.x, 1.0f - viewport.y};
+}
+
+void BotTurn::Report(const nlohmann::json& line) const {
+    if (!_out) return;
+    *_out << line.dump() << '\n';
+    _out->flush();
 }
 
 void PlayerRegistry::Add(LevelStageType type, Factory factory) { Factories()[type] = std::move(factory); }

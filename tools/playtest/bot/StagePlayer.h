@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Enum.h"
 #include "engine/math/Vector.h"
@@ -36,6 +39,18 @@ public:
     void MiddleShot();
     /// A world point on the screen, as a fraction from the top left; nothing when there is no camera or it is behind.
     std::optional<Vector2> ToFraction(Vector3 world) const;
+    /// The bot's `chop` option: game seconds to chop for, 0 for as the skill plays; and where its lines go.
+    void SetChop(float seconds, std::ostream& out) {
+        _chopSeconds = seconds;
+        _out = &out;
+    }
+    float ChopSeconds() const { return _chopSeconds; }
+    /// Writes a JSON line of the bot's output.
+    void Report(const nlohmann::json& line) const;
+    /// A picture named after the moment, with `shots`; nothing without.
+    void Shot(const std::string& moment) const {
+        if (_shot) _shot(moment);
+    }
 
 private:
     Driver& _driver;
@@ -43,6 +58,8 @@ private:
     std::function<void(const std::string&)> _shot;
     LevelStage* _stage;
     bool _tookMiddle = false;
+    float _chopSeconds = 0;
+    std::ostream* _out = nullptr;
 };
 
 /// Plays one kind of stage by touch until it leaves its playable state or the player gives up.

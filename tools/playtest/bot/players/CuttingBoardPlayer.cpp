@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "cutting/Cuttable.h"
 #include "cutting/CuttablesController.h"
@@ -39,6 +45,10 @@ constexpr float kReturnSeconds = 0.5f;
 /// Game seconds before the player gives the stage up.
 constexpr float kGiveUpSeconds = 90;
 constexpr const char* kFinishButton = "Finish";
+/// With the `chop` option: seconds between the lines of pieces and frame times, and the share of the blade's length
+/// by which each pair of passes moves over, so that a long chop works over the whole heap as it spreads.
+constexpr float kChopReportSeconds = 10;
+constexpr float kChopLaneShare = 0.8f;
 
 Vector2 OnScreen(Vector2 v) { return {std::clamp(v.x, 0.02f, 0.98f), std::clamp(v.y, 0.02f, 0.98f)}; }
 
@@ -69,6 +79,23 @@ bool FoodBox(Vector3 boardCentre, Vector3& low, Vector3& high) {
     return any;
 }
 
+/// Pieces of food lying on the board or just past its edge, by food, and the whole foods that they come from.
+std::map<std::string, int> PiecesOnBoard(Vector3 boardCentre, std::map<std::string, int>* wholes = nullptr) {
+    std::map<std::string, int> count;
+    std::map<std::string, std::set<int>> ids;
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
+        const Vector3 centre = piece->Center();
+        if (Vector2{centre.x - boardCentre.x, centre.z - boardCentre.z}.Magnitude() > kBoardReach) continue;
+        if (centre.y < boardCentre.y - 2) continue;
+        ++count[EnumName(piece->IngredientType())];
+        ids[EnumName(piece->IngredientType())].insert(piece->IngredientID());
+    }
+    if (wholes)
+        for (const auto& [food, set] : ids) (*wholes)[food] = static_cast<int>(set.size());
+    return count;
+}
+
 /// The blade's cutting edge in the world, from the end at the handle to the tip.
 bool Blade(const Knife& knife, Vector3& base, Vector3& tip) {
     const TirggerCutter* cutter = knife.cutter;
@@ -84,13 +111,16 @@ bool Blade(const Knife& knife, Vector3& base, Vector3& tip) {
 /// slice; then, with the board over the next container, sweeps the pieces off with the scraper drawn towards the
 /// player. The knife follows the finger with some lag, so the finger is moved by what the knife still lacks on the
 /// screen. A perfect player cuts until the progress is full; a sloppy one hurries, misses every third pass and stops
-/// as soon as it may.
+/// as soon as it may. With the bot's `chop` option either chops on for that long, over the whole heap, and reports.
 class CuttingBoardPlayer final : public StagePlayer {
 public:
     bool Play(BotTurn& turn, std::string& problem) override {
         Driver& driver = turn.Touch();
         const bool sloppy = turn.Skill() == BotSkill::Sloppy;
-        const int frames = static_cast<int>(kGiveUpSeconds / Driver::kFrame);
+        const float chop = turn.ChopSeconds();
+        const int frames = static_cast<int>((kGiveUpSeconds + chop) / Driver::kFrame);
+        // The frame at which chopping began, and that of the last report, once the knife first cuts.
+        std::int64_t chopStart = -1, reportStart = -1;
         int passes = 0;
         int sweeps = 0;
         bool finished = false;
@@ -103,9 +133,13 @@ public:
                 continue;
             }
             if (phase == Phase::Cut) {
-                const bool enough =
-                    sloppy ? HasButton(kFinishButton) : stage->StageProgress().Value() >= 1 || passes >= kMaxPasses;
+                const float chopped =
+                    chopStart < 0 ? 0 : static_cast<float>(driver.Frames() - chopStart) * Driver::kFrame;
+                const bool enough = chop > 0 ? chopped >= chop
+                                    : sloppy ? HasButton(kFinishButton)
+                                             : stage->StageProgress().Value() >= 1 || passes >= kMaxPasses;
                 if (!finished && enough && HasButton(kFinishButton)) {
+                    if (chop > 0) ReportChop(turn, *stage, chopped, chopStart, "whole");
                     turn.MiddleShot();
                     std::string ignored;
                     if (driver.Press(kFinishButton, ignored)) finished = true;
@@ -116,8 +150,15 @@ public:
                     frame += Idle(driver);
                     continue;
                 }
-                frame += CutPass(turn, *stage, *knife, passes, sloppy);
+                if (chop > 0 && chopStart < 0) chopStart = reportStart = driver.Frames();
+                frame += CutPass(turn, *stage, *knife, passes, sloppy, chop > 0);
                 ++passes;
+                if (chop > 0 &&
+                    static_cast<float>(driver.Frames() - reportStart) * Driver::kFrame >= kChopReportSeconds) {
+                    ReportChop(turn, *stage, static_cast<float>(driver.Frames() - chopStart) * Driver::kFrame,
+                               reportStart, "last");
+                    reportStart = driver.Frames();
+                }
                 if (passes == 3) turn.MiddleShot();
             } else if (phase == Phase::CleanBoard &&
                        knife->CurrentKnifeBehaviorType() == Knife::KnifeBehaviorType::Clean) {
@@ -147,6 +188,30 @@ public:
     }
 
 private:
+    /// A line of the chop so far: the game seconds chopped, the pieces on the board (and by food) and in the whole
+    /// scene, and the frame times since `fromFrame` (`over` says which), with a picture first when the bot takes them,
+    /// for the triangles drawn.
+    static void ReportChop(BotTurn& turn, CuttingBoardLevelStage& stage, float chopped, std::int64_t fromFrame,
+                           const char* over) {
+        turn.Shot(fmt::format("chop-{:.0f}s", chopped));
+        nlohmann::json line = turn.Touch().Stats(fromFrame);
+        line["chop"] = std::round(chopped * 10) / 10;
+        line["over"] = over;
+        std::map<std::string, int> wholes;
+        const std::map<std::string, int> pieces = PiecesOnBoard(stage.CuttingBoard()->GetNode().Position(), &wholes);
+        int total = 0;
+        for (const auto& [food, count] : pieces) total += count;
+        line["pieces"] = total;
+        line["foods"] = pieces;
+        line["wholes"] = wholes;
+        line["cuttables"] = CuttablesController::Cuttables().size();
+        line["progress"] = stage.StageProgress().Value();
+        // Seconds between chops, which the knife's rage shortens.
+        if (const Knife* knife = ActiveKnife())
+            line["beat"] = std::round(static_cast<double>(knife->CutPeriod()) * 1000) / 1000;
+        turn.Report(line);
+    }
+
     static int Idle(Driver& driver) {
         driver.Step();
         return 1;
@@ -161,7 +226,8 @@ private:
     }
 
     /// One pass of the chopping knife over the food, across the blade; the number of frames played.
-    static int CutPass(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int pass, bool sloppy) {
+    static int CutPass(BotTurn& turn, CuttingBoardLevelStage& stage, Knife& knife, int pass, bool sloppy,
+                       bool wholeHeap) {
         Driver& driver = turn.Touch();
         const Vector3 centre = stage.CuttingBoard()->GetNode().Position();
         Vector3 low, high, base, tip;
@@ -176,6 +242,14 @@ private:
         float x = (tipRight ? std::min(low.x - 0.6f, middle - bladeLength / 2)
                             : std::max(high.x + 0.6f, middle + bladeLength / 2)) -
                   baseOffset;
+        if (wholeHeap) {
+            // Lanes side by side across the heap, a pass there and one back in each.
+            const float step = kChopLaneShare * bladeLength;
+            const float width = high.x - low.x + 1.2f;
+            const int lanes = step > 0 ? 1 + std::max(0, static_cast<int>(std::ceil((width - bladeLength) / step))) : 1;
+            const float from = low.x - 0.6f + static_cast<float>((pass / 2) % lanes) * step;
+            x = (tipRight ? from : from + bladeLength) - baseOffset;
+        }
         if (sloppy && pass % 3 == 1) x = centre.x + 9;
         const bool away = pass % 2 == 0;
         const float zFrom = away ? low.z - kPassMargin : high.z + kPassMargin;
