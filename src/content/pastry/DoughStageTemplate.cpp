@@ -37,9 +37,15 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPanRadius = 4.2f;
 constexpr float kPanFloor = 0.3f;
 constexpr float kPanRim = 1.7f;
-/// The funnel's mouth and its height over the rim.
-constexpr float kFunnelRadius = 8;
-constexpr float kFunnelHeight = 4.5f;
+/// How far the floor's collider reaches below its top, units.
+constexpr float kPanFloorDepth = 4;
+/// The top of the pan's unseen walls, which hold a heap higher than the rim.
+constexpr float kWallTop = 2 * kPanRim;
+/// The funnel stands on the walls, its inside flush with theirs: a ledge between the two would keep pieces, which
+/// fall outside the pan once the funnel goes. Its radius at the walls' top, at its mouth, and its height over them.
+constexpr float kFunnelBottom = kPanRadius - 0.15f;
+constexpr float kFunnelRadius = 10;
+constexpr float kFunnelHeight = 5;
 /// The dough surface spans the floor.
 constexpr float kSurfaceSize = 2 * kPanRadius;
 /// Where the pan's unload point lies from its middle: parked with it at a target, the pan stands beside the target.
@@ -73,25 +79,55 @@ Model PastryBase() {
         .Paint(Color::Hex(0xF2D7A0));
 }
 
+/// A glass ring from just under the rim up to the walls' top, in the funnel's frame, whose origin is at that top.
+Model FunnelCollar() {
+    const float inner = kPanRadius + 0.05f;
+    const float outer = inner + 0.25f;
+    const float bottom = kPanRim - 0.2f - kWallTop;
+    return Lathe(Fillet({{outer, bottom}, {outer, 0}, {inner, 0}, {inner, bottom}}, 0.05f), 40)
+        .Paint(Color::Hex(0xDDEFF6));
+}
+
 void AddPanWalls(Node& pan) {
     constexpr int kSides = 16;
     Node& walls = pan.AddChild("Walls");
+    // A piece driven into the floor near its edge by the heap landing on it meets a wall there, which pushes it back
+    // in, and not the wall's underside, which would push it down and out under the wall.
+    const float top = kWallTop;
+    const float bottom = kPanFloor - kPanFloorDepth;
     for (int i = 0; i < kSides; ++i) {
         const float angle = 360.0f * i / kSides;
         const float radians = angle * kPi / 180;
         const float r = kPanRadius + 0.45f;
-        Node& wall = walls.AddChild("Wall", {r * std::sin(radians), kPanRim, r * std::cos(radians)}, {0, angle, 0});
+        Node& wall =
+            walls.AddChild("Wall", {r * std::sin(radians), (top + bottom) / 2, r * std::cos(radians)}, {0, angle, 0});
         wall.Add<BoxCollider>([&](BoxCollider& box) {
-            box.SetSize({2 * r * std::tan(kPi / kSides) + 0.4f, 3.4f, 0.8f});
+            box.SetSize({2 * r * std::tan(kPi / kSides) + 0.4f, top - bottom, 0.8f});
         });
     }
+}
+
+/// The pan's floor: a twelve-sided slab out to the middle of the walls, so that no seam lies between it and them, and
+/// thick, so that food pressed into it by a heap tipped from the board is pushed back up rather than through it.
+MeshPtr PanFloorMesh() {
+    return Cached("pastry/panFloor", [] {
+        constexpr int kSides = 12;
+        const float r = (kPanRadius + 0.45f) / std::cos(kPi / kSides);
+        const float half = kPanFloorDepth / 2;
+        return Lathe({{0, -half}, {r, -half}, {r, half}, {0, half}}, kSides);
+    });
 }
 
 DoughContainer& AddPan(Node& root) {
     Node& pan = root.AddChild("Pan", {0, 0, 0});
     AddProp(pan, "Tin", Cached([] { return PanModel(); }), Material::Create("lit"));
     // The bag's rays look for this floor only, so food lying in the pan does not stop them.
-    Node& floor = pastry::AddBox(pan, "Floor", {0, kPanFloor - 0.4f, 0}, {kSurfaceSize, 0.8f, kSurfaceSize});
+    Node& floor = pan.AddChild("Floor", {0, kPanFloor - kPanFloorDepth / 2, 0});
+    floor.Add<ConvexCollider>([](ConvexCollider& hull) {
+        // Both rings of corners and the two middles.
+        hull.SetMaxPoints(26);
+        hull.SetMesh(PanFloorMesh());
+    });
     floor.SetLayer("CakePan");
     AddPanWalls(pan);
     Node& food = pan.AddChild("Food");
@@ -110,7 +146,10 @@ DoughContainer& AddPan(Node& root) {
     MTweenAnimation& rise =
         Timeline(pie).On(surface.GetNode()).Scale(1, {1, 1, 1}, {1, 1.35f, 1}, Ease::InOutSine).Get();
 
-    TriggerHandler& detect = pastry::AddTrigger(pan, "Detect", {0, 1.6f, 0}, {kSurfaceSize, 3, kSurfaceSize}, false);
+    // Up to the funnel's mouth: what is heaped over the walls is in the pan, and becomes part of the pie.
+    const float detectTop = kWallTop + kFunnelHeight;
+    TriggerHandler& detect = pastry::AddTrigger(pan, "Detect", {0, (0.1f + detectTop) / 2, 0},
+                                                {kSurfaceSize, detectTop - 0.1f, kSurfaceSize}, false);
     // Five patches of the floor, for the coverage.
     std::vector<Ref<TriggerHandler>> zones;
     const Vector3 patches[] = {{0, 0, 0}, {2.2f, 0, 2.2f}, {-2.2f, 0, 2.2f}, {2.2f, 0, -2.2f}, {-2.2f, 0, -2.2f}};
@@ -127,9 +166,12 @@ DoughContainer& AddPan(Node& root) {
     Node& receive = pan.AddChild("UnloadContainerTransform", {-0.4f * kPanRadius - 2.5f, kPanRim + 7, 0}, {0, 0, -140});
     // A cutting board tips only part of the way and is swept empty, its near edge just inside the far side of a
     // funnel that stands on the rim while the food comes in: the board is far wider than the pan.
-    Node& funnel = AddFunnel(pan, "pastry/pieFunnel", kPanRadius + 0.3f, kFunnelRadius, kFunnelHeight);
-    funnel.SetLocalPosition({0, kPanRim, 0});
-    pan.AddChild("BoardUnloadTransform", {0, kPanRim + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
+    Node& funnel = AddFunnel(pan, "pastry/pieFunnel", kFunnelBottom, kFunnelRadius, kFunnelHeight);
+    funnel.SetLocalPosition({0, kWallTop, 0});
+    // The walls above the rim show as a glass collar while the funnel stands on them.
+    AddProp(funnel, "Collar", Cached("pastry/pieFunnelCollar", [] { return FunnelCollar(); }),
+            Material::Create("glass", Color(1, 1, 1, 0.2f)));
+    pan.AddChild("BoardUnloadTransform", {0, kWallTop + kFunnelHeight + 1.5f, 2}, {-40, 0, 0});
     return pan.Add<DoughContainer>([&](DoughContainer& container) {
         container.doughLevelProgressChecker = &coverage;
         container.gridGenerator = &surface;

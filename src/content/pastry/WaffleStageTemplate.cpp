@@ -7,6 +7,7 @@
 #include "content/pastry/PastryTemplates.h"
 #include "content/pastry/WaffleModels.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -115,6 +116,24 @@ Wafflemaker& AddIron(Node& root) {
             }
         }
     }
+    // The board is wider than the iron, and what slides off its ends would fall beside it: while the food comes in, two
+    // clear wings lean out from the side walls' tops and turn it in onto the slopes.
+    Node& wings = iron.AddChild("Wings");
+    {
+        constexpr float kWingLength = 4.8f, kWingLean = 34;
+        const float lean = kWingLean * 3.14159265f / 180;
+        const MeshPtr pane = Cached("waffle/wing", [] {
+            return Block({0.3f, kWingLength, 14}).Paint(Color::Hex(0xDDEFF6));
+        });
+        for (const float side : {1.0f, -1.0f}) {
+            const Vector3 middle{side * (7.3f + kWingLength / 2 * std::sin(lean)),
+                                 kBaseHeight + 3 + kWingLength / 2 * std::cos(lean), 0};
+            Node& wing = wings.AddChild("Wing", middle, {0, 0, -side * kWingLean});
+            wing.SetLayer(Layers::kIgnoreRaycast);
+            wing.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({0.3f, kWingLength, 14}); });
+            AddProp(wing, "Pane", pane, Material::Create("glass", Color(1, 1, 1, 0.2f)));
+        }
+    }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
     Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
     AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
@@ -164,7 +183,11 @@ Wafflemaker& AddIron(Node& root) {
         maker.objectParentTransform = &food;
         maker.unloadContainerTransform = &receive;
         maker.detectObjectsTriggerHandler = &detect;
+        maker.tablewareContainerStateInfo.emplace_back();
+        maker.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+        maker.tablewareContainerStateInfo.back().activateObjects = {&wings};
     });
+    wings.SetActive(false);
 }
 
 }  // namespace

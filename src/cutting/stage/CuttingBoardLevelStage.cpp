@@ -435,12 +435,19 @@ void CuttingBoardLevelStage::AdvanceIfCurrent() {
     if (level && level->CurrentLevelStage().Value() == this) level->StartNextStage();
 }
 
-void CuttingBoardLevelStage::FinishStateInternal(ILevelStage* /*nextStage*/, Callback onFinish) {
+void CuttingBoardLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFinish) {
     if (PlayerController* controller = CachedPlayerController()) controller->RemoveAllListeners();
     _timers.Add(Timer::After(this, finishStageDelay, onFinish));
     if (!cuttingBoard) return;
+    // A piece that slid off before the receiver watched is still listed as the board's, though the receiver holds it:
+    // it stays loose there, free to settle and to be taken on with the rest.
+    ILevelStage* next = nextStage ? nextStage : NextStage();
+    ITablewareContainer* receiver = next ? next->TablewareContainer() : nullptr;
     for (const auto& body : cuttingBoard->CookedObjects()) {
-        if (body) body->SetKinematic(true);
+        if (!body ||
+            (receiver && std::ranges::find(receiver->CookedObjects(), body) != receiver->CookedObjects().end()))
+            continue;
+        body->SetKinematic(true);
     }
     cuttingBoard->TranslateTo(cuttingBoard->GetNode().Position() + cuttingBoard->RemoveOffset(), TransformType::Default,
                               cuttingBoard->RemoveTranslateSettings(), {});

@@ -30,6 +30,10 @@ namespace {
 /// heap of fruit.
 constexpr float kLooseBelow = 1;
 constexpr float kLooseAbove = 4;
+/// How far past the waffle's outline, world units, a piece still belongs to it: the fruit heaped on a waffle spreads a
+/// little over its edge, resting on the heap and against the iron's slopes, and a slice pressed against its side is
+/// baked on with the batter. What lies further off fell beside it.
+constexpr float kEdgeReach = 1.5f;
 
 /// Squashes the dough surface's height to nothing, then hides it.
 Routine FlattenDough(Ref<Node> grid, float duration) {
@@ -116,8 +120,8 @@ void Wafflemaker::PrepareWaffle() {
     const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
     const auto onWaffle = [&](const Rigidbody& body) {
         const Vector3 at = body.GetNode().Position();
-        return !renderer || (std::abs(at.x - area.center.x) <= area.Extents().x &&
-                             std::abs(at.z - area.center.z) <= area.Extents().z);
+        return !renderer || (std::abs(at.x - area.center.x) <= area.Extents().x + kEdgeReach &&
+                             std::abs(at.z - area.center.z) <= area.Extents().z + kEdgeReach);
     };
     std::vector<Ref<Rigidbody>> baked;
     for (const Ref<Rigidbody>& body : CookedObjects()) {

@@ -95,6 +95,8 @@ void WafflemakerLevelStage::StartDoughPhase(bool immediately) {
             self->WhenViewSettles([self] {
                 if (!self || !InPlay(*self) || !self->doughBag || !self->wafflemaker) return;
                 if (self->_state.Value() != WafflemakerLevelStageState::DoughBag) return;
+                // The food is in: what helped it in goes before the batter comes.
+                self->wafflemaker->SetState(TablewareContainerState::Free);
                 self->wafflemaker->StartInteract();
                 self->doughBag->StartInteract();
                 if (PlayerController* player = self->CachedPlayerController()) {

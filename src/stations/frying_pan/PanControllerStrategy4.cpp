@@ -120,7 +120,7 @@ void PanControllerStrategy4::Judge() {
         onActionEvent.Raise(QTEResult::Fail, false);
         if (_panController) _panController->PlayErrorAnimation();
     }
-    _unlock = Timer::After(this, 0.8f, [this] {
+    _unlock = Timer::After(this, TOUCH_LOCK_SECONDS, [this] {
         _canTouch = true;
         if (_isLastEvent) onQuickTimeEventsCompleted.Raise();
     });

@@ -25,6 +25,9 @@ public:
     /// (result, whether the last window was missed).
     using QTEResultEvent = Event<QTEResult, bool>;
 
+    /// Seconds after a judged tap during which further taps are ignored.
+    static constexpr float TOUCH_LOCK_SECONDS = 0.8f;
+
     Event<> onQuickTimeEventsCompleted;
     QTEResultEvent onActionEvent;
     TimeScaleDesc onQteFinished{.resultTimeScale = 1, .duration = 0.2f};

@@ -344,6 +344,25 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
     }
 }
 
+// The board lifts away with what is still on it held still; a piece that the receiver already holds, though the board
+// never saw it leave, stays loose in the receiver.
+TEST_F(CuttingBoardStageTest, LeavingTheBoardHoldsStillOnlyWhatTheReceiverHasNotTaken) {
+    RegisterTrayReceiver(receiverName);
+    Start();
+    Chop(30);
+    ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+    Wait(stage->translateSettings.duration + 0.2f);
+    ITablewareContainer::Bodies listed = stage->CuttingBoard()->CookedObjects();
+    ASSERT_GE(listed.size(), 2u);
+    ITablewareContainer* tray = stage->NextStage()->TablewareContainer();
+    tray->PutCookedObjectsInside({listed.front().Get()});
+    level->StartNextStage();
+    for (int i = 0; i < 120 && level->CurrentLevelStage().Value() == stage; ++i) Step();
+    ASSERT_NE(level->CurrentLevelStage().Value(), stage);
+    EXPECT_FALSE(listed.front()->IsKinematic()) << "taken by the receiver";
+    EXPECT_TRUE(listed.back()->IsKinematic()) << "left on the board";
+}
+
 // Without the scraper the tipped board is waited for only while its food still slides: a piece at rest on it is
 // pinched against the receiver's rim and would hold the level for ever.
 TEST_F(CuttingBoardStageTest, TheAutomaticClearWaitsForSlidingFoodButNotForFoodAtRest) {

@@ -233,7 +233,7 @@ TEST_F(PastryStageTest, AWaffleIronLeftWhileTheBatterIsPipedServesAVisibleWaffle
     log.TakeErrors();
 }
 
-TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnItAdoptedOrNotAndLeavesWhatLiesBeside) {
+TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnOrAgainstItAdoptedOrNotAndLeavesWhatLiesBeside) {
     auto waffleStage = std::make_shared<WafflemakerRecipeStage>();
     waffleStage->dropsCount = 10;
     Build({waffleStage, std::make_shared<TestRecipeStage>(LevelStageType::Bowl)});
@@ -249,8 +249,11 @@ TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnItAdoptedOrNotAndLeave
         {"held by the iron, on the waffle", {0.5f, 1, 0.5f}, true, true},
         // It slid into the form after the board's hand-over had ended.
         {"never adopted, on the waffle", {-1, 1, -1}, false, true},
-        {"held by the iron, beside the waffle", {area.Extents().x + 1.5f, 0, 0}, true, false},
-        {"never adopted, beside the waffle", {0, 0, area.Extents().z + 1.5f}, false, false},
+        // Fruit heaped on the waffle spreads a little over its edge.
+        {"held by the iron, over the waffle's edge", {area.Extents().x + 1.2f, 1, 0}, true, true},
+        {"never adopted, against the waffle's side", {0, 0, -area.Extents().z - 0.6f}, false, true},
+        {"held by the iron, beside the waffle", {area.Extents().x + 2.5f, 0, 0}, true, false},
+        {"never adopted, beside the waffle", {0, 0, area.Extents().z + 2.5f}, false, false},
         {"never adopted, far above the waffle", {0, 12, 0}, false, false},
     };
     std::vector<Rigidbody*> pieces;

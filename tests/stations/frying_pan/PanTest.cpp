@@ -7,7 +7,9 @@
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "engine/serialization/Assets.h"
 #include "foundation/physics/TriggerHandler.h"
+#include "level/qte/MultiReleaseInTimeEvent.h"
 #include "level/qte/ReleaseInTimeEvent.h"
 #include "stations/frying_pan/Pan.h"
 #include "stations/frying_pan/PanController.h"
@@ -191,6 +193,69 @@ TEST_F(PanTest, WindowsGameCountsHitsMissesAndMissedWindows) {
     EXPECT_EQ(results, expected);
     EXPECT_FALSE(strategy.IsLastAnnouncerMissed());
     strategy.StopInteract();
+}
+
+// A player who hits every window of an authored bar at the same point of it (early, middle or late) wins each one: no
+// window opens so soon after the last that the lock after a hit still holds, and a hit at the very end of one leaves
+// the next open for a while after the lock.
+TEST_F(PanTest, EveryAuthoredWindowsBarCanBeWonWindowByWindowByTouch) {
+    auto presets = Assets::Load<MultiReleaseInTimeEvents>("MultiReleaseInTimeEvents");
+    ASSERT_TRUE(presets);
+    ASSERT_FALSE(presets->MultiReleaseInTimeEventsPresets().empty());
+    using R = PanControllerStrategy4::QTEResult;
+    for (size_t p = 0; p < presets->MultiReleaseInTimeEventsPresets().size(); ++p) {
+        const auto& desc = presets->MultiReleaseInTimeEventsPresets()[p];
+        const auto windows = desc->events.size();
+        ASSERT_GT(windows, 0u);
+
+        // When each window is open, in seconds, as the cursor runs.
+        MultiReleaseInTimeEvent probe;
+        probe.Initialize(desc);
+        std::vector<float> opens(windows, -1), closes(windows, -1);
+        for (float t = 0; probe.CurrentState.Value() != MultiReleaseInTimeEvent::State::CompleteFilling;) {
+            probe.Update(1.0f / 240);
+            t += 1.0f / 240;
+            for (size_t i = 0; i < windows; ++i) {
+                const float from = desc->events[i].correctTimeDelay / desc->generalDuration;
+                const float to =
+                    (desc->events[i].correctTimeDelay + desc->events[i].correctTimeDuration) / desc->generalDuration;
+                const float v = probe.RelativeCurvedProgress.Value();
+                if (from <= v && v <= to) {
+                    if (opens[i] < 0) opens[i] = t;
+                    closes[i] = t;
+                }
+            }
+        }
+        for (size_t i = 0; i < windows; ++i) {
+            SCOPED_TRACE("preset " + std::to_string(p) + " window " + std::to_string(i));
+            ASSERT_GE(opens[i], 0) << "the cursor never enters it";
+            EXPECT_GE(closes[i] - opens[i], 0.2f) << "too short for a finger";
+            if (i + 1 < windows) {
+                EXPECT_LE(closes[i] + PanControllerStrategy4::TOUCH_LOCK_SECONDS + 0.1f, closes[i + 1]);
+            }
+        }
+
+        for (const float within : {0.1f, 0.5f, 0.9f}) {
+            SCOPED_TRACE("preset " + std::to_string(p) + " at " + std::to_string(within) + " of each window");
+            Node& holder = pan->GetNode().AddChild("windows");
+            holder.Add<PanController>([&](PanController& c) { c.pan = pan; });
+            auto& strategy = holder.Add<PanControllerStrategy4>();
+            strategy.SetMultiReleaseInTimeEvent(desc);
+            std::vector<R> results;
+            strategy.OnActionEvent().Add(kUnowned, [&](R r, bool) { results.push_back(r); });
+            strategy.StartInteract();
+            const auto& event = strategy.CurrentMultiReleaseInTimeEvent();
+            for (size_t i = 0; i < windows; ++i) {
+                const float at = opens[i] + within * (closes[i] - opens[i]);
+                ASSERT_TRUE(WaitUntil([&] { return event->Timer() >= at; }, 6));
+                strategy.PointerDown({});
+            }
+            EXPECT_EQ(results, std::vector<R>(windows, R::Success));
+            strategy.StopInteract();
+            holder.Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(PanTest, HoldGameJudgesOnReleaseIgnoresTooEarlyOnesAndCountsAPerfectHitAsSuccess) {

@@ -152,19 +152,31 @@ private:
             return;
         }
         _played = true;
-        MultiReleaseInTimeEvent::EventTime window;
-        bool isLast = false;
+        // The windows are read off the bar's preset as a player reads them off the bar: the event's own lookup draws
+        // from the shared generator, and asking it every frame would change the game's later draws.
+        const MultiReleaseInTimeEventDesc& desc = event->GetMultiReleaseInTimeEventDesc();
         const float at = event->RelativeCurvedProgress.Value();
+        int inside = -1;
+        float into = 0;
+        for (size_t i = 0; desc.generalDuration > 0 && i < desc.events.size(); ++i) {
+            const float from = desc.events[i].correctTimeDelay / desc.generalDuration;
+            const float to =
+                (desc.events[i].correctTimeDelay + desc.events[i].correctTimeDuration) / desc.generalDuration;
+            if (from <= at && at <= to) {
+                inside = static_cast<int>(i);
+                into = to > from ? (at - from) / (to - from) : 1.0f;
+                break;
+            }
+        }
         if (perfect) {
-            // A little into the window, so that the tap lands inside it.
-            if (event->CurrentState.Value() == MultiReleaseInTimeEvent::State::InCorrectTime &&
-                event->TryGetQuickTimeEventDesc(at, window, isLast) && window.id != _lastWindow) {
-                _lastWindow = window.id;
+            // A quarter into the window, not on its edge.
+            if (inside >= 0 && inside != _lastWindow && into >= 0.25f) {
+                _lastWindow = inside;
                 turn.MiddleShot();
                 driver.Tap(kHoldPoint);
                 return;
             }
-        } else if (!_tappedEarly && at > 0 && !event->TryGetQuickTimeEventDesc(at, window, isLast)) {
+        } else if (!_tappedEarly && at > 0 && inside < 0) {
             _tappedEarly = true;
             turn.MiddleShot();
             driver.Tap(kHoldPoint);

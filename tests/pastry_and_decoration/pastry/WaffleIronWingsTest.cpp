@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/pastry/PastryTemplates.h"
+#include "content/shell/Shell.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "level/hands/Hand.h"
+#include "pastry_and_decoration/waffle/Wafflemaker.h"
+#include "support/EngineTest.h"
+
+namespace julienne {
+namespace {
+
+class WaffleIronWingsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!Template::Named(content::kDefaultHand)) {
+            Template::Register(content::kDefaultHand, [](Node& root) { root.Add<Hand>(); });
+        }
+        content::RegisterPastry();
+    }
+};
+
+// The board is wider than the iron: a slice that slides off its end falls past the iron's side. While food comes in,
+// the iron's wings turn it in; once the batter is piped they are gone.
+TEST_F(WaffleIronWingsTest, ASliceOffTheBoardsEndLandsInTheIronOnlyWhileFoodComesIn) {
+    Node* root = Instantiate(Template::Named(content::kWafflemakerStage), {}, {});
+    ASSERT_NE(root, nullptr);
+    auto* iron = root->GetInChildren<Wafflemaker>();
+    ASSERT_NE(iron, nullptr);
+    for (const bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "loading" : "free");
+        iron->SetState(loading ? TablewareContainerState::Loading : TablewareContainerState::Free);
+        for (const float side : {1.0f, -1.0f}) {
+            Node& slice = Node::Create("Slice");
+            slice.SetPosition(iron->GetNode().TransformPoint({side * 8.2f, 9, 0}));
+            slice.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1.6f, 0.5f, 1.6f}); });
+            auto& body = slice.Add<Rigidbody>([](Rigidbody& b) { b.SetMass(0.2f); });
+            body.SetVelocity({0, -4, 0});
+            Wait(2);
+            const Vector3 at = iron->GetNode().InverseTransformPoint(slice.Position());
+            EXPECT_EQ(std::abs(at.x) < 7, loading) << "came to rest at " << at.x << ", " << at.y << ", " << at.z;
+            slice.Destroy();
+            Step();
+        }
+    }
+    root->Destroy();
+    Step();
+}
+
+}  // namespace
+}  // namespace julienne
