@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ Engine::Engine(Platform& platform) : _platform(platform) {
     // Code that ran without an engine may have left services behind.
     Services::DestroyAll();
     current = this;
+    Memory::Configure();
     Random::Seed(platform.Entropy());
 }
 
@@ -61,6 +63,7 @@ void Engine::Step(float realSeconds) {
     scene.RunLateUpdates();
 
     scene.EndFrame();
+    Memory::EndFrame();
 
     AudioSystem::Current().EndFrame(Time::UnscaledDelta());
 }

@@ -47,24 +47,23 @@ AudioClip::~AudioClip() { AudioSystem::ReleaseBuffer(_buffer, _bufferDevice); }
 
 const AudioClip::Pcm& AudioClip::Data() const {
     if (_pending.valid()) {
-        _pcm = _pending.get();
-        _pending = {};
-        Check();
+        _arrived = std::exchange(_pending, {});
+        if (!Check(_arrived.get())) _arrived = {};
     }
+    if (_arrived.valid()) return _arrived.get();
     if (_render) {
         // Cleared first, so that a render which asks for its own clip does not run twice.
         const Render render = std::exchange(_render, nullptr);
         _pcm = render();
-        Check();
+        if (!Check(_pcm)) _pcm = Pcm{};
     }
     return _pcm;
 }
 
-void AudioClip::Check() const {
-    if (_pcm.channels < 1 || _pcm.channels > 2 || _pcm.sampleRate <= 0) {
-        Log::Error("sound {} has {} channels at {} Hz; it is left silent", _name, _pcm.channels, _pcm.sampleRate);
-        _pcm = Pcm{};
-    }
+bool AudioClip::Check(const Pcm& pcm) const {
+    if (pcm.channels >= 1 && pcm.channels <= 2 && pcm.sampleRate > 0) return true;
+    Log::Error("sound {} has {} channels at {} Hz; it is left silent", _name, pcm.channels, pcm.sampleRate);
+    return false;
 }
 
 std::int64_t AudioClip::Frames() const {

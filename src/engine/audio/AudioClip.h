@@ -53,13 +53,16 @@ public:
 private:
     friend class AudioSystem;
 
-    /// Leaves samples of an unusable layout out, with an error.
-    void Check() const;
+    /// Whether the samples have a usable layout; an error says when they have not.
+    bool Check(const Pcm& pcm) const;
 
     std::string _name;
     mutable Pcm _pcm;
     mutable Render _render;
     mutable std::shared_future<Pcm> _pending;
+    /// A pending clip's samples once they are here, left in the shared result: a copy would keep a long piece of music
+    /// twice.
+    mutable std::shared_future<Pcm> _arrived;
     float _pendingSeconds = 0;
     /// The device's copy, made when the clip first plays there; 0 when there is none.
     mutable unsigned _buffer = 0;

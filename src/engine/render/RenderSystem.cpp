@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,8 +31,11 @@ constexpr float kShadowHeadroom = 200;
 constexpr int kMergedVertexLimit = 256;
 /// World size under which a drawn thing counts as shrunk to a point.
 constexpr float kPointSize = 1e-5f;
-/// Prune the GPU's copies of dead meshes and textures this often.
+/// Prune the GPU's copies of dead meshes and textures after this many frames, or sooner after this much time: where
+/// frames are few and far between, the buffers of a render target that has gone would otherwise stay for minutes.
+/// A prune walks every copy, about a tenth of a millisecond.
 constexpr int kFramesBetweenPrunes = 120;
+constexpr std::chrono::milliseconds kTimeBetweenPrunes{2000};
 
 using Pass = GlProgram::Pass;
 
@@ -159,6 +163,8 @@ struct RenderSystem::State {
     /// Render targets being painted, so that one that shows itself does not loop.
     std::set<const Texture*> painting;
     std::int64_t frames = 0;
+    std::int64_t prunedAtFrame = 0;
+    std::chrono::steady_clock::time_point prunedAt = std::chrono::steady_clock::now();
     bool hasReportedGlError = false;
 
     // What the current shot draws with.
@@ -569,9 +575,12 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
     for (const Shot& shot : shots) state.DrawShot(shot, *state.frame);
     state.frame->Resolve(state.Smoothing());
 
-    if (++state.frames % kFramesBetweenPrunes == 0) {
+    const auto now = std::chrono::steady_clock::now();
+    if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes) {
         state.meshes.Prune();
         state.textures.Prune();
+        state.prunedAtFrame = state.frames;
+        state.prunedAt = now;
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && !state.hasReportedGlError) {
         state.hasReportedGlError = true;

@@ -70,14 +70,25 @@ TexturePtr Texture::Paint(int width, int height, std::function<Color(Vector2)> c
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_painter) _pixels = std::exchange(_painter, nullptr)();
+    if (_painter && !_painted) {
+        _pixels = _painter();
+        _painted = true;
+    }
     return _pixels;
 }
 
 Bitmap& Texture::EditPixels() {
     Pixels();
+    // Painting again would undo the edits.
+    _painter = nullptr;
     ++_version;
     return _pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!_painter || !_painted) return;
+    _pixels = Bitmap();
+    _painted = false;
 }
 
 }  // namespace julienne

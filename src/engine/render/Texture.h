@@ -39,8 +39,14 @@ public:
     Sampling GetSampling() const { return _sampling; }
 
     const Bitmap& Pixels() const;
-    /// For a texture that grows, such as a glyph atlas. It is uploaded again before it is next drawn.
+    /// For a texture that grows, such as a glyph atlas. It is uploaded again before it is next drawn. An edited texture
+    /// keeps its pixels for good.
     Bitmap& EditPixels();
+    /// Lets go of the pixels if they can be painted again, as they are once the GPU holds its copy; `Pixels` paints
+    /// them anew when asked. Pixels that were given or edited are kept.
+    void ReleasePixels() const;
+    /// Whether the pixels are in main memory now.
+    bool HoldsPixels() const { return _painted || !_painter; }
     /// Counts the edits.
     std::uint64_t Version() const { return _version; }
 
@@ -48,8 +54,10 @@ private:
     int _width;
     int _height;
     Sampling _sampling;
-    mutable std::function<Bitmap()> _painter;
+    /// Kept after painting, so that the pixels can be let go of and painted again.
+    std::function<Bitmap()> _painter;
     mutable Bitmap _pixels;
+    mutable bool _painted = false;
     std::uint64_t _version = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
@@ -263,7 +264,11 @@ bool Restaurant::CreateLevel(const LevelManager::NewLevelInfo& newLevelInfo,
                              std::function<void(Level&)> levelCallback) {
     const std::shared_ptr<IRecipe> recipe = newLevelInfo.recipe;
     return LevelManager::Instance().TryBuildLevel(newLevelInfo, [this, recipe, &levelCallback](Level& level) {
-        if (Level* previous = _level.Get(); previous && previous != &level) previous->GetNode().Destroy();
+        if (Level* previous = _level.Get(); previous && previous != &level) {
+            previous->GetNode().Destroy();
+            // The last level's memory goes back to the system once it is gone, rather than wait in the allocator.
+            Memory::ReturnFreedAtFrameEnd();
+        }
         SubscribeLevel(&level);
         if (playerController) playerController->RemoveAllListeners();
         _level = &level;

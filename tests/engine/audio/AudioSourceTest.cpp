@@ -207,7 +207,8 @@ TEST_F(AudioSourceTest, TwoChannelClipsGoStraightToLeftAndRight) {
 
 TEST_F(AudioSourceTest, AClipStillBeingRenderedPlaysOnInSilenceAndJoinsInAtItsPlace) {
     std::promise<AudioClip::Pcm> samples;
-    AudioSource& source = MakeSource(AudioClip::Pending("pending", samples.get_future().share(), 2));
+    const std::shared_future<AudioClip::Pcm> result = samples.get_future().share();
+    AudioSource& source = MakeSource(AudioClip::Pending("pending", result, 2));
     EXPECT_EQ(source.Clip()->Length(), 2) << "known before the samples are";
     source.SetLoop(true);
     source.SetTime(0.75f);
@@ -221,6 +222,8 @@ TEST_F(AudioSourceTest, AClipStillBeingRenderedPlaysOnInSilenceAndJoinsInAtItsPl
     const std::vector<float> heard = Hear(0.2f);
     EXPECT_NEAR(Frequency(Slice(heard, kRate, 0.05f, 0.2f), kRate), 600, 10);
     EXPECT_NEAR(source.Time(), 1.45f, 3 * kFrame);
+    EXPECT_EQ(source.Clip()->Data().samples.data(), result.get().samples.data()) << "played from the result, uncopied";
+    EXPECT_NEAR(source.Clip()->Length(), 2, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, ACopyTakesTheSettingsAndStartsStopped) {

@@ -224,6 +224,43 @@ TEST_F(DrawTest, SpritesAndLinesAreDrawnUnlitInTheScene) {
     EXPECT_GT(tinted.g, tinted.b + 0.2f);
 }
 
+TEST_F(DrawTest, ADrawnTextureLetsGoOfPixelsThatCanBePaintedAgain) {
+    const Scene scene = Kitchen();
+    int paintings = 0;
+    const auto painted = std::make_shared<Texture>(4, 4, [&paintings] {
+        ++paintings;
+        return Bitmap(4, 4, Color::Hex(0x35C8F0));
+    });
+    const auto given = std::make_shared<Texture>(Bitmap(4, 4, Color::Hex(0xFF5A4E)));
+    const auto edited = std::make_shared<Texture>(4, 4, [] { return Bitmap(4, 4, Color::Hex(0xFF5A4E)); });
+    edited->EditPixels() = Bitmap(4, 4, Color::Hex(0x4CC95B));
+    const std::vector<std::pair<TexturePtr, Vector3>> signs = {
+        {painted, {-5, 4, 0}}, {given, {0, 4, 0}}, {edited, {5, 4, 0}}};
+    for (const auto& [texture, place] : signs) {
+        Node::Create("Sign").SetPosition(place).Add<SpriteRenderer>([&](SpriteRenderer& renderer) {
+            renderer.sprite = Sprite::From(texture);
+            renderer.size = {3, 3};
+            renderer.billboard = true;
+        });
+    }
+    const auto colours = [&](const Bitmap& picture) {
+        std::vector<Color32> seen;
+        for (const auto& [texture, place] : signs) seen.emplace_back(At(picture, *scene.camera, place));
+        return seen;
+    };
+    const std::vector<Color32> first = colours(Frame());
+    EXPECT_FALSE(painted->HoldsPixels()) << "the GPU holds the copy";
+    EXPECT_TRUE(given->HoldsPixels()) << "given pixels cannot be made again";
+    EXPECT_TRUE(edited->HoldsPixels()) << "painting again would undo the edit";
+    EXPECT_EQ(colours(Frame()), first) << "drawn again from the GPU's copy";
+    EXPECT_GT(first[2].g, first[2].r + 60) << "the edit reached the GPU";
+
+    // Read again, the pixels are painted anew, as they were.
+    EXPECT_EQ(painted->Pixels().At(1, 1), Color32(Color::Hex(0x35C8F0)));
+    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(edited->Pixels().At(1, 1), Color32(Color::Hex(0x4CC95B)));
+}
+
 TEST_F(DrawTest, EdgesAreSmoothed) {
     const Scene scene = Kitchen();
     scene.floor->SetActive(false);

@@ -42,6 +42,8 @@ GLuint GlTextures::Get(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The GPU's copy is all that drawing needs; pixels that can be painted again are made anew if ever read.
+    texture->ReleasePixels();
     return stored.id;
 }
 
