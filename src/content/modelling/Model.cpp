@@ -1,5 +1,6 @@
 #include "content/modelling/Model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -163,41 +164,71 @@ Model Model::Smooth(float creaseDegrees) const {
         Vector3 normal;
         float cornerAngle;
     };
-    // Corners are welded by position: each index gets the number of its welded point, and each point its faces.
+    // Corners are welded by position: each vertex gets the number of its welded point, and each point its faces.
+    // A vertex is welded once, however many triangles share it.
     std::unordered_map<std::array<long, 3>, int, WeldHash> pointOf;
+    pointOf.reserve(vertices.size());
+    std::vector<int> pointOfVertex(vertices.size(), -1);
     std::vector<int> cornerPoint(indices.size());
-    std::vector<std::vector<Face>> facesAt;
+    std::vector<float> cornerAngle(indices.size());
     std::vector<Vector3> faceNormals;
     faceNormals.reserve(indices.size() / 3);
     for (size_t first = 0; first < indices.size(); first += 3) {
-        const auto corner = [&](int i) { return vertices[indices[first + i % 3]].position; };
-        faceNormals.push_back(Direction(Cross(corner(1) - corner(0), corner(2) - corner(0)), {}));
+        const Vector3 corner[3] = {vertices[indices[first]].position, vertices[indices[first + 1]].position,
+                                   vertices[indices[first + 2]].position};
+        faceNormals.push_back(Direction(Cross(corner[1] - corner[0], corner[2] - corner[0]), {}));
+        // The edge from corner i to the next; the edge back to the previous corner is the previous edge reversed.
+        const Vector3 edge[3] = {Direction(corner[1] - corner[0], {}), Direction(corner[2] - corner[1], {}),
+                                 Direction(corner[0] - corner[2], {})};
         for (int i = 0; i < 3; ++i) {
-            const float cosine =
-                Dot(Direction(corner(i + 1) - corner(i), {}), Direction(corner(i + 2) - corner(i), {}));
-            const auto [point, isNew] = pointOf.try_emplace(WeldKey(corner(i)), static_cast<int>(facesAt.size()));
-            if (isNew) facesAt.emplace_back();
-            cornerPoint[first + i] = point->second;
-            facesAt[point->second].push_back({faceNormals.back(), std::acos(Clamp(cosine, -1.0f, 1.0f))});
+            const float cosine = Dot(edge[i], -edge[(i + 2) % 3]);
+            int& point = pointOfVertex[indices[first + i]];
+            if (point < 0) {
+                point = pointOf.try_emplace(WeldKey(corner[i]), static_cast<int>(pointOf.size())).first->second;
+            }
+            cornerPoint[first + i] = point;
+            cornerAngle[first + i] = std::acos(Clamp(cosine, -1.0f, 1.0f));
         }
     }
+    // The faces at each point, in the order of their corners: facesAt[start[p]] up to facesAt[start[p + 1]].
+    std::vector<int> start(pointOf.size() + 1, 0);
+    for (int point : cornerPoint) ++start[point + 1];
+    for (size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
+    std::vector<Face> facesAt(indices.size());
+    std::vector<int> filled(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < indices.size(); ++i)
+        facesAt[filled[cornerPoint[i]]++] = {faceNormals[i / 3], cornerAngle[i]};
 
     // A vertex on a crease is split into one copy for each normal that it needs.
     const float smallestCosine = CosDeg(creaseDegrees) - 1e-4f;
-    std::unordered_map<std::array<long, 4>, int, WeldHash> copies;
+    struct Copy {
+        std::array<long, 3> normalKey;
+        int index;
+    };
+    std::vector<std::vector<Copy>> copies(vertices.size());
     Model result;
+    result.vertices.reserve(vertices.size());
+    result.indices.reserve(indices.size());
     for (size_t i = 0; i < indices.size(); ++i) {
-        Vertex vertex = vertices[indices[i]];
         Vector3 sum;
-        for (const Face& face : facesAt[cornerPoint[i]]) {
+        const int point = cornerPoint[i];
+        for (int f = start[point]; f < start[point + 1]; ++f) {
+            const Face& face = facesAt[f];
             if (Dot(face.normal, faceNormals[i / 3]) >= smallestCosine) sum += face.normal * face.cornerAngle;
         }
-        vertex.normal = Direction(sum, {0, 1, 0});
-        const std::array<long, 3> normalKey = WeldKey(vertex.normal);
-        const auto [copy, isNew] = copies.try_emplace({indices[i], normalKey[0], normalKey[1], normalKey[2]},
-                                                      static_cast<int>(result.vertices.size()));
-        if (isNew) result.vertices.push_back(vertex);
-        result.indices.push_back(copy->second);
+        const Vector3 normal = Direction(sum, {0, 1, 0});
+        const std::array<long, 3> normalKey = WeldKey(normal);
+        std::vector<Copy>& made = copies[indices[i]];
+        const auto copy =
+            std::find_if(made.begin(), made.end(), [&](const Copy& c) { return c.normalKey == normalKey; });
+        if (copy != made.end()) {
+            result.indices.push_back(copy->index);
+            continue;
+        }
+        made.push_back({normalKey, static_cast<int>(result.vertices.size())});
+        result.indices.push_back(made.back().index);
+        result.vertices.push_back(vertices[indices[i]]);
+        result.vertices.back().normal = normal;
     }
     return result;
 }

@@ -20,24 +20,42 @@ struct Nearest {
     Vector2 point;
 };
 
+/// An outline's edge from `a` to `a + ab`, with what every distance to it needs worked out once.
+struct Edge {
+    Vector2 a, b, ab;
+    float length;
+};
+
+std::vector<Edge> Edges(const Outline& outline) {
+    std::vector<Edge> edges;
+    edges.reserve(outline.size());
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[j], b = outline[i];
+        edges.push_back({a, b, b - a, Dot(b - a, b - a)});
+    }
+    return edges;
+}
+
 /// Signed distance to a closed outline (negative inside) and the nearest point on it.
-Nearest SignedDistance(const Outline& outline, Vector2 p) {
+Nearest SignedDistance(const std::vector<Edge>& edges, Vector2 p) {
     float best = std::numeric_limits<float>::max();
     Vector2 nearest = p;
     bool inside = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vector2 a = outline[j], b = outline[i];
-        const Vector2 ab = b - a;
-        const float length = Dot(ab, ab);
+    for (const Edge& edge : edges) {
+        const Vector2 a = edge.a, b = edge.b, ab = edge.ab;
+        const float length = edge.length;
         const float t = length > 0 ? std::clamp(Dot(p - a, ab) / length, 0.0f, 1.0f) : 0.0f;
         const Vector2 q = a + ab * t;
-        const float d = (p - q).Magnitude();
+        // Squared distances compare the same and spare a square root for each edge.
+        const Vector2 off = p - q;
+        const float d = Dot(off, off);
         if (d < best) {
             best = d;
             nearest = q;
         }
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }
+    best = std::sqrt(best);
     return {inside ? -best : best, nearest};
 }
 
@@ -121,16 +139,28 @@ Model WaffleModel(WaffleType type) {
     const int rows = static_cast<int>(std::ceil((high.y - low.y) / kCell));
     const Color ridge = Color::Hex(0xD98F3C), pocket = Color::Hex(0xF3C46A), rim = Color::Hex(0xC77E30);
 
-    Model waffle;
-    std::vector<bool> inside;
+    // The distance field is the costly part and both faces share it, so it is measured once.
     const int stride = columns + 1;
+    const std::vector<Edge> edges = Edges(outline);
+    std::vector<Nearest> field;
+    std::vector<bool> inside;
+    field.reserve(static_cast<std::size_t>(stride * (rows + 1)));
+    inside.reserve(field.capacity());
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= columns; ++i) {
+            field.push_back(SignedDistance(edges, {low.x + kCell * i, low.y + kCell * j}));
+            inside.push_back(field.back().distance < 0);
+        }
+    }
+
+    Model waffle;
+    waffle.vertices.reserve(2 * field.size());
     for (int side = 0; side < 2; ++side) {
         const bool top = side == 0;
         for (int j = 0; j <= rows; ++j) {
             for (int i = 0; i <= columns; ++i) {
                 const Vector2 p{low.x + kCell * i, low.y + kCell * j};
-                const Nearest n = SignedDistance(outline, p);
-                if (top) inside.push_back(n.distance < 0);
+                const Nearest& n = field[static_cast<std::size_t>(j * stride + i)];
                 // Points outside are pulled onto the outline, so that the rim follows it smoothly.
                 const Vector2 at = n.distance < 0 ? p : n.point;
                 const float in = std::max(-n.distance, 0.0f);

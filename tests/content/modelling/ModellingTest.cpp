@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/modelling/Props.h"
 #include "cutting/MeshChecks.h"
 
@@ -56,6 +58,42 @@ TEST(Modelling, SmoothingKeepsOnlyCreasesHard) {
     for (const Model::Vertex& vertex : soft.vertices) EXPECT_EQ(vertex.normal, vertex.position.Normalized());
     for (const Model::Vertex& vertex : hard.vertices) {
         EXPECT_NEAR(Dot(vertex.normal, vertex.position), 1, 1e-5f);
+    }
+}
+
+TEST(Modelling, SmoothingSplitsSharedCornersOnlyAtCreases) {
+    // The cube again, its eight corners shared by all the triangles that meet there.
+    const Model block = Block({2, 2, 2});
+    Model cube;
+    for (int index : block.indices) {
+        const Vector3 position = block.vertices[index].position;
+        const auto same = std::find_if(cube.vertices.begin(), cube.vertices.end(),
+                                       [&](const Model::Vertex& vertex) { return vertex.position == position; });
+        cube.indices.push_back(static_cast<int>(same - cube.vertices.begin()));
+        if (same == cube.vertices.end()) cube.vertices.push_back({position});
+    }
+    ASSERT_EQ(cube.vertices.size(), 8u);
+    const struct {
+        float crease;
+        std::size_t vertices;
+    } cases[] = {{180, 8}, {45, 24}};
+    for (const auto& c : cases) {
+        const Model smooth = cube.Smooth(c.crease);
+        EXPECT_EQ(smooth.vertices.size(), c.vertices) << c.crease;
+        EXPECT_EQ(smooth.indices.size(), cube.indices.size());
+        for (std::size_t i = 0; i < smooth.indices.size(); i += 3) {
+            // Each corner of a triangle keeps its place, and a hard corner takes its own face's normal.
+            const Vector3 a = smooth.vertices[smooth.indices[i]].position,
+                          b = smooth.vertices[smooth.indices[i + 1]].position,
+                          c2 = smooth.vertices[smooth.indices[i + 2]].position;
+            EXPECT_EQ(a, cube.vertices[cube.indices[i]].position);
+            const Vector3 face = Cross(b - a, c2 - a).Normalized();
+            for (int k = 0; k < 3; ++k) {
+                const Model::Vertex& vertex = smooth.vertices[smooth.indices[i + k]];
+                const Vector3 expected = c.crease < 90 ? face : vertex.position.Normalized();
+                EXPECT_NEAR(Dot(vertex.normal, expected), 1, 1e-5f) << c.crease;
+            }
+        }
     }
 }
 
