@@ -111,10 +111,7 @@ void CuttingBoardLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> r
 }
 
 void CuttingBoardLevelStage::Customize(const Customization& items) {
-    const KnifeShopItem* item = nullptr;
-    for (const auto& candidate : items) {
-        if ((item = dynamic_cast<const KnifeShopItem*>(candidate.get()))) break;
-    }
+    const KnifeShopItem* item = FindKnife(items);
     if (!item || !cuttingBoard) return;
     auto* knife = Instantiate<Knife>(item->ItemTemplate());
     if (!knife) {

@@ -13,4 +13,11 @@ void TablewarePackShopItem::Fields(Archive& archive) {
         "wafflePlateShopItem", wafflePlateShopItem)("bowlShopItem", bowlShopItem)("trayShopItem", trayShopItem);
 }
 
+const KnifeShopItem* FindKnife(const std::vector<std::shared_ptr<ShopItemBase>>& items) {
+    for (const auto& item : items) {
+        if (const auto* knife = dynamic_cast<const KnifeShopItem*>(item.get())) return knife;
+    }
+    return nullptr;
+}
+
 }  // namespace julienne

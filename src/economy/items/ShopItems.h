@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "economy/items/ShopItemBase.h"
 
@@ -58,5 +59,8 @@ protected:
     bool DeserializeInternal(std::string_view) override { return true; }
     std::string SerializeInternal() const override { return {}; }
 };
+
+/// The first knife among the equipped items a stage is dressed with; null when none is.
+const KnifeShopItem* FindKnife(const std::vector<std::shared_ptr<ShopItemBase>>& items);
 
 }  // namespace julienne

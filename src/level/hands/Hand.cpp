@@ -18,6 +18,11 @@ void Hand::SetPose(PoseType poseType) {
     }
 }
 
+Hand* HandPlace::ReplaceHand(const Template& handTemplate) {
+    for (Hand* old : GetNode().GetAllInChildren<Hand>(true)) old->GetNode().Destroy();
+    return CreateHand(handTemplate);
+}
+
 Hand* HandPlace::CreateHand(const Template& handTemplate) {
     Node* root = Instantiate(handTemplate, &GetNode());
     if (!root) return nullptr;

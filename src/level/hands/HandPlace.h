@@ -16,6 +16,8 @@ public:
     /// pose. The hand belongs to the place's object. A template without a `Hand` is an authoring fault: it is logged
     /// and nothing is made.
     Hand* CreateHand(const Template& handTemplate);
+    /// As `CreateHand`, after taking away the hands already there: the template's own or an earlier knife's.
+    Hand* ReplaceHand(const Template& handTemplate);
 };
 
 }  // namespace julienne

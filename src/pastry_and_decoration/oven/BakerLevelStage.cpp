@@ -106,15 +106,9 @@ void BakerLevelStage::Initialize(Level& level, std::shared_ptr<IRecipe> recipe,
 }
 
 void BakerLevelStage::Customize(const Customization& items) {
-    for (const auto& item : items) {
-        if (const auto* knife = dynamic_cast<const KnifeShopItem*>(item.get())) {
-            if (!handPlace) return;
-            // The equipped knife's hand replaces the template's own.
-            for (Hand* old : handPlace->GetNode().GetAllInChildren<Hand>(true)) old->GetNode().Destroy();
-            handPlace->CreateHand(knife->HandTemplate());
-            return;
-        }
-    }
+    // The equipped knife's hand replaces the template's own.
+    if (const KnifeShopItem* knife = FindKnife(items); knife && handPlace)
+        handPlace->ReplaceHand(knife->HandTemplate());
 }
 
 void BakerLevelStage::StartStateInternal(ILevelStage* prevStage, Callback onFinish) {
