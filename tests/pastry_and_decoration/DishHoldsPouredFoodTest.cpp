@@ -12,18 +12,10 @@
 #include "engine/scene/Template.h"
 #include "level/tableware/TablewareContainer.h"
 #include "support/EngineTest.h"
+#include "support/Slices.h"
 
 namespace julienne {
 namespace {
-
-/// A small generator of its own, so that the layout does not depend on the game's.
-struct Lcg {
-    std::uint32_t state;
-    float Range(float min, float max) {
-        state = state * 1664525u + 1013904223u;
-        return min + (max - min) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-};
 
 struct Dish {
     const char* piece;
@@ -57,43 +49,27 @@ TEST_P(DishHoldsPouredFoodTest, AHeapPouredInAtSpeedStaysOnTheFloorAndInsideTheW
         const float floorTop = 0.45f + dish.floorY * dish.scale;
         const float inside = dish.radius * dish.scale;
 
+        // A slab of lettuce or a wedge of tomato: two to three and a half units long, about one thick.
+        const SliceKind kind{{2, 0.8f, 1.4f}, {3.5f, 1.2f, 2.2f}, 0.1f, 0.7f, 4};
         Lcg random{GetParam()};
-        std::vector<Rigidbody*> pieces;
-        std::vector<std::vector<Vector3>> hulls;
+        std::vector<Slice> slices;
         for (int i = 0; i < dish.count; ++i) {
-            Node& node = Node::Create("Slice");
             const float spread = inside * 0.35f;
-            node.SetPosition(
-                {random.Range(-spread, spread), floorTop + dish.height + 1.4f * i, random.Range(-spread, spread)});
-            node.SetRotation(Quaternion::Euler(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
-            // A slab of lettuce or a wedge of tomato: two to three and a half units long, about one thick.
-            const Vector3 size{random.Range(2, 3.5f), random.Range(0.8f, 1.2f), random.Range(1.4f, 2.2f)};
-            Mesh mesh;
-            for (int p = 0; p < 24; ++p) {
-                const Vector3 direction =
-                    Vector3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}.Normalized();
-                mesh.vertices.push_back(direction * size * 0.5f);
-            }
-            hulls.push_back(mesh.vertices);
-            node.Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetMesh(Share(std::move(mesh))); });
-            pieces.push_back(&node.Add<Rigidbody>([&](Rigidbody& body) {
-                body.SetMass(random.Range(0.1f, 0.7f));
-                body.SetAngularDrag(4);
-            }));
-            pieces.back()->SetVelocity({0, -dish.speed, 0});
+            const Vector3 from{random.Range(-spread, spread), floorTop + dish.height + 1.4f * i,
+                               random.Range(-spread, spread)};
+            slices.push_back(MakeSlice(random, from, kind));
+            slices.back().body->SetVelocity({0, -dish.speed, 0});
         }
         Wait(4);
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Node& node = pieces[i]->GetNode();
-            const Vector3 at = node.Position();
-            float lowest = at.y;
-            for (const Vector3& point : hulls[i]) lowest = std::min(lowest, node.TransformPoint(point).y);
-            EXPECT_GT(lowest, floorTop - 0.35f) << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
+        for (const Slice& slice : slices) {
+            const Vector3 at = slice.body->GetNode().Position();
+            EXPECT_GT(slice.LowestY(), floorTop - 0.35f)
+                << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
             EXPECT_LT(std::hypot(at.x, at.z), inside)
                 << "out under the wall at " << at.x << ", " << at.y << ", " << at.z;
         }
         root->Destroy();
-        for (Rigidbody* piece : pieces) piece->GetNode().Destroy();
+        for (const Slice& slice : slices) slice.body->GetNode().Destroy();
         Step();
     }
 }

@@ -8,20 +8,11 @@
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "support/Slices.h"
 
 namespace julienne {
 
 namespace {
-
-/// A small generator of its own, so that the layout does not depend on the game's.
-struct Lcg {
-    std::uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float min, float max) { return min + (max - min) * Next(); }
-};
 
 Node& AddWall(Node& parent, const WallLayout& wall, const char* name) {
     Node& node = Node::Create(name, &parent);
