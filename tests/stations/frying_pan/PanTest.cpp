@@ -117,8 +117,8 @@ TEST_F(PanTest, StateObjectsShowForTheirStateOnly) {
     EXPECT_FALSE(frying.ActiveSelf());
 }
 
-TEST_F(PanTest, PairsGameIgnoresTooEarlyTapsAndCountsAPerfectHitAsSuccess) {
-    auto& strategy = pan->GetNode().Add<PanControllerStrategy3>();
+/// A tap, then a two-second bar: too early before 0.3 s, correct from 0.8 s to 1.6 s, perfect from 1 s to 1.3 s.
+QuickTimeEventsPairDesc TwoSecondPair() {
     QuickTimeEventsPairDesc pair;
     pair.quickTimeEvent = {QuickTimeEventType::Tap, 0.2f, 1};
     pair.releaseInTimeEventDesc.generalDuration = 2;
@@ -127,6 +127,12 @@ TEST_F(PanTest, PairsGameIgnoresTooEarlyTapsAndCountsAPerfectHitAsSuccess) {
     pair.releaseInTimeEventDesc.correctTimeDuration = 0.8f;
     pair.releaseInTimeEventDesc.perfectTimeDelay = 1.0f;
     pair.releaseInTimeEventDesc.perfectTimeDuration = 0.3f;
+    return pair;
+}
+
+TEST_F(PanTest, PairsGameIgnoresTooEarlyTapsAndCountsAPerfectHitAsSuccess) {
+    auto& strategy = pan->GetNode().Add<PanControllerStrategy3>();
+    const QuickTimeEventsPairDesc pair = TwoSecondPair();
     strategy.SetQuickTimeEvents({}, {pair, pair}, pan->GetNode());
     pan->GetNode().Get<PanController>()->SetPanControllerStrategy(&strategy);
     int completed = 0;
@@ -260,14 +266,7 @@ TEST_F(PanTest, EveryAuthoredWindowsBarCanBeWonWindowByWindowByTouch) {
 
 TEST_F(PanTest, HoldGameJudgesOnReleaseIgnoresTooEarlyOnesAndCountsAPerfectHitAsSuccess) {
     auto& strategy = pan->GetNode().Add<PanControllerStrategy2>();
-    QuickTimeEventsPairDesc pair;
-    pair.quickTimeEvent = {QuickTimeEventType::Tap, 0.2f, 1};
-    pair.releaseInTimeEventDesc.generalDuration = 2;
-    pair.releaseInTimeEventDesc.minThreshold = 0.3f;
-    pair.releaseInTimeEventDesc.correctTimeDelay = 0.8f;
-    pair.releaseInTimeEventDesc.correctTimeDuration = 0.8f;
-    pair.releaseInTimeEventDesc.perfectTimeDelay = 1.0f;
-    pair.releaseInTimeEventDesc.perfectTimeDuration = 0.3f;
+    const QuickTimeEventsPairDesc pair = TwoSecondPair();
     strategy.SetQuickTimeEvents({}, {pair}, pan->GetNode());
     strategy.StartInteract();
     const auto event = strategy.CurrentReleaseInTimeEvent().Value();
