@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ReachStage.h"
 #include "content/stations/FryingPanTemplates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -62,41 +63,18 @@ TEST(FryingPanPlayerTest, PerfectReachesThePerfectHeatOnEveryTierAndSloppyOverhe
 namespace julienne::playtest {
 namespace {
 
-LevelStage* PlayedStage() {
-    Level* level = CurrentLevel();
-    return level ? dynamic_cast<LevelStage*>(level->CurrentLevelStage().Value()) : nullptr;
-}
-
 /// The game from the order of `levelNumber` on, with the stages before the pan skipped by the next button, up to
 /// the pan's stage in play; null when it does not get there.
 FryingPanLevelStage* ReachThePan(Driver& driver, int levelNumber, std::vector<Rigidbody*>& food) {
-    StatisticsManager::Instance()->CurrentLevelNumber().Set(levelNumber);
-    std::string problem;
-    for (int frame = 0; frame < 60 * 30 && !ButtonPoint("ActiveArea"); ++frame) driver.Step();
-    if (!driver.Press("ActiveArea", problem)) return nullptr;
-    for (int frame = 0; frame < 60 * 120; ++frame) {
-        LevelStage* stage = PlayedStage();
-        if (auto* pan = dynamic_cast<FryingPanLevelStage*>(stage)) {
-            if (pan->CurrentState().Value() != LevelBehaviourState::Started) {
-                driver.Step();
-                continue;
-            }
-            // The skipped stages handed over nothing: food for the pan, as the board would pour it in.
-            Pan& container = *pan->PanController()->CurrentPan();
-            food =
-                content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
-            driver.Wait(1.5f);
-            // Held as a finished hand-over leaves it.
-            container.PutCookedObjectsInside(food);
-            return container.CookedObjects().size() == food.size() ? pan : nullptr;
-        } else if (stage && stage->CurrentState().Value() == LevelBehaviourState::Started && frame % 30 == 0 &&
-                   ButtonPoint("Next")) {
-            driver.Press("Next", problem);
-            continue;
-        }
-        driver.Step();
-    }
-    return nullptr;
+    auto* pan = dynamic_cast<FryingPanLevelStage*>(ReachStage(driver, levelNumber, LevelStageType::FryingPanStage));
+    if (!pan) return nullptr;
+    // The skipped stages handed over nothing: food for the pan, as the board would pour it in.
+    Pan& container = *pan->PanController()->CurrentPan();
+    food = content::AddFryingFood(container.GetNode(), container.GetNode().Position() + Vector3{0, 1.5f, 0}, 8, 5);
+    driver.Wait(1.5f);
+    // Held as a finished hand-over leaves it.
+    container.PutCookedObjectsInside(food);
+    return container.CookedObjects().size() == food.size() ? pan : nullptr;
 }
 
 struct PanOutcome {
