@@ -57,7 +57,7 @@ void BuildSettingsPopup(Node& root) {
     popup.soundButton = &BuildSwitchRow(panel, "Sound", "icons/sound", "Sound", 60);
     popup.vibrationButton = &BuildSwitchRow(panel, "Vibration", "icons/vibration", "Vibration", -110);
 
-    // Code never shows or hides these two, so they are authored shown and enabled.
+    // Authored shown and enabled: the popup hides the privacy button where consent does not apply.
     popup.gdprButton = &Wrap(
         ui::TextButton(panel, "RevokeConsent", "Privacy", ui::Style::Cream, {520, 150}).At(Align::kBottom, 0, 220),
         GameFeedbacks::ButtonType::None);
