@@ -53,6 +53,9 @@ Model Lid() {
 }
 
 void BuildWaffle(Node& root, WaffleType type) {
+    // A sauce bottle finds the food by this layer: on the waffle plate sauce stays where it falls on the waffle or
+    // the fruit baked into it, and what misses them goes.
+    root.SetLayer("FoodDecoration");
     const MeshPtr mesh = Cached("waffle/" + FormName(type), [type] { return pastry::WaffleModel(type); });
     root.Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.mesh = mesh;

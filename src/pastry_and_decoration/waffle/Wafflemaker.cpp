@@ -143,6 +143,9 @@ void Wafflemaker::PrepareWaffle() {
     for (const Ref<Rigidbody>& body : baked) {
         body->SetKinematic(true);
         body->GetNode().SetParent(&waffle->GetNode(), true);
+        // Baked in, it is part of the waffle, also for the sauce: a slice over the waffle's edge takes sauce too.
+        for (Collider* collider : body->GetNode().GetAllInChildren<Collider>(true))
+            collider->GetNode().SetLayer(waffle->GetNode().Layer());
     }
     RemoveCookedObjects();
 }
