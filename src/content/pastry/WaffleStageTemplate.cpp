@@ -139,7 +139,7 @@ Wafflemaker& AddIron(Node& root) {
     }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
     Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
-    AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
+    Node& lid = AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
     Node& top = hinge.AddChild("TopForm", {0, 0.05f, -7});
     Node& waffleSpot = bottom.AddChild("WaffleSpot", {0, kFormFloor, 0});
     Node& food = bottom.AddChild("Food");
@@ -176,6 +176,7 @@ Wafflemaker& AddIron(Node& root) {
         maker.bottomFormParent = &bottom;
         maker.topFormParent = &top;
         maker.waffleParent = &waffleSpot;
+        maker.lid = &lid;
         for (WaffleType type : pastry::WaffleForms()) {
             maker.waffleInfos.push_back({type, Template::Named(WaffleTemplateName(FormName(type))),
                                          Template::Named(WaffleFormTemplateName(FormName(type), false)),
