@@ -24,7 +24,6 @@ void RegisterShell() {
     Template::Register(kGameScreen, BuildGameScreen);
     Template::Register(kSettingsPopup, BuildSettingsPopup);
     Template::Register(kDefaultHand, BuildHand);
-    BuildPlaceholderScreens();
     RegisterBars();
     RegisterPrompts();
 }
