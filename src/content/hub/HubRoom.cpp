@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -217,9 +218,12 @@ HubContent& AddObject(Node& room, const std::string& key, int openLevel, std::sh
     content.openLevel = openLevel;
     content.costValue = std::move(cost);
     // The button floats just in front of the object, so that it never hides what it builds; by the back wall, where in
-    // front is on the objects of the next row, it floats over the object's top instead.
+    // front is on the objects of the next row, it floats over the object's top instead. A small spot far back looks
+    // small, yet the caption over its button keeps its size: its button stands further off, so the caption clears
+    // the spot's rim.
+    const float gap = 7 + std::max(0.0f, 8 - spotRadius) * 3;
     content.uiTransform = &node.AddChild(
-        "ButtonAnchor", buttonAbove ? Vector3{0, kButtonAboveHeight, 0} : Vector3{0, 0, -spotRadius - 7});
+        "ButtonAnchor", buttonAbove ? Vector3{0, kButtonAboveHeight, 0} : Vector3{0, 0, -spotRadius - gap});
 
     ParticleSystem& puff = AddPuff(node, spotRadius * 0.6f);
     Feedback feedback;

@@ -116,7 +116,8 @@ void BuildRewardCustomerScreen(Node& root) {
     const auto glow = ui::Picture(top, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFD54A)).At(0, 0);
     Timeline(glow).On(glow).Rotate(12, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     ui::Picture(top, "ui/round_gold", {250, 250}).At(0, 0);
-    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0x8FD0F0)).At(0, 0);
+    // Deep violet behind the prize: the cream and white of a tableware set stand out on it, as the coins do.
+    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0x8A63F2)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
     screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 7.5f);

@@ -481,9 +481,32 @@ Node& AddGlassBody(Node& parent, float radius, float height, Color tint) {
                                             {0, floor + 0.05f}},
                                            0.12f),
                                     36)
-                           .Paint(Color::Hex(0xE4F2F8));
+                           .Paint(Color::Hex(0xA8DDF2));
                    }),
             Material::Create("glass", Color(1, 1, 1, 0.5f)));
+    // A solid lip and a thick foot, lit as the rest of the kitchen, give the clear walls a rim and edges that read on
+    // any background; the drink stays in sight through the walls between them.
+    AddProp(body, "Rim",
+            Cached("glass/rim/" + std::to_string(radius) + "/" + std::to_string(height),
+                   [radius, height, floor] {
+                       const float top = floor + height;
+                       return Lathe(Fillet({{radius - 0.02f, top - 0.55f},
+                                            {radius + 0.47f, top - 0.55f},
+                                            {radius + 0.5f, top + 0.05f},
+                                            {radius - 0.02f, top + 0.05f},
+                                            {radius - 0.02f, top - 0.5f}},
+                                           0.2f),
+                                    36)
+                           .Paint(Color::Hex(0xCFEFFB));
+                   }),
+            Material::Create("lit"));
+    AddProp(body, "Foot",
+            Cached("glass/foot/" + std::to_string(radius),
+                   [radius, floor] {
+                       return Lathe(Fillet({{0, 0}, {radius + 0.4f, 0}, {radius + 0.42f, floor}, {0, floor}}, 0.2f), 36)
+                           .Paint(Color::Hex(0xBFE7F7));
+                   }),
+            Material::Create("lit"));
     LiquidController& liquid = AddLiquid(body, radius, floor, height, height * 0.85f, tint);
     liquid.loadingLiquidEffect = &AddStream(body, "Loading", {0, floor + height + 4, 0}, {180, 0, 0});
     AddHollow(body, radius, floor, height, 0);

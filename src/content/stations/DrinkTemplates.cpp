@@ -429,9 +429,13 @@ void BuildGlassStage(Node& root) {
 void BuildDrinkDecorationStage(Node& root) {
     // Built at the origin: the glass stands on the station one width to the left.
     const Vector3 glass = kGlassHome + Vector3{-kDrinkStageWidth, 0, 0};
-    Node& camera = AddView(root, "Camera", glass + Vector3{0, 33, -44}, glass + Vector3{0, 6.5f, -5});
-    Node& decorations = root.AddChild("Decorations", glass + Vector3{0, 0, -9});
-    Node& plate = root.AddChild("PlateSpot", glass + Vector3{0, 0.05f, -9.5f});
+    // The glass is the picture: close and a little from above, in the upper middle; the umbrellas' plate lies well in
+    // front of it, lower on the screen, so that neither the plate nor the umbrellas on it cover the glass.
+    Node& camera = AddView(root, "Camera", glass + Vector3{0, 25, -39}, glass + Vector3{0, 2.5f, -7});
+    Node& decorations = root.AddChild("Decorations", glass + Vector3{0, 0, -12.5f});
+    Node& plate = root.AddChild("PlateSpot", glass + Vector3{0, 0.05f, -13});
+    // Smaller than a dish's plate: the three umbrellas still fit across the closer view.
+    plate.SetLocalScale(0.7f);
     root.Add<DrinkDecorationLevelStage>([&](DrinkDecorationLevelStage& stage) {
         stage.width = 30;
         stage.defaultCameraTransform = &camera;
