@@ -62,6 +62,13 @@ void Unblock(const Object& sender) {
     if (const auto& enable = LevelServices::Current().inputEnable) enable(sender);
 }
 
+/// Where a body's food lies: the middle of its mesh. A piece keeps the whole food's origin, which may lie far beside
+/// it; a body that is no food lies at its origin.
+Vector3 PlaceOf(const Rigidbody& body) {
+    const auto* cuttable = body.GetNode().Get<Cuttable>();
+    return cuttable ? cuttable->Center() : body.GetNode().Position();
+}
+
 }  // namespace
 
 void CuttingBoardLevelStage::OnCreate() {
@@ -330,7 +337,7 @@ void CuttingBoardLevelStage::StartClearStage() {
     std::vector<Ref<Rigidbody>> riding;
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
-        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position(), kOffBoardMargin)) continue;
+        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->Center(), kOffBoardMargin)) continue;
         body->SetKinematic(true);
         cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
         riding.emplace_back(body);
@@ -409,18 +416,20 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     // receiver's rim, will not leave by itself: only pieces still sliding are waited for.
     const bool scraped = GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default;
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
-        if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
+        if (!body) continue;
+        const Vector3 place = PlaceOf(*body);
+        if (!IsOnBoard(place, kOnRimMargin)) continue;
         // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
-        const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
+        const float height = cuttingBoard->GetNode().InverseTransformPoint(place).y;
         if (height < -kUnderTopMargin || height > kOnTopReach) continue;
         // Nor one sunk below the top right at the edge: it hangs on the edge, wedged against what stands beside it,
         // and the scraper passes over it.
-        if (height < 0 && !IsOnBoard(body->GetNode().Position(), -kEdgeBand)) continue;
+        if (height < 0 && !IsOnBoard(place, -kEdgeBand)) continue;
         // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
         const bool resting = body->IsSleeping() || body->Velocity().Magnitude() < kRestingSpeed;
-        if (!IsOnBoard(body->GetNode().Position(), 0) && resting) continue;
+        if (!IsOnBoard(place, 0) && resting) continue;
         // Nor one at rest right by the edge of the tipped board: only what stands beside the board holds it there.
-        if (resting && !IsOnBoard(body->GetNode().Position(), -kRestingEdgeBand)) continue;
+        if (resting && !IsOnBoard(place, -kRestingEdgeBand)) continue;
         if (!scraped && resting) continue;
         return false;
     }
