@@ -47,6 +47,8 @@ constexpr float kOnTopReach = 1.6f;
 /// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
 /// into the wood under a heap.
 constexpr float kUnderTopMargin = 0.3f;
+/// The board's thickness, in its own units: a piece whose middle lies no deeper in it is pushed back up onto its top.
+constexpr float kBoardThickness = 0.9f;
 /// How far in from the board's edge a piece sunk below the top hangs on the edge, in the board's units.
 constexpr float kEdgeBand = 0.5f;
 /// How far in from the board's edge a piece at rest is held by what stands beside the board, in the board's units.
@@ -332,12 +334,13 @@ void CuttingBoardLevelStage::StartClearStage() {
     Block(*this);
 
     // The next stage is looked up again on arrival: a handle, not a pointer kept across the move.
-    // The food rides on the board held still, as the board's moving top would throw it off; it is let go over the
-    // receiver.
+    // The food on the board's top rides on it held still, as the board's moving top would throw it off; it is let go
+    // over the receiver. What lies beside the board, or has sunk through it, stays where it is: let go over the
+    // receiver it would start inside the receiver's walls.
     std::vector<Ref<Rigidbody>> riding;
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
-        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->Center(), kOffBoardMargin)) continue;
+        if (!body || body->IsKinematic() || !IsOnTop(cuttable->Center())) continue;
         body->SetKinematic(true);
         cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
         riding.emplace_back(body);
@@ -407,6 +410,11 @@ bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
     const Vector3 local = cuttingBoard->GetNode().InverseTransformPoint(position);
     return local.y >= -kOffBoardMargin && std::abs(local.x) <= kBoardHalfWidth + margin &&
            std::abs(local.z) <= kBoardHalfDepth + margin;
+}
+
+bool CuttingBoardLevelStage::IsOnTop(Vector3 position) const {
+    return IsOnBoard(position, kOnRimMargin) &&
+           cuttingBoard->GetNode().InverseTransformPoint(position).y >= -kBoardThickness;
 }
 
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {

@@ -354,6 +354,31 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
     }
 }
 
+// Lying on the worktop, the board holds its food on its top: a thin piece knocked into the wood comes back up, and
+// what has fallen beside the board stays there when the board is carried away.
+TEST_F(CuttingBoardStageTest, TheBoardPushesAPieceInItsWoodUpAndCarriesOnlyWhatLiesOnItsTop) {
+    GameSettings::Instance().finishCuttingOnMaxProgress = false;
+    RegisterTrayReceiver(receiverName);
+    Start();
+    const Node& board = stage->CuttingBoard()->GetNode();
+    // A food sunk past the middle of the board's thickness.
+    const Ref<Rigidbody> sunk = stage->CuttingBoard()->CookedObjects().at(1);
+    HoldFoodAt(*sunk, board.TransformPoint({-4, -0.6f, -2}));
+    Wait(1);
+    EXPECT_GT(board.InverseTransformPoint(sunk->GetNode().Get<Cuttable>()->Center()).y, 0) << "back on the top";
+
+    // One food off the board, on the worktop past its far edge.
+    const Ref<Rigidbody> beside = stage->CuttingBoard()->CookedObjects().at(0);
+    HoldFoodAt(*beside, board.TransformPoint({0, 0.5f, 7.5f}));
+    Wait(1);
+    const Vector3 lying = beside->GetNode().Get<Cuttable>()->Center();
+    ASSERT_GT(board.InverseTransformPoint(lying).z, 5.5f);
+    stage->FinishCutState();
+    Wait(stage->translateSettings.duration + 0.5f);
+    EXPECT_LT(Distance(beside->GetNode().Get<Cuttable>()->Center(), lying), 1) << "left where it lies";
+    EXPECT_GT(Distance(board.Position(), lying), 10) << "the board has gone";
+}
+
 // A piece keeps the whole food's origin, which may lie far beside it: the hand-over waits for where its food lies.
 TEST_F(CuttingBoardStageTest, TheHandOverLooksAtWhereAPiecesFoodLiesNotAtItsOrigin) {
     RegisterTrayReceiver(receiverName);
