@@ -421,6 +421,38 @@ TEST_F(CuttingBoardStageTest, TheHandOverLooksAtWhereAPiecesFoodLiesNotAtItsOrig
     }
 }
 
+// Over the receiver the food leaves over the board's near edge alone: what is knocked towards an end or the far side
+// stays on the board, and what goes over the near edge leaves it.
+TEST_F(CuttingBoardStageTest, WhileTheBoardIsEmptiedOnlyItsNearEdgeLetsFoodOff) {
+    RegisterTrayReceiver(receiverName);
+    struct Case {
+        Vector3 push;
+        bool leaves;
+    };
+    for (const Case& c :
+         {Case{{-8, 0, 0}, false}, Case{{8, 0, 0}, false}, Case{{0, 0, 8}, false}, Case{{0, 0, -8}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.push.x << ", " << c.push.z);
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        const Node& board = stage->CuttingBoard()->GetNode();
+        ASSERT_EQ(stage->CuttingBoard()->GetState(), TablewareContainerState::Unloading);
+        const Ref<Rigidbody> body = stage->CuttingBoard()->CookedObjects().at(0);
+        HoldFoodAt(*body, board.TransformPoint({0, 1, 0}));
+        // Shoved along for a second, as the scraper or the heap behind it would.
+        for (int i = 0; i < 60; ++i) {
+            body->SetVelocity(board.TransformDirection(c.push));
+            Step();
+        }
+        Wait(0.5f);
+        const Vector3 at = board.InverseTransformPoint(body->GetNode().Get<Cuttable>()->Center());
+        EXPECT_EQ(std::abs(at.x) > 8.2f || std::abs(at.z) > 5.2f, c.leaves) << at.x << ", " << at.y << ", " << at.z;
+        level->GetNode().Destroy();
+        Step();
+    }
+}
+
 // The board lifts away with what is still on it held still; a piece that the receiver already holds, though the board
 // never saw it leave, stays loose in the receiver.
 TEST_F(CuttingBoardStageTest, LeavingTheBoardHoldsStillOnlyWhatTheReceiverHasNotTaken) {
