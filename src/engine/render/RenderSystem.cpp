@@ -180,7 +180,7 @@ struct RenderSystem::State {
     void PaintTargetsOf(const Shot& shot);
     void PaintTargetsOf(const DrawItem& item);
     void PaintTarget(const std::shared_ptr<const RenderTarget>& target);
-    void DrawShot(const Shot& shot, const GlSurface& surface);
+    void DrawShot(const Shot& shot, GlSurface& surface);
     void DrawShadows(const std::vector<const DrawItem*>& casters);
     /// Merges small opaque items of equal looks; `storage` holds the merged ones.
     std::vector<const DrawItem*> Merge(const std::vector<const DrawItem*>& items, std::vector<DrawItem>& storage);
@@ -284,7 +284,7 @@ float RenderSystem::State::DistanceOf(const DrawItem& item) const {
     return Dot(item.bounds.center - shot->view.position, shot->view.Forward());
 }
 
-void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface) {
+void RenderSystem::State::DrawShot(const Shot& picture, GlSurface& surface) {
     const Shot* outer = std::exchange(shot, &picture);
     std::vector<const DrawItem*> solid, blended;
     std::vector<DrawItem> merged;
@@ -564,6 +564,9 @@ FrameStatistics RenderSystem::Draw(int width, int height) {
 FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int height) {
     State& state = *_state;
     state.statistics = {};
+    const auto now = std::chrono::steady_clock::now();
+    state.meshes.SetTime(now);
+    state.textures.SetTime(now);
     for (const Shot& shot : shots) state.PaintTargetsOf(shot);
     if (!state.frame || state.frame->Width() != width || state.frame->Height() != height) {
         state.frame = std::make_unique<GlSurface>(width, height);
@@ -575,10 +578,8 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
     for (const Shot& shot : shots) state.DrawShot(shot, *state.frame);
     state.frame->Resolve(state.Smoothing());
 
-    const auto now = std::chrono::steady_clock::now();
     if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes) {
-        state.meshes.Prune();
-        state.textures.Prune();
+        Prune();
         state.prunedAtFrame = state.frames;
         state.prunedAt = now;
     }
@@ -587,6 +588,19 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
         Log::Error("OpenGL reported error 0x{:x} while drawing a frame", error);
     }
     return state.statistics;
+}
+
+void RenderSystem::Prune(std::chrono::steady_clock::duration unusedFor) {
+    const auto unusedSince = std::chrono::steady_clock::now() - unusedFor;
+    _state->meshes.Prune(unusedSince);
+    _state->textures.Prune(unusedSince);
+}
+
+GpuCopies RenderSystem::Copies() const {
+    GpuCopies copies;
+    _state->meshes.Count(copies);
+    _state->textures.Count(copies);
+    return copies;
 }
 
 void RenderSystem::Present(const WindowViewport& viewport) {
