@@ -9,6 +9,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
 #include "engine/render/Shader.h"
@@ -31,11 +33,14 @@ constexpr float kShadowHeadroom = 200;
 constexpr int kMergedVertexLimit = 256;
 /// World size under which a drawn thing counts as shrunk to a point.
 constexpr float kPointSize = 1e-5f;
-/// Prune the GPU's copies of dead meshes and textures after this many frames, or sooner after this much time: where
-/// frames are few and far between, the buffers of a render target that has gone would otherwise stay for minutes.
-/// A prune walks every copy, about a tenth of a millisecond.
+/// Prune the GPU's copies of dead meshes and textures after this many frames, or sooner after this much time on the
+/// wall's clock or the game's: where frames are few and far between, the buffers of a render target that has gone would
+/// otherwise stay for minutes. A prune walks every copy, about a tenth of a millisecond.
 constexpr int kFramesBetweenPrunes = 120;
 constexpr std::chrono::milliseconds kTimeBetweenPrunes{2000};
+constexpr double kGameSecondsBetweenPrunes = 2;
+/// A prune that lets go of this much hands freed memory back to the system.
+constexpr std::int64_t kReturnFreedBytes = 4 << 20;
 
 using Pass = GlProgram::Pass;
 
@@ -165,6 +170,8 @@ struct RenderSystem::State {
     std::int64_t frames = 0;
     std::int64_t prunedAtFrame = 0;
     std::chrono::steady_clock::time_point prunedAt = std::chrono::steady_clock::now();
+    /// The game's unscaled clock at the start of the frame being drawn, and at the last prune.
+    double now = 0, prunedAtGameTime = 0;
     bool hasReportedGlError = false;
 
     // What the current shot draws with.
@@ -270,7 +277,7 @@ void RenderSystem::State::PaintTarget(const std::shared_ptr<const RenderTarget>&
     if (surface.paintedShot == target->ShotNumber() || painting.contains(target.get())) return;
     painting.insert(target.get());
     if (picture) PaintTargetsOf(*picture);
-    surface.BindForDrawing();
+    surface.BindForDrawing(now);
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -324,7 +331,7 @@ void RenderSystem::State::DrawShot(const Shot& picture, GlSurface& surface) {
         if (shadow.on) DrawShadows(casters);
     }
 
-    surface.BindForDrawing();
+    surface.BindForDrawing(now);
     glDepthMask(GL_TRUE);
     if (picture.background) {
         const Color background = *picture.background;
@@ -565,23 +572,26 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
     State& state = *_state;
     state.statistics = {};
     const auto now = std::chrono::steady_clock::now();
-    state.meshes.SetTime(now);
-    state.textures.SetTime(now);
+    state.now = Time::UnscaledNow();
+    state.meshes.SetTime(state.now);
+    state.textures.SetTime(state.now);
     for (const Shot& shot : shots) state.PaintTargetsOf(shot);
     if (!state.frame || state.frame->Width() != width || state.frame->Height() != height) {
         state.frame = std::make_unique<GlSurface>(width, height);
     }
-    state.frame->BindForDrawing();
+    state.frame->BindForDrawing(state.now);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Shot& shot : shots) state.DrawShot(shot, *state.frame);
     state.frame->Resolve(state.Smoothing());
 
-    if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes) {
+    if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes ||
+        state.now - state.prunedAtGameTime >= kGameSecondsBetweenPrunes) {
         Prune();
         state.prunedAtFrame = state.frames;
         state.prunedAt = now;
+        state.prunedAtGameTime = state.now;
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && !state.hasReportedGlError) {
         state.hasReportedGlError = true;
@@ -590,10 +600,12 @@ FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int h
     return state.statistics;
 }
 
-void RenderSystem::Prune(std::chrono::steady_clock::duration unusedFor) {
-    const auto unusedSince = std::chrono::steady_clock::now() - unusedFor;
-    _state->meshes.Prune(unusedSince);
-    _state->textures.Prune(unusedSince);
+void RenderSystem::Prune(double unusedForSeconds) {
+    const double unusedSince = Time::UnscaledNow() - unusedForSeconds;
+    const std::int64_t released = _state->meshes.Prune(unusedSince) + _state->textures.Prune(unusedSince);
+    // The allocator keeps what a driver frees in its heap for later, where it stays once most of a screen's copies
+    // have gone: given back at once, 2-6 ms, in a frame that draws.
+    if (released >= kReturnFreedBytes) Memory::ReturnFreed();
 }
 
 GpuCopies RenderSystem::Copies() const {

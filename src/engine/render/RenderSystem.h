@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,14 +40,15 @@ public:
     /// Copies the last picture to the window's back buffer.
     void Present(const WindowViewport& viewport);
 
-    /// Copies of meshes and textures not drawn for this long are let go of, and render targets not painted for as
-    /// long let go of the buffers that they are drawn into. All are made again when next needed, from the meshes and
-    /// the textures' packed pixels: a few milliseconds for a whole screen.
-    static constexpr std::chrono::seconds kKeepUnused{10};
+    /// Copies of meshes and textures not drawn for this many seconds of the game's unscaled clock are let go of, and
+    /// render targets not painted for as long let go of the buffers that they are drawn into. All are made again when
+    /// next needed, from the meshes and the textures' packed pixels. The game's clock, not the wall's, so that a run
+    /// of `playtest`, faster than real time, keeps what the window would.
+    static constexpr double kKeepUnusedSeconds = 10;
 
-    /// Lets go at once of the copies of things that have gone and of those unused for `unusedFor`; drawing does so
-    /// every 2 s with `kKeepUnused`.
-    void Prune(std::chrono::steady_clock::duration unusedFor = kKeepUnused);
+    /// Lets go at once of the copies of things that have gone and of those unused for `unusedForSeconds`; drawing does
+    /// so every 2 s with `kKeepUnusedSeconds`.
+    void Prune(double unusedForSeconds = kKeepUnusedSeconds);
     GpuCopies Copies() const;
 
     /// The last picture.

@@ -263,7 +263,7 @@ TEST_F(DrawTest, ADrawnTextureLetsGoOfPixelsThatCanBePaintedAgain) {
 
 TEST_F(DrawTest, CopiesUnusedForAWhileAreLetGoOfAndMadeAgainAsTheyWere) {
     // The renderer serves every test: what earlier ones drew goes first.
-    renderer->Prune(std::chrono::seconds(0));
+    renderer->Prune(0);
     Kitchen();
     // A picture with detail in every pixel, so that packing and unpacking it is put to the test.
     Bitmap gradient(64, 64);
@@ -309,7 +309,7 @@ TEST_F(DrawTest, CopiesUnusedForAWhileAreLetGoOfAndMadeAgainAsTheyWere) {
 
     camera.SetEnabled(false);
     paint->SetColor("_Color", Color::Hex(0x8A63F2));
-    renderer->Prune(std::chrono::seconds(0));
+    renderer->Prune(0);
     const GpuCopies idle = renderer->Copies();
     EXPECT_EQ(idle.meshes, 0);
     EXPECT_EQ(idle.textures, 0);

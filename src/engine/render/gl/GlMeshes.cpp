@@ -114,17 +114,20 @@ GlMeshes::Buffers GlMeshes::Stream(const Mesh& mesh) {
     return {_streamArray, count};
 }
 
-void GlMeshes::Prune(Clock::time_point unusedSince) {
+std::int64_t GlMeshes::Prune(double unusedSince) {
+    std::int64_t released = 0;
     for (auto at = _stored.begin(); at != _stored.end();) {
-        if (!at->second.mesh.expired() && at->second.usedAt >= unusedSince) {
+        if (!at->second.mesh.expired() && at->second.usedAt > unusedSince) {
             ++at;
             continue;
         }
         glDeleteVertexArrays(1, &at->second.vertexArray);
         glDeleteBuffers(1, &at->second.vertices);
         glDeleteBuffers(1, &at->second.indices);
+        released += at->second.bytes;
         at = _stored.erase(at);
     }
+    return released;
 }
 
 void GlMeshes::Count(GpuCopies& copies) const {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <chrono>
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
@@ -14,12 +13,10 @@ namespace julienne {
 /// after a change; meshes made for one frame go through a buffer that is refilled for each draw.
 class GlMeshes {
 public:
-    using Clock = std::chrono::steady_clock;
-
     struct Buffers {
         GLuint vertexArray = 0;
         int indexCount = 0;
-        Clock::time_point usedAt;
+        double usedAt = 0;
         std::int64_t bytes = 0;
     };
 
@@ -27,15 +24,15 @@ public:
     GlMeshes(const GlMeshes&) = delete;
     ~GlMeshes();
 
-    /// The time that uses from now on are stamped with: the frame's.
-    void SetTime(Clock::time_point now) { _now = now; }
+    /// The time that uses from now on are stamped with: the frame's, on the game's unscaled clock in seconds.
+    void SetTime(double now) { _now = now; }
     /// Uploads the mesh if the GPU has no current copy.
     Buffers Get(const MeshPtr& mesh);
     /// For a mesh of this frame only.
     Buffers Stream(const Mesh& mesh);
-    /// Lets go of the copies of meshes that no one holds any more, and of those not drawn since `unusedSince`, which
-    /// are sent again when next drawn: about a millisecond a megabyte.
-    void Prune(Clock::time_point unusedSince);
+    /// Lets go of the copies of meshes that no one holds any more, and of those last drawn at `unusedSince` or before,
+    /// which are sent again when next drawn: about a millisecond a megabyte. Returns the bytes let go of.
+    std::int64_t Prune(double unusedSince);
     void Count(GpuCopies& copies) const;
 
 private:
@@ -44,7 +41,7 @@ private:
         std::uint64_t version = 0;
         GLuint vertexArray = 0, vertices = 0, indices = 0;
         int indexCount = 0;
-        Clock::time_point usedAt;
+        double usedAt = 0;
         std::int64_t bytes = 0;
     };
 
@@ -53,7 +50,7 @@ private:
 
     std::unordered_map<const Mesh*, Stored> _stored;
     GLuint _streamArray = 0, _streamVertices = 0, _streamIndices = 0;
-    Clock::time_point _now = Clock::now();
+    double _now = 0;
 };
 
 }  // namespace julienne

@@ -98,9 +98,9 @@ GlSurface::~GlSurface() {
     glDeleteTextures(1, &_texture);
 }
 
-void GlSurface::BindForDrawing() {
+void GlSurface::BindForDrawing(double now) {
     if (!_multisampled) MakeDrawingBuffers();
-    _drawnAt = std::chrono::steady_clock::now();
+    _drawnAt = now;
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
     glViewport(0, 0, _width, _height);
 }

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -27,8 +26,9 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    /// Binds the multisampled buffers and the viewport, making them first if they were let go of.
-    void BindForDrawing();
+    /// Binds the multisampled buffers and the viewport, making them first if they were let go of. `now` is the game's
+    /// unscaled clock, in seconds.
+    void BindForDrawing(double now);
     /// Averages the samples into the texture, or, drawn with one sample, smooths its edges with `smoothing` (a
     /// program of "edge_smoothing"; copied as it stands when there is none).
     void Resolve(const GlProgram* smoothing) const;
@@ -39,7 +39,7 @@ public:
     /// shown but no longer painted. They are made again, cleared, when it is.
     void ReleaseDrawingBuffers();
     /// When the drawing buffers were last bound; none while they are let go of.
-    std::optional<std::chrono::steady_clock::time_point> DrawnAt() const { return _drawnAt; }
+    std::optional<double> DrawnAt() const { return _drawnAt; }
     /// Bytes the driver stores for the surface as it stands.
     std::int64_t Bytes() const;
 
@@ -55,7 +55,7 @@ private:
     /// The drawn colour: a multisampled buffer, or with one sample a texture that the smoothing reads.
     GLuint _multisampled = 0, _colour = 0, _depth = 0, _drawnTexture = 0;
     GLuint _resolved = 0, _texture = 0;
-    std::optional<std::chrono::steady_clock::time_point> _drawnAt;
+    std::optional<double> _drawnAt;
 };
 
 }  // namespace julienne

@@ -60,24 +60,31 @@ GlSurface& GlTextures::SurfaceOf(const std::shared_ptr<const RenderTarget>& targ
     return *stored.surface;
 }
 
-void GlTextures::Prune(Clock::time_point unusedSince) {
+std::int64_t GlTextures::Prune(double unusedSince) {
+    std::int64_t released = 0;
     for (auto at = _stored.begin(); at != _stored.end();) {
         Stored& stored = at->second;
         const bool isDead = stored.texture.expired();
         if (stored.surface && !isDead) {
             // A render target's picture cannot be made again as it was: its shot may show things that changed since.
             const auto drawnAt = stored.surface->DrawnAt();
-            if (drawnAt && *drawnAt < unusedSince) stored.surface->ReleaseDrawingBuffers();
+            if (drawnAt && *drawnAt <= unusedSince) {
+                const std::int64_t bytes = stored.surface->Bytes();
+                stored.surface->ReleaseDrawingBuffers();
+                released += bytes - stored.surface->Bytes();
+            }
             ++at;
             continue;
         }
-        if (!isDead && stored.usedAt >= unusedSince) {
+        if (!isDead && stored.usedAt > unusedSince) {
             ++at;
             continue;
         }
         if (stored.id) glDeleteTextures(1, &stored.id);
+        released += stored.surface ? stored.surface->Bytes() : stored.bytes;
         at = _stored.erase(at);
     }
+    return released;
 }
 
 void GlTextures::Count(GpuCopies& copies) const {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <chrono>
 #include <unordered_map>
 
 #include "engine/render/RenderSystem.h"
@@ -15,21 +14,19 @@ namespace julienne {
 /// and is drawn now and then; a render target's picture while it lives.
 class GlTextures {
 public:
-    using Clock = std::chrono::steady_clock;
-
     GlTextures() = default;
     GlTextures(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// The time that uses from now on are stamped with: the frame's.
-    void SetTime(Clock::time_point now) { _now = now; }
+    /// The time that uses from now on are stamped with: the frame's, on the game's unscaled clock in seconds.
+    void SetTime(double now) { _now = now; }
     /// Uploads the pixels if the GPU has no current copy. A render target gives its surface's texture as it is.
     GLuint Get(const TexturePtr& texture);
     GlSurface& SurfaceOf(const std::shared_ptr<const RenderTarget>& target);
-    /// Lets go of the copies of textures that no one holds any more, and of those not used since `unusedSince`: the
-    /// texture's pixels are uploaded again when it is next drawn. A render target that is not painted after that keeps
-    /// its picture but lets go of the buffers that it is drawn into.
-    void Prune(Clock::time_point unusedSince);
+    /// Lets go of the copies of textures that no one holds any more, and of those last used at `unusedSince` or before:
+    /// the texture's pixels are uploaded again when it is next drawn. A render target that is not painted after that
+    /// keeps its picture but lets go of the buffers that it is drawn into. Returns the bytes let go of.
+    std::int64_t Prune(double unusedSince);
     void Count(GpuCopies& copies) const;
 
 private:
@@ -38,14 +35,14 @@ private:
         std::uint64_t version = 0;
         GLuint id = 0;
         std::unique_ptr<GlSurface> surface;
-        Clock::time_point usedAt;
+        double usedAt = 0;
         std::int64_t bytes = 0;
     };
 
     Stored& Entry(const TexturePtr& texture);
 
     std::unordered_map<const Texture*, Stored> _stored;
-    Clock::time_point _now = Clock::now();
+    double _now = 0;
 };
 
 }  // namespace julienne
