@@ -604,7 +604,7 @@ void RenderSystem::Prune(double unusedForSeconds) {
     const double unusedSince = Time::UnscaledNow() - unusedForSeconds;
     const std::int64_t released = _state->meshes.Prune(unusedSince) + _state->textures.Prune(unusedSince);
     // The allocator keeps what a driver frees in its heap for later, where it stays once most of a screen's copies
-    // have gone: given back at once, 2-6 ms, in a frame that draws.
+    // have gone: given back at once, about 3 ms and seldom over 7, in a frame that draws.
     if (released >= kReturnFreedBytes) Memory::ReturnFreed();
 }
 
