@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace julienne {
+namespace {
+
+/// Lifts its node at a steady speed, in the frame's updates or in the fixed steps.
+struct Lift : Component {
+    float speed = 6;
+    bool inFixedSteps = false;
+    void Move() { GetNode().SetPosition(GetNode().Position() + Vector3{0, speed * Time::Delta(), 0}); }
+    void OnUpdate() override {
+        if (!inFixedSteps) Move();
+    }
+    void OnFixedUpdate() override {
+        if (inFixedSteps) Move();
+    }
+};
+
+class KinematicMotionTest : public EngineTest {};
+
+// Frames of 1/60 s and steps of 1/50 s: a step follows the updates of one frame or of two. A platform lifted by its
+// transform in the updates must carry what rests on it near its own speed, not kick it to 5/3 of it after two frames
+// and let it fall behind to 1/3 after one; lifted in the fixed steps, at its speed exactly.
+TEST_F(KinematicMotionTest, APlatformMovedByItsTransformLiftsWhatRestsOnItAtItsOwnSpeed) {
+    for (const bool inFixedSteps : {false, true}) {
+        for (const bool isBody : {false, true}) {
+            Restart();
+            Node& platform = Node::Create("Platform").SetLocalPosition({0, -0.5f, 0});
+            platform.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({10, 1, 10}); });
+            if (isBody) platform.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+            Node& ball = Node::Create("Ball").SetLocalPosition({0, 0.5f, 0});
+            ball.Add<SphereCollider>([](SphereCollider& sphere) { sphere.SetRadius(0.5f); });
+            const Rigidbody& body = ball.Add<Rigidbody>();
+            Wait(0.5f);
+            auto& lift = platform.Add<Lift>([&](Lift& l) { l.inFixedSteps = inFixedSteps; });
+            Wait(0.3f);
+            float lowest = 1e9f, highest = -1e9f;
+            for (int frame = 0; frame < 60; ++frame) {
+                Step();
+                lowest = std::min(lowest, body.Velocity().y);
+                highest = std::max(highest, body.Velocity().y);
+            }
+            SCOPED_TRACE(testing::Message() << (inFixedSteps ? "fixed steps" : "updates") << (isBody ? ", body" : ""));
+            EXPECT_GT(lowest, lift.speed * (inFixedSteps ? 0.99f : 0.6f));
+            EXPECT_LT(highest, lift.speed * (inFixedSteps ? 1.01f : 1.2f));
+            EXPECT_NEAR(ball.Position().y - platform.Position().y, 1.0f, 0.15f) << "rests on it";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace julienne
