@@ -12,6 +12,18 @@ namespace julienne {
 namespace {
 
 /// Lifts its node at a steady speed, in the frame's updates or in the fixed steps.
+/// Eases its node from where it starts to `to` in `seconds`, in the frame's updates.
+struct Trip : Component {
+    Vector3 from, to;
+    float seconds = 0.5f, elapsed = 0;
+    void OnStart() override { from = GetNode().Position(); }
+    void OnUpdate() override {
+        elapsed = std::min(elapsed + Time::Delta(), seconds);
+        const float x = elapsed / seconds;
+        GetNode().SetPosition(from + (to - from) * (x * x * (3 - 2 * x)));
+    }
+};
+
 struct Lift : Component {
     float speed = 6;
     bool inFixedSteps = false;
@@ -52,6 +64,43 @@ TEST_F(KinematicMotionTest, APlatformMovedByItsTransformLiftsWhatRestsOnItAtItsO
             EXPECT_GT(lowest, lift.speed * (inFixedSteps ? 0.99f : 0.6f));
             EXPECT_LT(highest, lift.speed * (inFixedSteps ? 1.01f : 1.2f));
             EXPECT_NEAR(ball.Position().y - platform.Position().y, 1.0f, 0.15f) << "rests on it";
+        }
+    }
+}
+
+// A tray moved by its transform carries the pieces in it, as a dish is carried to the counter: slowly at first, then
+// dozens of units a step. Its walls and the pieces must move alike, or the walls strike the pieces and leave them
+// behind.
+TEST_F(KinematicMotionTest, PiecesCarriedInATrayThatIsMovedFastStayWhereTheyLie) {
+    for (const float distance : {30.0f, 1400.0f}) {
+        Restart();
+        Node& tray = Node::Create("Tray");
+        for (const auto& [at, size] : std::vector<std::pair<Vector3, Vector3>>{{{0, -0.5f, 0}, {10, 1, 10}},
+                                                                               {{-5.5f, 1, 0}, {1, 3, 12}},
+                                                                               {{5.5f, 1, 0}, {1, 3, 12}},
+                                                                               {{0, 1, -5.5f}, {12, 3, 1}},
+                                                                               {{0, 1, 5.5f}, {12, 3, 1}}}) {
+            Node::Create("Wall", &tray).SetLocalPosition(at).Add<BoxCollider>([&](BoxCollider& box) {
+                box.SetSize(size);
+            });
+        }
+        Node& food = Node::Create("Food", &tray);
+        std::vector<Node*> pieces;
+        for (int i = 0; i < 6; ++i) {
+            Node& piece =
+                Node::Create("Piece", &food).SetLocalPosition({-3.0f + 1.2f * i, 0.5f, 2.0f - (i % 3) * 1.5f});
+            piece.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1, 1, 1}); });
+            piece.Add<Rigidbody>();
+            pieces.push_back(&piece);
+        }
+        Wait(1);
+        std::vector<Vector3> before;
+        for (Node* piece : pieces) before.push_back(piece->LocalPosition());
+        tray.Add<Trip>([&](Trip& trip) { trip.to = {0, 0, distance}; });
+        Wait(1.5f);
+        SCOPED_TRACE(testing::Message() << distance << " units");
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_LT(Distance(pieces[i]->LocalPosition(), before[i]), 0.3f) << "piece " << i;
         }
     }
 }

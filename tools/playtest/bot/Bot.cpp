@@ -132,7 +132,8 @@ int LostPieces() {
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
-        const Vector3 at = piece->GetNode().Position();
+        // Where the piece is: a cut piece keeps the whole food's pivot, which may lie well off it.
+        const Vector3 at = piece->Center();
         bool served = food && piece->GetNode().IsChildOf(food);
         if (served && box) {
             const Vector3 low = box->Min() - Vector3{kDishMargin, kDishMargin, kDishMargin};

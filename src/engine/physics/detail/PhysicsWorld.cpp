@@ -565,6 +565,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
                            SameBits(node.LocalRotation(), rigidbody._writtenLocalRotation);
     const btTransform pose = ToBullet(WorldPose(node) * rigidbody._massFrame);
     if (object.isDynamic) {
+        // Carried this far in a step, its carrier was put there and pushes with no speed of its own: nor does it.
+        const bool isTeleported = (pose.getOrigin() - object.stepped.getOrigin()).length() > kTeleportDistance;
         if (isCarried && !stepping) {
             // A query between steps sees it where its carrier has taken it, but the carry itself belongs to the
             // next step: taken now, that step would leave it behind and the carrier's walls would strike it.
@@ -573,10 +575,12 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
             if (object.isInWorld) _world->updateSingleAabb(&object.body);
             return;
         }
-        if (isCarried) {
+        if (isCarried && !isTeleported) {
             // It rides along at the carrier's velocity for this step, so that the carrier's own walls do not
-            // push it as well; the velocity comes off again after the step.
-            btTransformUtil::calculateVelocity(object.stepped, pose, Time::kFixedStep, object.carriedLinear,
+            // push it as well; the velocity comes off again after the step. The carrier's velocity is that of its
+            // move over the frames that made it.
+            const double took = MoveTook(object, node.PoseVersion());
+            btTransformUtil::calculateVelocity(object.stepped, pose, static_cast<btScalar>(took), object.carriedLinear,
                                                object.carriedAngular);
             object.body.setLinearVelocity(object.body.getLinearVelocity() + object.carriedLinear);
             object.body.setAngularVelocity(object.body.getAngularVelocity() + object.carriedAngular);
@@ -645,35 +649,46 @@ void PhysicsWorld::SyncSolo(Collider& collider, bool stepping) {
     if (!stepping) _world->updateSingleAabb(&solo.body);
 }
 
-void PhysicsWorld::TimeMove(PhysicsObject& object, const Node& node) {
-    const std::uint32_t version = node.PoseVersion();
-    if (object.isTimed && version == object.stepVersion) return;
+double PhysicsWorld::MoveTook(PhysicsObject& object, std::uint32_t version) {
     const float dt = Time::kFixedStep;
-    const double stepAt = Time::Now() - Time::FixedStepFraction() * dt;
     // Moved in the frames since the last step, and not since: the move spans them. Moved in a fixed step, or not yet
     // timed: it spans this step.
     const bool byFrames = object.isTimed && version == object.frameVersion && object.movedAt > object.stillAt;
-    const double took = byFrames ? object.movedAt - object.stillAt : dt;
     object.isTimed = true;
+    if (!byFrames) {
+        object.stillAt = Time::Now() - Time::FixedStepFraction() * dt;
+        return dt;
+    }
+    const double took = object.movedAt - object.stillAt;
+    object.stillAt = object.movedAt;
+    return took;
+}
+
+void PhysicsWorld::TimeMove(PhysicsObject& object, const Node& node) {
+    const std::uint32_t version = node.PoseVersion();
+    if (object.isTimed && version == object.stepVersion) return;
     object.stepVersion = version;
-    object.stillAt = byFrames ? object.movedAt : stepAt;
-    if (!byFrames || std::abs(took - dt) < 1e-6) return;
-    // Bullet takes the motion from the pose of the last step, over one step.
+    const double took = MoveTook(object, version);
     btRigidBody& body = object.body;
+    // Bullet takes the motion from the pose of the last step, over one step.
+    const btTransform& from = body.getInterpolationWorldTransform();
+    if ((body.getWorldTransform().getOrigin() - from.getOrigin()).length() > kTeleportDistance) {
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        return;
+    }
+    if (std::abs(took - Time::kFixedStep) < 1e-6) return;
     btVector3 linear, angular;
-    btTransformUtil::calculateVelocity(body.getInterpolationWorldTransform(), body.getWorldTransform(),
-                                       static_cast<btScalar>(took), linear, angular);
+    btTransformUtil::calculateVelocity(from, body.getWorldTransform(), static_cast<btScalar>(took), linear, angular);
     btTransform start;
-    btTransformUtil::integrateTransform(body.getWorldTransform(), -linear, -angular, dt, start);
+    btTransformUtil::integrateTransform(body.getWorldTransform(), -linear, -angular, Time::kFixedStep, start);
     body.setInterpolationWorldTransform(start);
 }
 
-void PhysicsWorld::NoteFrame(PhysicsObject& object, const Node& node, double now) {
-    if (!object.isTimed) return;
-    const std::uint32_t version = node.PoseVersion();
-    if (version == object.stepVersion) {
+void PhysicsWorld::NoteFrame(PhysicsObject& object, std::uint32_t version, std::uint32_t stepVersion, double now) {
+    if (version == stepVersion) {
         object.stillAt = now;
-    } else if (version != object.frameVersion) {
+        object.isTimed = true;
+    } else if (object.isTimed && version != object.frameVersion) {
         object.frameVersion = version;
         object.movedAt = now;
     }
@@ -681,12 +696,15 @@ void PhysicsWorld::NoteFrame(PhysicsObject& object, const Node& node, double now
 
 void PhysicsWorld::EndFrame() {
     const double now = Time::Now();
+    // Dynamic bodies too: one carried by a node that the updates moved rides at the speed of that move.
     for (Rigidbody* rigidbody : _bodies) {
-        if (rigidbody->_object && !rigidbody->_object->isDynamic)
-            NoteFrame(*rigidbody->_object, rigidbody->GetNode(), now);
+        PhysicsObject& object = *rigidbody->_object;
+        const std::uint32_t version = rigidbody->GetNode().PoseVersion();
+        NoteFrame(object, version, object.isDynamic ? rigidbody->_poseVersion : object.stepVersion, now);
     }
     for (Collider* collider : _colliders) {
-        if (collider->_solo && !collider->_solo->isTrigger) NoteFrame(*collider->_solo, collider->GetNode(), now);
+        PhysicsObject* solo = collider->_solo.get();
+        if (solo && !solo->isTrigger) NoteFrame(*solo, collider->GetNode().PoseVersion(), solo->stepVersion, now);
     }
 }
 

@@ -124,7 +124,9 @@ private:
     /// Before a step, for an object moved by its node since the last: sets where Bullet takes the move to have
     /// started, so that the velocity it gives the object is that of the move over the time it took.
     static void TimeMove(PhysicsObject& object, const Node& node);
-    static void NoteFrame(PhysicsObject& object, const Node& node, double now);
+    /// How long the object's move since the last step took: the frames that made it, or one step.
+    static double MoveTook(PhysicsObject& object, std::uint32_t version);
+    static void NoteFrame(PhysicsObject& object, std::uint32_t version, std::uint32_t stepVersion, double now);
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();
