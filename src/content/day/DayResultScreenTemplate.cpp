@@ -25,7 +25,9 @@ UIAnimatedButtonWrapper& Wrap(const ui::Widget<Button>& button, GameFeedbacks::B
 void BuildDayResultScreen(Node& root) {
     ui::Root(root);
     auto& screen = root.Add<DayResultScreen>();
-    screen.announcerShowDelay = 0.1f;
+    // The announcer and its glow pop in from the screen's first frame, already in sight: a first frame of the bare
+    // room behind read as a blank screen.
+    screen.announcerShowDelay = 0;
     screen.dayResultPanelShowDelay = 0.3f;
     screen.earnedCashPanelShowDelay = 0.8f;
     screen.collectXButtonShowDelay = 1.2f;
@@ -40,11 +42,11 @@ void BuildDayResultScreen(Node& root) {
     const auto glow = ui::Picture(root, "ui/rays", {980, 980}).Named("Glow").Tinted(Color::Hex(0xFFE08A)).At(0, -120);
     screen.announcerShowAnimation = &Timeline(announcer)
                                          .On(announcer)
-                                         .Scale(0.4f, 0.4f, 1, Ease::OutBack)
-                                         .Fade(0.2f, 0, 1)
+                                         .Scale(0.35f, 0.7f, 1, Ease::OutBack)
+                                         .Fade(0.15f, 0.6f, 1)
                                          .On(glow)
-                                         .Scale(0.5f, 0.3f, 1, Ease::OutBack)
-                                         .Fade(0.3f, 0, 1)
+                                         .Scale(0.5f, 0.6f, 1, Ease::OutBack)
+                                         .Fade(0.3f, 0.5f, 1)
                                          .Get();
 
     // The day's customers, one face per order.

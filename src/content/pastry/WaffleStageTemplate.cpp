@@ -53,6 +53,9 @@ Model Lid() {
 }
 
 void BuildWaffle(Node& root, WaffleType type) {
+    // A sauce bottle finds the food by this layer: on the waffle plate sauce stays where it falls on the waffle or
+    // the fruit baked into it, and what misses them goes.
+    root.SetLayer("FoodDecoration");
     const MeshPtr mesh = Cached("waffle/" + FormName(type), [type] { return pastry::WaffleModel(type); });
     root.Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.mesh = mesh;
@@ -136,7 +139,7 @@ Wafflemaker& AddIron(Node& root) {
     }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
     Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
-    AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
+    Node& lid = AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
     Node& top = hinge.AddChild("TopForm", {0, 0.05f, -7});
     Node& waffleSpot = bottom.AddChild("WaffleSpot", {0, kFormFloor, 0});
     Node& food = bottom.AddChild("Food");
@@ -173,6 +176,7 @@ Wafflemaker& AddIron(Node& root) {
         maker.bottomFormParent = &bottom;
         maker.topFormParent = &top;
         maker.waffleParent = &waffleSpot;
+        maker.lid = &lid;
         for (WaffleType type : pastry::WaffleForms()) {
             maker.waffleInfos.push_back({type, Template::Named(WaffleTemplateName(FormName(type))),
                                          Template::Named(WaffleFormTemplateName(FormName(type), false)),

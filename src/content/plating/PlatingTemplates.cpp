@@ -12,6 +12,7 @@
 #include "content/ui/Palette.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/physics/TriggerHandler.h"
@@ -110,9 +111,17 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     // join the food. It ends a little above the rim, below where the tools work: a sprinkle that starts inside the
     // area is also inside its tool's grip, whose exit would take it off the dish again, and a nozzle's ray that starts
     // inside the area would not find it.
-    const float areaTop = shape.rimY + 0.4f;
+    // On the waffle plate the waffle is the food area itself, whatever its form (it is on that layer): sauce drawn
+    // past its outline onto the plate's corners goes. The box here only gathers the sprinkles, and reaches over the
+    // waffle and the fruit baked on it, still clear of the shakers' outlets 7.5 units over the plate.
+    const bool waffle = piece == "WafflePlate";
+    const float areaTop = waffle ? shape.floorY + 5.2f : shape.rimY + 0.4f;
     Node& decorationArea = model->AddChild("DecorationArea", {0, (shape.floorY + areaTop) / 2, 0});
-    decorationArea.SetLayer("FoodDecoration");
+    if (waffle) {
+        decorationArea.SetLayer(Layers::kIgnoreRaycast);
+    } else {
+        decorationArea.SetLayer("FoodDecoration");
+    }
     decorationArea.Add<BoxCollider>([&](BoxCollider& box) {
         box.SetSize({2 * shape.radius, areaTop - shape.floorY, 2 * shape.radius});
         box.SetTrigger(true);

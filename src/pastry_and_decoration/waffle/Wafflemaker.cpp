@@ -35,6 +35,10 @@ constexpr float kLooseAbove = 4;
 /// baked on with the batter. What lies further off fell beside it.
 constexpr float kEdgeReach = 1.5f;
 
+/// How far the lid may stand open, as the cosine of its angle from shut, for food to reach its shell: open wider, its
+/// shell stands behind the form, clear of anything on it.
+constexpr float kLidReachesFood = 0.15f;
+
 /// Squashes the dough surface's height to nothing, then hides it.
 Routine FlattenDough(Ref<Node> grid, float duration) {
     if (!grid) co_return;
@@ -58,6 +62,54 @@ void Wafflemaker::OnCreate() {
     TablewareContainer::OnCreate();
     SetState(TablewareContainerState::Free);
     if (showPrepareCloseAnimation) showPrepareCloseAnimation->SetBeginState();
+}
+
+void Wafflemaker::OnLateUpdate() {
+    TablewareContainer::OnLateUpdate();
+    HideFoodInsideLid();
+}
+
+void Wafflemaker::OnDestroy() {
+    ShowFoodHiddenByLid();
+    TablewareContainer::OnDestroy();
+}
+
+void Wafflemaker::HideFoodInsideLid() {
+    const auto* shell = lid ? lid->Get<MeshRenderer>() : nullptr;
+    if (!shell || !shell->mesh || !shell->Enabled() || !lid->ActiveInHierarchy() ||
+        Dot(lid->Up(), Vector3::Up()) < kLidReachesFood) {
+        ShowFoodHiddenByLid();
+        return;
+    }
+    // The shell's box in its own frame; the world box around it only spares the exact test for food far away.
+    const Bounds inShell = shell->mesh->GetBounds();
+    const Bounds around = shell->GetBounds();
+    const Matrix4 toShell = lid->LocalToWorld().Inverse();
+    const auto covered = [&](const MeshRenderer& renderer) {
+        const Bounds bounds = renderer.GetBounds();
+        return bounds.Intersects(around) && bounds.Transformed(toShell).Intersects(inShell);
+    };
+    std::erase_if(_hiddenByLid, [&](const Ref<MeshRenderer>& renderer) {
+        if (!renderer) return true;
+        if (covered(*renderer)) return false;
+        renderer->SetEnabled(true);
+        return true;
+    });
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        // The waffle is drawn once the lid has shut over it, inside the shell.
+        if (!piece || piece.Get() == _waffle.Get() || !piece->GetNode().ActiveInHierarchy()) continue;
+        auto* renderer = piece->GetNode().Get<MeshRenderer>();
+        if (!renderer || !renderer->Enabled() || !covered(*renderer)) continue;
+        renderer->SetEnabled(false);
+        _hiddenByLid.emplace_back(renderer);
+    }
+}
+
+void Wafflemaker::ShowFoodHiddenByLid() {
+    for (const Ref<MeshRenderer>& renderer : _hiddenByLid) {
+        if (renderer) renderer->SetEnabled(true);
+    }
+    _hiddenByLid.clear();
 }
 
 void Wafflemaker::Initialize() {
@@ -144,6 +196,9 @@ void Wafflemaker::PrepareWaffle() {
     for (const Ref<Rigidbody>& body : baked) {
         body->SetKinematic(true);
         body->GetNode().SetParent(&waffle->GetNode(), true);
+        // Baked in, it is part of the waffle, also for the sauce: a slice over the waffle's edge takes sauce too.
+        for (Collider* collider : body->GetNode().GetAllInChildren<Collider>(true))
+            collider->GetNode().SetLayer(waffle->GetNode().Layer());
     }
     RemoveCookedObjects();
 }

@@ -12,6 +12,7 @@ namespace julienne {
 class Camera;
 class GridGenerator;
 class LevelStage;
+class MeshRenderer;
 class MTweenAnimation;
 class ParticleSystem;
 class Waffle;
@@ -48,6 +49,9 @@ public:
     Ref<Node> topFormParent;
     Ref<Node> waffleParent;
     std::vector<WaffleInfo> waffleInfos;
+    /// The lid's shell: a node with a mesh renderer, turning with the lid. Food that the shell passes through is not
+    /// drawn meanwhile, so that a heap higher than the shut lid cannot show through it.
+    Ref<Node> lid;
 
     julienne::Waffle* Waffle() const { return _waffle.Get(); }
     MTweenAnimation* ShowPrepareCloseAnimation() const { return showPrepareCloseAnimation.Get(); }
@@ -72,14 +76,20 @@ public:
     void UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
 
     void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    /// Hides the food that the lid's shell passes through, and shows again what it has left.
+    void HideFoodInsideLid();
+    void ShowFoodHiddenByLid();
     void Play(MTweenAnimation* animation, bool immediately, Callback onFinishCallback);
     Routine FlyRoutine(Ref<TablewareContainer> target, Callback onFinishCallback);
 
     Ref<julienne::Waffle> _waffle;
     WaffleType _waffleType = WaffleType::None;
     bool _isWafflePrepared = false;
+    std::vector<Ref<MeshRenderer>> _hiddenByLid;
 };
 
 }  // namespace julienne

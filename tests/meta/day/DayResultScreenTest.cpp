@@ -1,6 +1,7 @@
 #include "content/day/DayResultScreenTemplate.h"
 #include "economy/day/DayProgressController.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "foundation/profile/StatisticsManager.h"
@@ -44,6 +45,26 @@ protected:
     }
     int Gems() const { return StatisticsManager::Instance()->GemsCount().Value(); }
 };
+
+// The room behind the screen is bare: the first frame that the screen draws already shows the announcer and its glow,
+// which then grow to their full size.
+TEST_F(DayResultScreenTest, TheFirstFrameShowsTheAnnouncer) {
+    gui->GetScreenManager()->ShowScreen(ScreenType::DayResult, {}, {});
+    Step();
+    auto* screen = dynamic_cast<DayResultScreen*>(gui->GetScreenManager()->ActualScreen());
+    ASSERT_NE(screen, nullptr);
+    for (const char* name : {"Announcer", "Glow"}) {
+        SCOPED_TRACE(name);
+        const Node* node = screen->GetNode().Find(name);
+        ASSERT_NE(node, nullptr);
+        const auto* group = node->Get<CanvasGroup>();
+        EXPECT_GE(group ? group->Alpha() : 1.0f, 0.5f);
+        EXPECT_GE(node->LocalScale().x, 0.6f);
+        EXPECT_TRUE(node->ActiveInHierarchy());
+    }
+    Wait(1);
+    EXPECT_NEAR(screen->GetNode().Find("Announcer")->LocalScale().x, 1, 1e-4f);
+}
 
 TEST_F(DayResultScreenTest, FacesRevealInDayOrderAndLabelsShowTheGems) {
     DayResultScreen* screen = Open();

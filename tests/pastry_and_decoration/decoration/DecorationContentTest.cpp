@@ -10,6 +10,7 @@
 
 #include "DecorationFixture.h"
 #include "content/decoration/DecorationTemplates.h"
+#include "content/pastry/PastryTemplates.h"
 #include "content/shell/Shell.h"
 #include "content/skins/SkinModels.h"
 #include "engine/core/Enum.h"
@@ -149,6 +150,7 @@ protected:
         content::RegisterShell();
         content::RegisterSkinModels();
         content::RegisterDecorations();
+        content::RegisterPastry();
     }
 
     /// Plays into the decoration stage with `piece` (a tableware template) as the dish, grown by `scale`.
@@ -156,6 +158,13 @@ protected:
         Template::Register("RealDish", [piece, scale](Node& root) {
             Node* dish = Instantiate(Template::Named(piece), &root);
             dish->SetLocalScale(scale);
+            // A waffle plate comes with its waffle: sauce stays on the waffle, and sprinkles land on it.
+            if (piece.starts_with("WafflePlate")) {
+                const auto* container = dish->Get<TablewareContainer>();
+                Node* waffle = Instantiate(Template::Named(content::WaffleTemplateName("Cat")),
+                                           container ? container->ObjectParentTransform() : dish);
+                if (waffle) waffle->SetLocalPosition({0, 0.3f, 0});
+            }
             Node& view = root.AddChild("view", {0, 40, -30});
             root.Add<TestStage>([&](TestStage& stage) {
                 stage.defaultCameraTransform = &view;

@@ -261,6 +261,7 @@ TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnOrAgainstItAdoptedOrNo
         Node& node = Node::Create(c.what);
         node.SetPosition(area.center + Vector3{0, area.Extents().y, 0} + c.offset);
         Rigidbody& body = node.Add<Rigidbody>([](Rigidbody& b) { b.SetUseGravity(false); });
+        node.AddChild("Shape").Add<BoxCollider>([](BoxCollider& box) { box.SetSize({0.5f, 0.5f, 0.5f}); });
         node.Add<Cuttable>();
         pieces.push_back(&body);
         if (c.adopted) iron.PutCookedObjectsInside({&body});
@@ -269,6 +270,9 @@ TEST_F(PastryStageTest, TheWaffleTakesEveryPieceThatLiesOnOrAgainstItAdoptedOrNo
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_EQ(pieces[i]->GetNode().IsChildOf(&iron.Waffle()->GetNode()), cases[i].baked) << cases[i].what;
         EXPECT_EQ(pieces[i]->IsKinematic(), cases[i].baked) << cases[i].what;
+        // Baked in, it is part of the food that a sauce bottle looks for.
+        EXPECT_EQ(pieces[i]->GetNode().Find("Shape")->Layer() == iron.Waffle()->GetNode().Layer(), cases[i].baked)
+            << cases[i].what;
     }
     EXPECT_TRUE(iron.CookedObjects().empty());
     log.TakeErrors();
