@@ -48,7 +48,6 @@ void RegisterAll() {
     RegisterEconomy();
     RegisterSounds();
     RegisterLoadingScene();
-    // Before the shell, whose stand-ins fill only the screen names still free.
     RegisterResultScreen();
     RegisterDayResultScreen();
     RegisterDelivery();

@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
 #include "level/tableware/ITablewareContainer.h"
+#include "level/tableware/TablewareTypes.h"
 #include "playtest/Driver.h"
 #include "restaurant/customers/CustomerController.h"
 #include "restaurant/loop/GameManager.h"
@@ -56,6 +57,29 @@ TEST(ServedDishTest, TheDishReachesTheCounterTopAndIsEatenAboveIt) {
     EXPECT_GE(lowest, counterTop - 1);
     // Lifted to the mouth while eaten.
     EXPECT_GT(highest, counterTop + 10);
+}
+
+// The customer lifts a plate off its tray to eat and may walk off with it: the tray must not stay behind on the
+// counter, alone under the next customer's order.
+TEST(ServedDishTest, NoTrayIsLeftOnTheCounterOnceTheCustomerHasGone) {
+    Driver driver({.seed = 7});
+    std::ostringstream out;
+    std::string problem;
+    // The second recipe is served on a plate on a tray.
+    ASSERT_TRUE(driver.Execute("bot levels=2", out, problem)) << problem;
+    ASSERT_TRUE(driver.Execute("wait 3", out, problem)) << problem;
+
+    Restaurant* restaurant = GameManager::Instance()->CurrentRestaurant();
+    ASSERT_NE(restaurant, nullptr);
+    const Node* counter = restaurant->resultTablewareContainerTransform.Get();
+    ASSERT_NE(counter, nullptr);
+    for (const Tray* tray : Node::FindAllInScene<Tray>()) {
+        const Node& node = tray->GetNode();
+        if (!node.ActiveInHierarchy()) continue;
+        EXPECT_GT(Distance(node.Position(), counter->Position()), 40)
+            << "a tray stands on the counter at " << node.Position().x << ", " << node.Position().y << ", "
+            << node.Position().z;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
+#include "ui/StandInScreens.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/LevelScreenLinks.h"
 #include "ui/game/UILevelStage.h"
@@ -27,6 +28,7 @@ protected:
         LevelTestBase::SetUp();
         content::RegisterSounds();
         content::RegisterShell();
+        RegisterStandInScreens();
         Node& scene = Node::Create("Scene");
         gui = &content::AddShell(scene).gui;
         for (const auto& [name, type] :

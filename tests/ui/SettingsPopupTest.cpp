@@ -5,6 +5,7 @@
 #include "content/ui/Ui.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
@@ -87,11 +88,28 @@ TEST_F(SettingsPopupTest, TheSwitchesChangeTheirOwnersAndSurviveARestart) {
     EXPECT_TRUE(CustomPrefs::GetBool("is_music_enabled", false));
 }
 
+/// A rectangle's bottom and top in design pixels of the popup's panel, from the panel's bottom.
+struct Span {
+    float bottom, top;
+};
+Span SpanIn(const SettingsPopup& popup, const Node& node) {
+    const auto panel = popup.panel->WorldCorners();
+    const auto corners = node.Get<RectTransform>()->WorldCorners();
+    const float perPixel = (panel[2].x - panel[1].x) / popup.panel->Width();
+    return {(corners[0].y - panel[0].y) / perPixel, (corners[1].y - panel[0].y) / perPixel};
+}
+
 TEST_F(SettingsPopupTest, TheVersionShowsAndTheConsentButtonOnlyWhenTheKitSaysItApplies) {
     SettingsPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->versionLabel->GetText(), Application::Version());
     EXPECT_FALSE(popup->gdprButton->GetNode().ActiveSelf()) << "not known yet: hidden";
+    // No gap where the button would be: the version follows the switches, inside the panel.
+    const Span vibration = SpanIn(*popup, *popup->vibrationButton->GetNode().Parent());
+    const Span version = SpanIn(*popup, popup->versionLabel->GetNode());
+    EXPECT_GT(version.bottom, 0);
+    EXPECT_LT(version.top, vibration.bottom);
+    EXPECT_LT(vibration.bottom - version.top, 120);
     ASSERT_TRUE(Tap("Close"));
     Wait(0.5f);
 
@@ -100,6 +118,11 @@ TEST_F(SettingsPopupTest, TheVersionShowsAndTheConsentButtonOnlyWhenTheKitSaysIt
     ASSERT_TRUE(WaitUntil(BraskKit::isInitialized, 2));
     popup = Open();
     ASSERT_TRUE(popup->gdprButton->GetNode().ActiveSelf());
+    // The button between the switches and the version, overlapping neither.
+    const Span privacy = SpanIn(*popup, popup->gdprButton->GetNode());
+    EXPECT_LT(privacy.top, SpanIn(*popup, *popup->vibrationButton->GetNode().Parent()).bottom);
+    EXPECT_GT(privacy.bottom, SpanIn(*popup, popup->versionLabel->GetNode()).top);
+    EXPECT_GT(SpanIn(*popup, popup->versionLabel->GetNode()).bottom, 0);
     const auto revocations = [] {
         int count = 0;
         for (const std::string& call : BraskKit::calls()) count += call == "revokeGdprConsent";

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/app/ApplicationManager.h"
 #include "input/PlayerController.h"
+#include "ui/StandInScreens.h"
 #include "ui/screens/GUIManager.h"
 
 namespace julienne {
@@ -15,6 +16,7 @@ namespace julienne {
 void ShellTest::SetUp() {
     content::RegisterSounds();
     content::RegisterShell();
+    RegisterStandInScreens();
     Build();
 }
 

@@ -219,7 +219,7 @@ HubContent& AddObject(Node& room, const std::string& key, int openLevel, std::sh
     // The button floats just in front of the object, so that it never hides what it builds; by the back wall, where in
     // front is on the objects of the next row, it floats over the object's top instead.
     content.uiTransform = &node.AddChild(
-        "ButtonAnchor", buttonAbove ? Vector3{0, kButtonAboveHeight, 0} : Vector3{0, 0, -spotRadius - 4});
+        "ButtonAnchor", buttonAbove ? Vector3{0, kButtonAboveHeight, 0} : Vector3{0, 0, -spotRadius - 7});
 
     ParticleSystem& puff = AddPuff(node, spotRadius * 0.6f);
     Feedback feedback;

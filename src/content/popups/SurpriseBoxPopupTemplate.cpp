@@ -62,8 +62,9 @@ void BuildSurpriseBoxPopup(Node& root) {
     popup.revealSeconds = 1.6f;
     popup.captionLabel = &*ui::Label(panel, "A new look for your kitchen", 48, 760).At(0, -210);
 
-    const auto claimVideo =
-        ui::TextButton(panel, "Claim", "Claim", ui::Style::Green, {560, 170}, "icons/video").At(Align::kBottom, 0, 250);
+    // A video offer, violet as every other.
+    const auto claimVideo = ui::TextButton(panel, "Claim", "Claim", ui::Style::Violet, {560, 170}, "icons/video")
+                                .At(Align::kBottom, 0, 250);
     // The place of the surprise box's video price.
     ui::GreyWithoutVideo(claimVideo, "ad_rewarded_surprise_box");
     popup.claimButton = &Wrap(claimVideo, GameFeedbacks::ButtonType::Positive);

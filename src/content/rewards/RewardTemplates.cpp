@@ -43,7 +43,7 @@ Feedback Sound(const char* audio, HapticType haptic, float volume = 1) {
 }
 
 /// Spots for the two kinds of skin: a knife shows the face of its blade, tilted a little so that the hand shows; a
-/// set is seen from above its plates.
+/// set is seen well from above its plates: from lower down, a set's flat trays show only their edges.
 std::vector<PreviewSpot> SkinSpots(Node& parent, float knifeScale, float setScale) {
     std::vector<PreviewSpot> spots;
     Node& knife = ui::ModelSpot(parent, "PreviewKnife", knifeScale);
@@ -51,7 +51,7 @@ std::vector<PreviewSpot> SkinSpots(Node& parent, float knifeScale, float setScal
     // A knife runs from its handle's end at the origin along +x: its middle goes on the spot.
     spots.push_back({ItemType::Knife, &knife.AddChild("Middle", {-6.5f, 0, 0})});
     Node& set = ui::ModelSpot(parent, "PreviewTableware", setScale);
-    set.SetLocalEulerAngles({-38, 0, 0});
+    set.SetLocalEulerAngles({-62, 0, 0});
     spots.push_back({ItemType::TablewarePack, &set});
     return spots;
 }
@@ -116,10 +116,10 @@ void BuildRewardCustomerScreen(Node& root) {
     const auto glow = ui::Picture(top, "ui/rays", {380, 380}).Tinted(Color::Hex(0xFFD54A)).At(0, 0);
     Timeline(glow).On(glow).Rotate(12, {0, 0, 0}, {0, 0, -360}, Ease::Linear).Loop(LoopType::Loop).PlayOnCreate();
     ui::Picture(top, "ui/round_gold", {250, 250}).At(0, 0);
-    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0xA9DCF5)).At(0, 0);
+    ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0x8FD0F0)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
-    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);
+    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 7.5f);
     // Wide enough that its words stay at a readable size once the ribbon is scaled to the medal.
     const auto tag = ui::Ribbon(top, "Top prize", 500, ui::Style::Gold).At(0, -150);
     tag.GetNode().SetLocalScale(0.75f);

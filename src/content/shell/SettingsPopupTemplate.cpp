@@ -17,7 +17,8 @@ constexpr float kKnobTravel = 55;
 /// An icon, a name and a switch: a pill whose knob slides right and whose groove turns green when on.
 SettingsPopupSwitchButton& BuildSwitchRow(Node& panel, const std::string& name, const std::string& icon,
                                           const std::string& caption, float y) {
-    const auto row = ui::Box(panel, name + "Row", {760, 150}).At(0, y);
+    // From the top, which stays where it is when the panel loses the privacy button's row.
+    const auto row = ui::Box(panel, name + "Row", {760, 150}).At(Align::kTop, 0, y - kPanelSize.y / 2);
     ui::Icon(row, icon, 110).Tinted(Palette::kInk).At(Align::kLeft, 70, 0);
     ui::Label(row, caption, 60, 330).Pivot({0, 0.5f}).At(Align::kLeft, 150, 0);
     const auto button = ui::ArtButton(row, name, "ui/pill", kSwitchSize).At(Align::kRight, -125, 0);
@@ -57,11 +58,13 @@ void BuildSettingsPopup(Node& root) {
     popup.soundButton = &BuildSwitchRow(panel, "Sound", "icons/sound", "Sound", 60);
     popup.vibrationButton = &BuildSwitchRow(panel, "Vibration", "icons/vibration", "Vibration", -110);
 
-    // Code never shows or hides these two, so they are authored shown and enabled.
+    // Authored shown and enabled: the popup hides the privacy button where consent does not apply.
     popup.gdprButton = &Wrap(
         ui::TextButton(panel, "RevokeConsent", "Privacy", ui::Style::Cream, {520, 150}).At(Align::kBottom, 0, 220),
         GameFeedbacks::ButtonType::None);
     popup.versionLabel = ui::Label(panel, "", 40, 600).Tinted(Palette::kSoftInk).At(Align::kBottom, 0, 80);
+    popup.panel = &panel.Transform();
+    popup.gdprRowHeight = 180;
     popup.closeButton =
         &Wrap(ui::IconButton(panel, "Close", "icons/close", ui::Style::Red, 140).At(Align::kTopRight, -20, -20),
               GameFeedbacks::ButtonType::Negative);

@@ -24,7 +24,6 @@ void RegisterShell() {
     Template::Register(kGameScreen, BuildGameScreen);
     Template::Register(kSettingsPopup, BuildSettingsPopup);
     Template::Register(kDefaultHand, BuildHand);
-    BuildPlaceholderScreens();
     RegisterBars();
     RegisterPrompts();
 }
@@ -91,6 +90,8 @@ CameraController& AddCameraRig(Node& scene) {
     Node& root = rig.AddChild("CameraRoot");
     Camera& camera = root.AddChild("MainCamera").Add<Camera>([](Camera& lens) {
         lens.fieldOfView = 40;
+        // Stations are framed at 9:16: a taller screen shows more room above and below them, never less of them.
+        lens.designAspect = 9.0f / 16.0f;
         lens.clearsBackground = true;
         // The dough's drops are drawn only into the dough surfaces' own pictures.
         lens.cullingMask = ~Layers::Mask({"DoughResult"});

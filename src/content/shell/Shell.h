@@ -47,7 +47,6 @@ void BuildGameScreen(Node& root);
 void BuildSettingsPopup(Node& root);
 /// The main menu's settings button, which opens the settings popup; the order screen carries it.
 void BuildSettingsButtonPanel(Node& screenRoot);
-void BuildPlaceholderScreens();
 void BuildSharedObjects(Node& canvas, Node& screens);
 void BuildHand(Node& root);
 void RegisterBars();

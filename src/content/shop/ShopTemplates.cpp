@@ -191,13 +191,16 @@ void BuildTab(Node& root) {
 
     // The roulette: one price for a random closed item of the page in view.
     const auto bar = ui::Box(root, "Buttons", {1000, 200}).At(Align::kBottom, 0, 130);
-    ui::Label(bar, "Unlock a random one", 40, 460).Tinted(Palette::kSoftInk).At(-150, 105);
     const auto active = ui::TextButton(bar, "Roulette", "0", ui::Style::Gold, {440, 170}, "icons/coin").At(-150, 0);
     const auto inactive =
         ui::TextButton(bar, "RouletteLocked", "0", ui::Style::Grey, {440, 170}, "icons/lock").At(-150, 0);
     tab.activeRouletteButton = &Wrap(active, GameFeedbacks::ButtonType::Positive);
     tab.inactiveRouletteButton = &Wrap(inactive, GameFeedbacks::ButtonType::Negative);
     tab.rouletteCostLabels = {ui::CaptionOf(active.GetNode()), ui::CaptionOf(inactive.GetNode())};
+    // Each button carries its own caption, so that a page with nothing left to unlock loses both together.
+    for (const auto& roulette : {active, inactive}) {
+        ui::Label(roulette, "Unlock a random one", 40, 460).Tinted(Palette::kSoftInk).At(0, 105);
+    }
     tab.noPriceText = "Not for coins";
 
     // The buttons of each kind of price, beside the roulette.

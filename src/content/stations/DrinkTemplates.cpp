@@ -462,7 +462,8 @@ void RegisterDrinks() {
     Template::Register(kGlassStage, BuildGlassStage);
     Template::Register(kDrinkDecorationStage, BuildDrinkDecorationStage);
     RegisterStageDisplay(LevelStageType::Drink, [](Node& box) -> UILevelStage& {
-        return TitleAndHand<UIDrinkLevelStage>(box, "Fill the glass!", "Hold a tap", {0, 60});
+        // The fingertip on the middle tap, the words on the machine below it.
+        return TitleAndHand<UIDrinkLevelStage>(box, "Fill the glass!", "Hold a tap", {0, 290});
     });
     RegisterStageDisplay(LevelStageType::Glass, [](Node& box) -> UILevelStage& {
         return TitleAndHand<UIGlassLevelStage>(box, "Smoothie time!", nullptr, {});

@@ -54,8 +54,9 @@ View Camera::GetView() const {
     view.halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDegToRad);
     const Vector2 pixels = PixelSize();
     view.aspect = pixels.y > 0 ? pixels.x / pixels.y : 1;
-    // Keeps the width that the lens shows at its design aspect.
-    if (designAspect > 0 && view.aspect > 0) view.halfHeight *= designAspect / view.aspect;
+    // A narrower screen keeps the width that the lens shows at its design aspect; a wider one keeps its height.
+    if (designAspect > 0 && view.aspect > 0 && view.aspect < designAspect)
+        view.halfHeight *= designAspect / view.aspect;
     view.nearClip = nearClip;
     view.farClip = farClip;
     return view;

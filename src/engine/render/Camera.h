@@ -16,8 +16,8 @@ public:
     float fieldOfView = 45;
     /// Half the picture's height, in units.
     float orthographicSize = 5;
-    /// When not 0, the two values above hold at this aspect (width over height), and other screens keep that picture's
-    /// width and show more or less above and below.
+    /// When not 0, the two values above hold at this aspect (width over height) and no screen shows less than that
+    /// picture: a narrower one keeps its width and shows more above and below, a wider one more at the sides.
     float designAspect = 0;
     float nearClip = 1;
     float farClip = 1500;

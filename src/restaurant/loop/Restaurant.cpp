@@ -385,7 +385,11 @@ void Restaurant::TakeAwayServedDish() {
     // hide, and goes with the customer.
     TablewareContainer* dish = _servedDish.Get();
     _servedDish = nullptr;
-    if (!dish || dish->GetNode().IsDoomed() || !dish->GetNode().ActiveInHierarchy()) return;
+    if (!dish || dish->GetNode().IsDoomed()) return;
+    // The tray that the customer lifted the dish off goes where the dish goes, rather than stay on the counter under
+    // the next order. It keeps its place until the dish moves.
+    dish->AttachTray();
+    if (!dish->GetNode().ActiveInHierarchy()) return;
     const Ref<Node> node(&dish->GetNode());
     dish->TranslateTo(dish->Position() + resultApproachOffset, TransformType::Current, resultTranslateSettings, [node] {
         if (Node* put = node.Get()) put->SetActive(false);

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPopup.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "foundation/audio/AudioManagerPro.h"
@@ -31,9 +32,11 @@ void SettingsPopup::OnCreate() {
         vibrationButton->OnSwitch().Add(this, [](bool on) { VibrationManager::IsVibrationEnabled().Set(on); });
     }
     if (gdprButton) {
-        CommonUtility::SetObjectActive(gdprButton->GetNode(),
-                                       BraskKitManager::IsGdprApplicable() == GdprApplicability::Yes);
+        const bool applies = BraskKitManager::IsGdprApplicable() == GdprApplicability::Yes;
+        CommonUtility::SetObjectActive(gdprButton->GetNode(), applies);
         gdprButton->OnClick().Add(this, [] { BraskKitManager::RevokeGdprConsent(); });
+        if (RectTransform* rect = panel.Get(); rect && !applies && gdprRowHeight > 0)
+            rect->SetOffsetMin(rect->OffsetMin() + Vector2{0, gdprRowHeight});
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace julienne {
 
+class RectTransform;
 class SettingsPopupSwitchButton;
 class Text;
 class UIAnimatedButtonWrapper;
@@ -19,6 +20,10 @@ public:
     /// Revokes the consent; shown only when the kit answers yes.
     Ref<UIAnimatedButtonWrapper> gdprButton;
     Ref<Text> versionLabel;
+    /// While the privacy button is hidden the panel stands this much shorter, its top in place, so that no gap is left
+    /// where the button would be. What is anchored to the panel's bottom rises with it.
+    Ref<RectTransform> panel;
+    float gdprRowHeight = 0;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -63,15 +63,20 @@ TEST_F(CameraTest, OrthographicRaysRunAlongTheViewAndTheSizeIsHalfTheHeight) {
     ExpectNear(ray.origin, {-5, 2.5f, -9});
 }
 
-TEST_F(CameraTest, ADesignAspectKeepsThePicturesWidth) {
+TEST_F(CameraTest, ADesignAspectKeepsThePicturesWidthOnNarrowerScreensAndItsHeightOnWiderOnes) {
     Camera& camera = AddCamera();
     camera.designAspect = 2;
-    // The design's edge at depth 10, with the field of view holding at an aspect of 2.
-    const float edge = std::tan(22.5f * kDegToRad) * 10 * 2;
+    // The design's right and top edges at depth 10, with the field of view holding at an aspect of 2.
+    const float top = std::tan(22.5f * kDegToRad) * 10;
+    const float edge = top * 2;
     for (const Vector2 screen : {Vector2{200, 100}, Vector2{100, 200}}) {
         platform.screenSize = screen;
         EXPECT_NEAR(camera.WorldToScreenPoint({edge, 0, 10}).x, screen.x, 1e-2f);
     }
+    // Wider: the top stays where it was and more shows at the sides.
+    platform.screenSize = {400, 100};
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, top, 10}).y, 100, 1e-2f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({edge, 0, 10}).x, 300, 1e-2f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstScreenCameraInOrder) {

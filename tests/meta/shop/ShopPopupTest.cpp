@@ -261,6 +261,42 @@ TEST_F(ShopPopupTest, TheRouletteButtonFollowsTheCoinsAndAPageWithoutACoinsPrice
     EXPECT_TRUE(Hidden(knives.activeRouletteButton));
 }
 
+TEST_F(ShopPopupTest, APageWithNothingLeftToUnlockShowsNeitherTheRouletteNorItsCaption) {
+    SetCoins(100000);
+    for (ShopInfo::ShopItemsTypesGroupInfo& tab : ShopManager::Instance().shopInfo.data) {
+        if (tab.type != ItemType::Knife) continue;
+        // The first page's nine; the rest of the group goes on the next page.
+        const auto& items = tab.costsGroups.front().shopItems;
+        ASSERT_GT(items.size(), 9u);
+        for (std::size_t i = 0; i < 9; ++i) {
+            if (!items[i]->IsOpen()) items[i]->Open(OpenItemMethodType::SoftMoney);
+        }
+    }
+    ShopPopup* popup = Open();
+    Wait(1.5f);
+    ShopScreenTab& knives = *TabOf(*popup, kKnife);
+    // The largest on-screen scale of the caption over its copies: 0 when none can be seen.
+    const auto caption = [&] {
+        float largest = 0;
+        for (const Text* text : knives.GetNode().GetAllInChildren<Text>(true)) {
+            if (text->GetText() == "Unlock a random one" && text->GetNode().ActiveInHierarchy())
+                largest = std::max(largest, text->GetNode().WorldScale().x);
+        }
+        return largest;
+    };
+    ASSERT_FALSE(knives.FindPage(0)->ContainsClosedItems());
+    EXPECT_TRUE(Hidden(knives.activeRouletteButton));
+    EXPECT_TRUE(Hidden(knives.inactiveRouletteButton));
+    EXPECT_FLOAT_EQ(caption(), 0);
+
+    // The next page still has knives to win: button and caption come back together.
+    ASSERT_TRUE(knives.FindPage(1) && knives.FindPage(1)->ContainsClosedItems());
+    knives.pageView->GoToPage(1, true);
+    Wait(1);
+    EXPECT_TRUE(Shown(knives.activeRouletteButton));
+    EXPECT_GT(caption(), 0.5f * knives.activeRouletteButton->GetNode().WorldScale().x);
+}
+
 TEST_F(ShopPopupTest, TheRouletteBuysOneClosedItemOfThePageInViewAndEquipsIt) {
     SetCoins(1000);
     ShopPopup* popup = Open();

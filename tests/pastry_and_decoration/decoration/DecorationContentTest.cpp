@@ -17,6 +17,7 @@
 #include "input/movers/Mover.h"
 #include "pastry_and_decoration/decoration/ShakerBlob.h"
 #include "restaurant/recipes/RecipeManager.h"
+#include "ui/StandInScreens.h"
 
 namespace julienne {
 
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         DecorationTest::SetUp();
         content::RegisterShell();
+        RegisterStandInScreens();
         content::RegisterSkinModels();
         content::RegisterDecorations();
         content::RegisterDecorationStages();
@@ -148,6 +150,7 @@ protected:
     void SetUp() override {
         DecorationTest::SetUp();
         content::RegisterShell();
+        RegisterStandInScreens();
         content::RegisterSkinModels();
         content::RegisterDecorations();
         content::RegisterPastry();

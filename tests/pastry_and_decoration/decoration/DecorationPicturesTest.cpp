@@ -8,6 +8,7 @@
 #include "input/movers/Mover.h"
 #include "support/RenderScene.h"
 #include "ui/ShellShots.h"
+#include "ui/StandInScreens.h"
 
 namespace julienne {
 
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         DecorationTest::SetUp();
         content::RegisterShell();
+        RegisterStandInScreens();
         content::RegisterDecorations();
         Template::Register("KitchenDish", [](Node& root) {
             Node& dish = root.AddChild("dish");
@@ -123,6 +125,7 @@ namespace julienne {
 
 TEST_F(DecorationTest, EveryDishHasAStageTemplateWithItsToolsAndAPlate) {
     content::RegisterShell();
+    RegisterStandInScreens();
     content::RegisterDecorations();
     content::RegisterDecorationStages();
     for (const char* name : {"HotDishDecoration", "SaladDecoration", "PieDecoration", "WaffleDecoration"}) {

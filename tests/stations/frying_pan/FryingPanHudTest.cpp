@@ -64,6 +64,7 @@ TEST_F(FryingPanHudTest, ThePanelFollowsTheStageProgressAndShowsEachGesturesHint
 #include "engine/audio/AudioSource.h"
 #include "foundation/audio/AudioObject.h"
 #include "stations/frying_pan/PanControllerStrategy5.h"
+#include "ui/StandInScreens.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -75,6 +76,7 @@ class FryingPanScreenTest : public FryingPanTestBase {};
 TEST_F(FryingPanScreenTest, TheGameScreenGivesThePanItsOwnPanelAndBindsItWhenTheStageStarts) {
     content::RegisterSounds();
     content::RegisterShell();
+    RegisterStandInScreens();
     Node& scene = Node::Create("Scene");
     content::AddAudioManagers(scene);
     GUIManager* gui = &content::AddShell(scene).gui;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "stations/frying_pan/FryingPanFixture.h"
 #include "stations/frying_pan/PanControllerStrategy5Timer.h"
+#include "ui/StandInScreens.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/LevelScreenLinks.h"
 #include "ui/screens/GUIManager.h"
@@ -51,7 +52,10 @@ TEST_F(FryingPanPictures, SavedWhenAsked) {
         stage->panControllerStrategyInfo.descInfos->front()->descs->front().perfectConditionDuration = 1.2f;
         Level& built = Build(stage, 14);
         Observable<Level*> current(&built);
-        if (!burn) content::RegisterShell();
+        if (!burn) {
+            content::RegisterShell();
+            RegisterStandInScreens();
+        }
         auto knife = std::make_shared<KnifeShopItem>();
         knife->handTemplate = Template::Named(content::kDefaultHand);
         pan->Customize({knife});
