@@ -132,7 +132,7 @@ int LostPieces() {
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
-        // Where the piece is: a cut piece keeps the whole food's pivot, which may lie well off it.
+        // Where its food lies: a piece keeps the whole food's origin, which may lie far beside it.
         const Vector3 at = piece->Center();
         bool served = food && piece->GetNode().IsChildOf(food);
         if (served && box) {
