@@ -282,6 +282,10 @@ Bounds Model::GetBounds() const {
 
 MeshPtr Model::ToMesh() const {
     Mesh mesh;
+    mesh.vertices.reserve(vertices.size());
+    mesh.normals.reserve(vertices.size());
+    mesh.colors.reserve(vertices.size());
+    mesh.uv.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
         mesh.vertices.push_back(vertex.position);
         mesh.normals.push_back(vertex.normal);
