@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal freetype2 imgui stb)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal freetype2 imgui stb libzstd)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)

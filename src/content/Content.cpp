@@ -102,6 +102,8 @@ void PrepareModels() {
             if (Node* root = Template::Named(name).BuildDormant()) root->Destroy();
         });
     }
+    // The hub scene is built whole on its first visit, too heavy for one step: its parts come one at a time.
+    for (std::function<void()>& step : HubModelPreparations()) LoadingScreen::AddPreparation(std::move(step));
 }
 
 }  // namespace

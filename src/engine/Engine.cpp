@@ -61,6 +61,7 @@ void Engine::Step(float realSeconds) {
     Routine::RunFrame();
 
     scene.RunLateUpdates();
+    Physics::EndFrame();
 
     scene.EndFrame();
     Memory::EndFrame();

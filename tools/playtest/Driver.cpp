@@ -28,6 +28,7 @@
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
+#include "playtest/FrameTimes.h"
 #include "playtest/Sheet.h"
 #include "playtest/StateReport.h"
 #include "playtest/bot/Bot.h"
@@ -99,14 +100,19 @@ nlohmann::json FramePlace(double at, double clock) {
 
 /// How many of the slowest frames `stats` names.
 constexpr std::size_t kSlowestKept = 8;
+/// How many of the last frames are kept one by one: nine minutes of play, more than any stretch reported alone.
+constexpr std::size_t kRecentFramesKept = 32768;
 
 }  // namespace
 
 struct Driver::Statistics {
     std::int64_t frames = 0;
-    std::vector<float> stepMilliseconds;
-    /// The same frames in this thread's processor time, which other processes on a busy machine do not stretch.
-    std::vector<float> stepCpuMilliseconds;
+    /// Every frame's wall time and, on a busy machine the steadier figure, its processor time in this thread,
+    /// kept as histograms so that a run of any length costs the driver the same memory.
+    FrameTimeHistogram steps;
+    FrameTimeHistogram cpuSteps;
+    /// The last frames one by one, for the figures of a stretch of play (a long chop reports every ten seconds).
+    RecentFrames recent{kRecentFramesKept};
     /// Game time at the start of the slowest frame, seconds: where to look for what made it slow.
     double slowestStepAt = 0;
     float slowestStep = -1;
@@ -117,9 +123,6 @@ struct Driver::Statistics {
     std::vector<std::pair<float, nlohmann::json>> slowestCpuSteps;
     /// The place of the drawn frame with the most triangles, and the picture's path.
     nlohmann::json trianglesMaxPlace;
-    /// Game time at the start of each frame, seconds, for the figures of a stretch of frames. Floats, as the other
-    /// lists, to keep the driver's own memory small over long runs.
-    std::vector<float> stepAt;
     /// Every drawn picture: the frames played before it, its draw calls and its triangles.
     struct Drawn {
         std::int64_t frame;
@@ -161,8 +164,8 @@ void Driver::Step(int frames) {
         _engine->Step(kFrame);
         const float milliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         const auto cpuMilliseconds = static_cast<float>(ThreadCpuMilliseconds() - cpuStart);
-        _statistics->stepCpuMilliseconds.push_back(cpuMilliseconds);
-        _statistics->stepAt.push_back(static_cast<float>(at));
+        _statistics->cpuSteps.Add(cpuMilliseconds);
+        _statistics->recent.Add(_statistics->frames, {milliseconds, cpuMilliseconds, static_cast<float>(at)});
         // Only a frame that joins the slowest few pays for looking up where it was.
         auto& slowest = _statistics->slowestCpuSteps;
         if (slowest.size() < kSlowestKept || cpuMilliseconds > slowest.back().first) {
@@ -175,7 +178,7 @@ void Driver::Step(int frames) {
             _statistics->slowestStep = milliseconds;
             _statistics->slowestStepAt = at;
         }
-        _statistics->stepMilliseconds.push_back(milliseconds);
+        _statistics->steps.Add(milliseconds);
         ++_statistics->frames;
         if (afterFrame) afterFrame();
         if (holdWhile && holdWhile() && ++held * kFrame < kMaxHeldSeconds) {
@@ -245,8 +248,8 @@ nlohmann::json Driver::State() const { return StateReport(); }
 
 nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
     if (fromFrame > 0) return StatsSince(fromFrame);
-    const std::vector<float>& steps = _statistics->stepMilliseconds;
-    const std::vector<float>& cpuSteps = _statistics->stepCpuMilliseconds;
+    const FrameTimeHistogram& steps = _statistics->steps;
+    const FrameTimeHistogram& cpuSteps = _statistics->cpuSteps;
     nlohmann::json slowestCpuSteps = nlohmann::json::array();
     for (const auto& [milliseconds, place] : _statistics->slowestCpuSteps) {
         nlohmann::json step = place;
@@ -254,12 +257,12 @@ nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
         slowestCpuSteps.push_back(std::move(step));
     }
     return {{"frames", _statistics->frames},
-            {"stepMsP50", Percentile(steps, 0.5f)},
-            {"stepMsP99", Percentile(steps, 0.99f)},
-            {"stepMsMax", steps.empty() ? 0.0f : *std::max_element(steps.begin(), steps.end())},
+            {"stepMsP50", steps.Percentile(0.5f)},
+            {"stepMsP99", steps.Percentile(0.99f)},
+            {"stepMsMax", steps.Max()},
             {"stepMsMaxAt", _statistics->slowestStepAt},
-            {"stepCpuMsP99", Percentile(cpuSteps, 0.99f)},
-            {"stepCpuMsMax", cpuSteps.empty() ? 0.0f : *std::max_element(cpuSteps.begin(), cpuSteps.end())},
+            {"stepCpuMsP99", cpuSteps.Percentile(0.99f)},
+            {"stepCpuMsMax", cpuSteps.Max()},
             {"drawCallsMax", _statistics->drawCallsMax},
             {"trianglesMax", _statistics->trianglesMax},
             {"trianglesMaxPlace", _statistics->trianglesMaxPlace},
@@ -269,13 +272,17 @@ nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
 }
 
 nlohmann::json Driver::StatsSince(std::int64_t fromFrame) const {
-    const auto first = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(fromFrame, 0, _statistics->frames));
-    const std::vector<float> steps(_statistics->stepMilliseconds.begin() + first, _statistics->stepMilliseconds.end());
-    const std::vector<float> cpuSteps(_statistics->stepCpuMilliseconds.begin() + first,
-                                      _statistics->stepCpuMilliseconds.end());
+    // A stretch older than the frames still kept one by one starts at the oldest kept.
+    const std::int64_t first = std::clamp<std::int64_t>(fromFrame, _statistics->recent.Oldest(), _statistics->frames);
+    const std::vector<RecentFrames::Frame> frames = _statistics->recent.Since(first);
+    std::vector<float> steps, cpuSteps;
+    for (const RecentFrames::Frame& frame : frames) {
+        steps.push_back(frame.milliseconds);
+        cpuSteps.push_back(frame.cpuMilliseconds);
+    }
     const auto slowest = std::max_element(steps.begin(), steps.end());
     const double slowestAt =
-        slowest == steps.end() ? 0.0 : _statistics->stepAt[static_cast<std::size_t>(first + (slowest - steps.begin()))];
+        slowest == steps.end() ? 0.0 : frames[static_cast<std::size_t>(slowest - steps.begin())].at;
     int drawCallsMax = 0, trianglesMax = 0;
     for (const Statistics::Drawn& picture : _statistics->drawn) {
         if (picture.frame < first) continue;

@@ -146,20 +146,34 @@ void BuildKnife(Node& root, const std::string& style) {
 
 void BuildCuttingBoard(Node& root) {
     AddProp(root, "Board model", Cached([] { return Board(); }), Material::Create("lit"));
-    root.Add<BoxCollider>([](BoxCollider& collider) {
+    // While the board lies on the worktop its solid reaches down into it, unseen: a thin piece knocked into the wood is
+    // pushed back up through the top, never out through the board's underside and into the worktop, where the board
+    // and the worktop would hold it between them. Carried over a receiver, the board is as thick as it looks.
+    Node& lying = root.AddChild("Lying");
+    lying.Add<BoxCollider>([](BoxCollider& collider) {
+        collider.SetCenter({0, -1.45f, 0});
+        collider.SetSize({16, 2.9f, 10});
+    });
+    Node& carried = root.AddChild("Carried");
+    carried.Add<BoxCollider>([](BoxCollider& collider) {
         collider.SetCenter({0, -0.45f, 0});
         collider.SetSize({16, 0.9f, 10});
     });
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
-    // An unseen low fence round the edge keeps slices that the blade pushes aside, and picks that bounce as they
-    // land, on the board; it drops when the board hands its food over, so that it can be swept off.
+    // An unseen fence round the edge keeps slices that the blade pushes aside, and picks that bounce as they land, on
+    // the board; it stands higher than a long chop's heap. Its near side drops when the board hands its food over, so
+    // that the food leaves over the near edge alone, which lies over the receiver; the rest stays up, so that nothing
+    // slides off the tipped board's ends beside the receiver.
     Node& fence = root.AddChild("Fence");
-    fence.SetLayer(Layers::kIgnoreRaycast);
-    for (const auto& [position, size] : {std::pair{Vector3{8.2f, 0.75f, 0}, Vector3{0.4f, 1.5f, 10.8f}},
-                                         std::pair{Vector3{-8.2f, 0.75f, 0}, Vector3{0.4f, 1.5f, 10.8f}},
-                                         std::pair{Vector3{0, 0.75f, 5.2f}, Vector3{16.8f, 1.5f, 0.4f}},
-                                         std::pair{Vector3{0, 0.75f, -5.2f}, Vector3{16.8f, 1.5f, 0.4f}}}) {
-        Node& side = fence.AddChild("Side", position);
+    Node& nearFence = root.AddChild("NearFence");
+    for (Node* side : {&fence, &nearFence}) side->SetLayer(Layers::kIgnoreRaycast);
+    constexpr float kFenceHeight = 3;
+    for (const auto& [position, size] :
+         {std::pair{Vector3{8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
+          std::pair{Vector3{-8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
+          std::pair{Vector3{0, kFenceHeight / 2, 5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}},
+          std::pair{Vector3{0, kFenceHeight / 2, -5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}}}) {
+        Node& side = (position.z < 0 ? nearFence : fence).AddChild("Side", position);
         side.SetLayer(Layers::kIgnoreRaycast);
         side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
     }
@@ -177,15 +191,25 @@ void BuildCuttingBoard(Node& root) {
         board.cutStateObjectsDrag = {1, 2};
         board.cutStateObjectsAngularDrag = {4, 6};
         board.cutStateChangeDragDuration = 0.3f;
+        board.cutStateObjectsMaxAngularVelocity = 12;
         board.unloadStateObjectsDrag = {0.1f, 0.3f};
         board.unloadStateObjectsAngularDrag = {1, 2};
         board.unloadStateChangeDragDuration = 0.3f;
-        board.tablewareContainerStateInfo.resize(3);
-        const TablewareContainerState fenced[] = {TablewareContainerState::Default, TablewareContainerState::Loading,
-                                                  TablewareContainerState::Free};
-        for (std::size_t i = 0; i < 3; ++i) {
-            board.tablewareContainerStateInfo[i].state = fenced[i];
-            board.tablewareContainerStateInfo[i].activateObjects = {&fence};
+        // The fence, and the deep solid, by the board's state: lying with food on it, or handing it over.
+        for (const TablewareContainerState state :
+             {TablewareContainerState::None, TablewareContainerState::Default, TablewareContainerState::Loading,
+              TablewareContainerState::Unloading, TablewareContainerState::Free, TablewareContainerState::Decoration}) {
+            TablewareContainerStateInfo& info = board.tablewareContainerStateInfo.emplace_back();
+            info.state = state;
+            const bool lies = state == TablewareContainerState::Default || state == TablewareContainerState::Loading ||
+                              state == TablewareContainerState::Free;
+            if (lies || state == TablewareContainerState::Unloading) info.activateObjects.emplace_back(&fence);
+            if (lies) {
+                info.activateObjects.emplace_back(&nearFence);
+                info.activateObjects.emplace_back(&lying);
+            } else {
+                info.activateObjects.emplace_back(&carried);
+            }
         }
     });
 }

@@ -669,27 +669,62 @@ std::shared_ptr<GemsUpgradableCostValue> Price(const std::string& key, int start
     return cost;
 }
 
+/// One upgradable object of the room: where it stands and how it looks at each level.
+struct ObjectPlace {
+    const char* key;
+    int openLevel;
+    bool large;
+    Vector3 position;
+    float turn;
+    float spotRadius;
+    void (*build)(Levels&);
+    bool buttonAbove = false;
+};
+
+// Cheap things first; the room fills day by day.
+const ObjectPlace kObjects[] = {
+    {"plant", 0, false, {-23, 0, 72}, 0, 7, BuildPlant},    {"table", 0, false, {-10, 0, 30}, 0, 10, BuildTable},
+    {"pet", 0, false, {16, 0, 27}, -20, 8, BuildPetCorner}, {"stove", 1, true, {-14, 0, 106}, 0, 11, BuildStove, true},
+    {"sofa", 2, true, {14, 0, 68}, -10, 12, BuildSofa},     {"tank", 3, true, {23, 0, 108}, 0, 11, BuildTank, true},
+};
+
+/// The objects of one room share the two prices.
+struct Prices {
+    std::shared_ptr<GemsUpgradableCostValue> small = Price("hub_cost_small", 5, 25);
+    std::shared_ptr<GemsUpgradableCostValue> large = Price("hub_cost_large", 10, 40);
+};
+
+HubContent& AddObject(Node& room, const ObjectPlace& place, const Prices& prices) {
+    return AddObject(room, place.key, place.openLevel, place.large ? prices.large : prices.small, place.position,
+                     place.turn, place.spotRadius, place.build, place.buttonAbove);
+}
+
 void BuildHubScene(Node& root) {
     BuildRoom(root);
     HubScene& hub = root.Add<HubScene>();
     hub.sceneKey = "restaurant";
-    // Cheap things first; the room fills day by day.
-    const auto small = Price("hub_cost_small", 5, 25);
-    const auto large = Price("hub_cost_large", 10, 40);
-    hub.hubContents = {
-        &AddObject(root, "plant", 0, small, {-23, 0, 72}, 0, 7, BuildPlant),
-        &AddObject(root, "table", 0, small, {-10, 0, 30}, 0, 10, BuildTable),
-        &AddObject(root, "pet", 0, small, {16, 0, 27}, -20, 8, BuildPetCorner),
-        &AddObject(root, "stove", 1, large, {-14, 0, 106}, 0, 11, BuildStove, true),
-        &AddObject(root, "sofa", 2, large, {14, 0, 68}, -10, 12, BuildSofa),
-        &AddObject(root, "tank", 3, large, {23, 0, 108}, 0, 11, BuildTank, true),
-    };
+    const Prices prices;
+    for (const ObjectPlace& place : kObjects) hub.hubContents.push_back(&AddObject(root, place, prices));
     hub.cameraTransform = &root.AddChild("Camera", {0, 140, -100});
     hub.cameraTransform->LookAt(root.TransformPoint({0, 4, 78}));
+}
+
+/// Builds a part of the room on a dormant node of its own and throws it away, leaving its models cached.
+void BuildAside(const std::function<void(Node&)>& build) {
+    Node& root = Node::CreateDormant("HubPreparation");
+    build(root);
+    root.Destroy();
 }
 
 }  // namespace
 
 void RegisterHubRoom() { Template::Register(kHubScene, BuildHubScene); }
+
+std::vector<std::function<void()>> HubModelPreparations() {
+    std::vector<std::function<void()>> steps{[] { BuildAside(BuildRoom); }};
+    for (const ObjectPlace& place : kObjects)
+        steps.emplace_back([&place] { BuildAside([&](Node& root) { AddObject(root, place, Prices()); }); });
+    return steps;
+}
 
 }  // namespace julienne::content

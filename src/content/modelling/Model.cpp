@@ -199,13 +199,17 @@ Model Model::Smooth(float creaseDegrees) const {
     for (size_t i = 0; i < indices.size(); ++i)
         facesAt[filled[cornerPoint[i]]++] = {faceNormals[i / 3], cornerAngle[i]};
 
-    // A vertex on a crease is split into one copy for each normal that it needs.
+    // A vertex on a crease is split into one copy for each normal that it needs. The copies of a vertex are chained
+    // from its first, in the order made: most vertices have only the one, and a list each would cost an allocation.
     const float smallestCosine = CosDeg(creaseDegrees) - 1e-4f;
     struct Copy {
         std::array<long, 3> normalKey;
         int index;
+        int next;
     };
-    std::vector<std::vector<Copy>> copies(vertices.size());
+    std::vector<int> firstCopy(vertices.size(), -1);
+    std::vector<Copy> copies;
+    copies.reserve(vertices.size());
     Model result;
     result.vertices.reserve(vertices.size());
     result.indices.reserve(indices.size());
@@ -218,15 +222,15 @@ Model Model::Smooth(float creaseDegrees) const {
         }
         const Vector3 normal = Direction(sum, {0, 1, 0});
         const std::array<long, 3> normalKey = WeldKey(normal);
-        std::vector<Copy>& made = copies[indices[i]];
-        const auto copy =
-            std::find_if(made.begin(), made.end(), [&](const Copy& c) { return c.normalKey == normalKey; });
-        if (copy != made.end()) {
-            result.indices.push_back(copy->index);
+        int* link = &firstCopy[indices[i]];
+        while (*link >= 0 && copies[*link].normalKey != normalKey) link = &copies[*link].next;
+        if (*link >= 0) {
+            result.indices.push_back(copies[*link].index);
             continue;
         }
-        made.push_back({normalKey, static_cast<int>(result.vertices.size())});
-        result.indices.push_back(made.back().index);
+        *link = static_cast<int>(copies.size());
+        copies.push_back({normalKey, static_cast<int>(result.vertices.size()), -1});
+        result.indices.push_back(copies.back().index);
         result.vertices.push_back(vertices[indices[i]]);
         result.vertices.back().normal = normal;
     }
@@ -278,6 +282,10 @@ Bounds Model::GetBounds() const {
 
 MeshPtr Model::ToMesh() const {
     Mesh mesh;
+    mesh.vertices.reserve(vertices.size());
+    mesh.normals.reserve(vertices.size());
+    mesh.colors.reserve(vertices.size());
+    mesh.uv.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
         mesh.vertices.push_back(vertex.position);
         mesh.normals.push_back(vertex.normal);

@@ -33,20 +33,17 @@ struct PieceShape {
     float floorY;
     float radius;
     float rimY;
-    /// The bowl takes a heap tipped from the board high above, which lands at some 30 units a second and drives the
-    /// first pieces into its floor. Plates take food from a pan held just above them.
-    bool takesHeaps = false;
     /// How far over the rim an unseen ring stands while food comes in, or 0 for none. A pan pours onto a plate from
     /// just above it, and what it pours bounces and rolls: over a plate's low rim it went onto the counter.
     float loadingFence = 0;
 };
 
 PieceShape ShapeOf(const std::string& piece) {
-    if (piece == "Bowl") return {0.5f, 3.4f, 2.6f, true};
+    if (piece == "Bowl") return {0.5f, 3.4f, 2.6f};
     if (piece == "PiePlate") return {0.25f, 4.4f, 1.25f};
     if (piece == "WafflePlate") return {0.3f, 4.3f, 0.5f};
     // Below the lowest the pan's rim comes as it turns over above the plate.
-    return {0.2f, 4.9f, 0.7f, false, 2.3f};
+    return {0.2f, 4.9f, 0.7f, 2.3f};
 }
 
 /// A ring of sixteen upright walls round the piece's middle, from `bottom` to `top`, in units.
@@ -66,15 +63,16 @@ void AddWalls(Node& parent, const char* name, const PieceShape& shape, float bot
 }
 
 void AddRing(Node& parent, const PieceShape& shape) {
-    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it; under a heap,
-    // also out under the walls, so that food pressed into it near its edge is not pushed out of its side.
+    // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it, and out under
+    // the walls, so that food pressed into it near its edge is not pushed out of its side.
     Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
-    const float floorWidth = 2 * (shape.radius + (shape.takesHeaps ? 0.3f : 0.0f));
+    const float floorWidth = 2 * (shape.radius + 0.3f);
     floor.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({floorWidth, 2, floorWidth}); });
-    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. Under a
-    // heap they reach down through the floor: a piece driven into the floor near its edge must meet a wall there, which
-    // pushes it back in, and not the wall's underside, which pushes it down and out under the wall.
-    AddWalls(parent, "Wall", shape, shape.takesHeaps ? shape.floorY - 2 : shape.floorY, shape.rimY + 0.8f);
+    // Walls a little taller than the rim: food that slides over a low plate rim would be lost off the counter. They
+    // reach down through the floor: a piece driven into the floor near its edge must meet a wall there, which pushes it
+    // back in, and not the wall's underside, which pushes it down and out under the wall. A plate gets heaps too, from
+    // a pan after a long chop, and a slice that a pour stood on edge by the rim slipped out under its wall.
+    AddWalls(parent, "Wall", shape, shape.floorY - 2, shape.rimY + 0.8f);
 }
 
 /// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets

@@ -92,6 +92,10 @@ void CuttingBoard::SetState(CuttingBoardState state) {
 }
 
 void CuttingBoard::SetCutStateObjectsDrag() {
+    for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
+        if (Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr)
+            body->SetMaxAngularVelocity(cutStateObjectsMaxAngularVelocity);
+    }
     ChangeDrag(cutStateObjectsDrag, cutStateObjectsAngularDrag, cutStateChangeDragCurve, cutStateChangeDragDuration);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "cutting/board/CuttingBoardCleanType.h"
@@ -41,6 +42,9 @@ public:
     MinMaxFloat cutStateObjectsAngularDrag;
     Curve cutStateChangeDragCurve = Curve::Linear();
     float cutStateChangeDragDuration = 0;
+    /// Radians a second that food spins at most from the start of cutting on, whole or in pieces, none by default. A
+    /// small piece knocked by the blade spins so fast that it turns into the board within a step and sinks through it.
+    float cutStateObjectsMaxAngularVelocity = std::numeric_limits<float>::infinity();
     MinMaxFloat unloadStateObjectsDrag;
     MinMaxFloat unloadStateObjectsAngularDrag;
     Curve unloadStateChangeDragCurve = Curve::Linear();

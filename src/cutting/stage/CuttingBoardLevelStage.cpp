@@ -47,6 +47,8 @@ constexpr float kOnTopReach = 1.6f;
 /// How far below the board's top the middle of a piece lying on it can be, in the board's units: it sinks a little
 /// into the wood under a heap.
 constexpr float kUnderTopMargin = 0.3f;
+/// The board's thickness, in its own units: a piece whose middle lies no deeper in it is pushed back up onto its top.
+constexpr float kBoardThickness = 0.9f;
 /// How far in from the board's edge a piece sunk below the top hangs on the edge, in the board's units.
 constexpr float kEdgeBand = 0.5f;
 /// How far in from the board's edge a piece at rest is held by what stands beside the board, in the board's units.
@@ -60,6 +62,13 @@ void Block(const Object& sender) {
 
 void Unblock(const Object& sender) {
     if (const auto& enable = LevelServices::Current().inputEnable) enable(sender);
+}
+
+/// Where a body's food lies: the middle of its mesh. A piece keeps the whole food's origin, which may lie far beside
+/// it; a body that is no food lies at its origin.
+Vector3 PlaceOf(const Rigidbody& body) {
+    const auto* cuttable = body.GetNode().Get<Cuttable>();
+    return cuttable ? cuttable->Center() : body.GetNode().Position();
 }
 
 }  // namespace
@@ -325,12 +334,13 @@ void CuttingBoardLevelStage::StartClearStage() {
     Block(*this);
 
     // The next stage is looked up again on arrival: a handle, not a pointer kept across the move.
-    // The food rides on the board held still, as the board's moving top would throw it off; it is let go over the
-    // receiver.
+    // The food on the board's top rides on it held still, as the board's moving top would throw it off; it is let go
+    // over the receiver. What lies beside the board, or has sunk through it, stays where it is: let go over the
+    // receiver it would start inside the receiver's walls.
     std::vector<Ref<Rigidbody>> riding;
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
-        if (!body || body->IsKinematic() || !IsOnBoard(cuttable->GetNode().Position(), kOffBoardMargin)) continue;
+        if (!body || body->IsKinematic() || !IsOnTop(cuttable->Center())) continue;
         body->SetKinematic(true);
         cuttable->GetNode().SetParent(&cuttingBoard->GetNode(), true);
         riding.emplace_back(body);
@@ -402,6 +412,11 @@ bool CuttingBoardLevelStage::IsOnBoard(Vector3 position, float margin) const {
            std::abs(local.z) <= kBoardHalfDepth + margin;
 }
 
+bool CuttingBoardLevelStage::IsOnTop(Vector3 position) const {
+    return IsOnBoard(position, kOnRimMargin) &&
+           cuttingBoard->GetNode().InverseTransformPoint(position).y >= -kBoardThickness;
+}
+
 bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     if (!cuttingBoard) return true;
     // A piece caught on the rim, its middle past the edge, is off: the scraper cannot reach it there.
@@ -409,18 +424,20 @@ bool CuttingBoardLevelStage::AllPiecesOffBoard() const {
     // receiver's rim, will not leave by itself: only pieces still sliding are waited for.
     const bool scraped = GameSettings::Instance().cuttingBoardCleanType == CuttingBoardCleanType::Default;
     for (const Ref<Rigidbody>& body : cuttingBoard->CookedObjects()) {
-        if (!body || !IsOnBoard(body->GetNode().Position(), kOnRimMargin)) continue;
+        if (!body) continue;
+        const Vector3 place = PlaceOf(*body);
+        if (!IsOnBoard(place, kOnRimMargin)) continue;
         // Nor is one whose middle lies below the board's top: it hangs under the near edge, caught on the rim below.
-        const float height = cuttingBoard->GetNode().InverseTransformPoint(body->GetNode().Position()).y;
+        const float height = cuttingBoard->GetNode().InverseTransformPoint(place).y;
         if (height < -kUnderTopMargin || height > kOnTopReach) continue;
         // Nor one sunk below the top right at the edge: it hangs on the edge, wedged against what stands beside it,
         // and the scraper passes over it.
-        if (height < 0 && !IsOnBoard(body->GetNode().Position(), -kEdgeBand)) continue;
+        if (height < 0 && !IsOnBoard(place, -kEdgeBand)) continue;
         // Nor one at rest with its middle past the edge: the board no longer bears it, what lies beside it does.
         const bool resting = body->IsSleeping() || body->Velocity().Magnitude() < kRestingSpeed;
-        if (!IsOnBoard(body->GetNode().Position(), 0) && resting) continue;
+        if (!IsOnBoard(place, 0) && resting) continue;
         // Nor one at rest right by the edge of the tipped board: only what stands beside the board holds it there.
-        if (resting && !IsOnBoard(body->GetNode().Position(), -kRestingEdgeBand)) continue;
+        if (resting && !IsOnBoard(place, -kRestingEdgeBand)) continue;
         if (!scraped && resting) continue;
         return false;
     }

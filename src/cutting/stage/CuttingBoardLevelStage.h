@@ -100,6 +100,8 @@ private:
     void AdvanceIfCurrent();
     /// Whether a world point lies over the board's top, or within `margin` units past its edges, and not below it.
     bool IsOnBoard(Vector3 position, float margin) const;
+    /// Whether a world point lies on the board's top: over it, or just past its edge, and not below its underside.
+    bool IsOnTop(Vector3 position) const;
     /// Whether every piece handed over lies off the board's top.
     bool AllPiecesOffBoard() const;
     Knife* CurrentKnife() const;

@@ -4,12 +4,19 @@
 #include <malloc.h>
 #endif
 
-#include <utility>
+#include "engine/core/Time.h"
 
 namespace julienne {
 namespace {
 
 bool asked = false;
+/// Frames that an asked trim has waited for a light one.
+int waited = 0;
+
+/// A trim waits for a frame whose own work stayed under this: the frame that asks for it is a heavy one, a level's
+/// change, and would pay for both. It waits no longer than `kLongestWait` frames, half a second.
+constexpr double kLightFrameSeconds = 0.002;
+constexpr int kLongestWait = 30;
 
 /// Blocks from this size on are mapped on their own and go back to the system when freed. glibc would raise the
 /// size after each such free, up to 32 MB, and leave textures and mesh buffers to fragment its heap.
@@ -26,7 +33,10 @@ void Memory::Configure() {
 void Memory::ReturnFreedAtFrameEnd() { asked = true; }
 
 void Memory::EndFrame() {
-    if (!std::exchange(asked, false)) return;
+    if (!asked) return;
+    if (Time::FrameWorkSeconds() > kLightFrameSeconds && ++waited < kLongestWait) return;
+    asked = false;
+    waited = 0;
     ReturnFreed();
 }
 

@@ -8,8 +8,9 @@ public:
     /// Sets the allocator up for a long run: large blocks, such as a texture's pixels, go back to the system when
     /// freed instead of staying in its heap. Run by the engine at its start.
     static void Configure();
-    /// Gives freed memory back to the system at the end of this frame, once what the frame destroyed is gone. It costs
-    /// that frame one to eight milliseconds of processor time: for a moment such as a level's change.
+    /// Gives freed memory back to the system at the end of a frame, once what this frame destroyed is gone: the first
+    /// light one from this on, within half a second. It costs that frame one to eight milliseconds of processor time:
+    /// for a moment such as a level's change.
     static void ReturnFreedAtFrameEnd();
     /// Run by the engine after a frame's destructions.
     static void EndFrame();

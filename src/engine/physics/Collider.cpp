@@ -29,37 +29,37 @@ void Collider::SetTrigger(bool trigger) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     if (!_isRegistered) return GetInParent<Rigidbody>();
-    auto& self = const_cast<Collider&>(*this);
-    if (_isAttachmentStale) PhysicsWorld::Get().RefreshCollider(self);
-    return _member ? _member : (_solo ? _solo->rigidbody : nullptr);
+    return PhysicsWorld::OwnerOf(*this);
 }
 
 Bounds Collider::WorldBounds() const {
-    auto& self = const_cast<Collider&>(*this);
-    PhysicsWorld* world = _isRegistered ? &PhysicsWorld::Get() : nullptr;
-    if (world) world->RefreshCollider(self);
-    const std::optional<btTransform> transform = world ? world->ShapeTransform(*this) : std::nullopt;
-    if (!transform) return {GetNode().Position(), {}};
+    btTransform transform;
+    std::unique_ptr<btCollisionShape> made;
+    const btCollisionShape* shape = _isRegistered ? PhysicsWorld::Get().ViewShape(*this, transform, made) : nullptr;
+    if (!shape) return {GetNode().Position(), {}};
     btVector3 min, max;
-    _shape->getAabb(*transform, min, max);
+    shape->getAabb(transform, min, max);
     return Bounds::FromMinMax(FromBullet(min), FromBullet(max));
 }
 
 Vector3 Collider::ClosestPoint(Vector3 worldPoint) const {
-    auto& self = const_cast<Collider&>(*this);
-    PhysicsWorld* world = _isRegistered ? &PhysicsWorld::Get() : nullptr;
-    if (world) world->RefreshCollider(self);
-    const std::optional<btTransform> transform = world ? world->ShapeTransform(*this) : std::nullopt;
-    if (!transform) return GetNode().Position();
-    if (!_shape->isConvex()) return WorldBounds().ClosestPoint(worldPoint);
+    btTransform transform;
+    std::unique_ptr<btCollisionShape> made;
+    const btCollisionShape* shape = _isRegistered ? PhysicsWorld::Get().ViewShape(*this, transform, made) : nullptr;
+    if (!shape) return GetNode().Position();
+    if (!shape->isConvex()) {
+        btVector3 min, max;
+        shape->getAabb(transform, min, max);
+        return Bounds::FromMinMax(FromBullet(min), FromBullet(max)).ClosestPoint(worldPoint);
+    }
 
-    const auto& shape = static_cast<const btConvexShape&>(*_shape);
+    const auto& convex = static_cast<const btConvexShape&>(*shape);
     btSphereShape point(0);
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&shape, &point, &simplex, &penetration);
+    btGjkPairDetector detector(&convex, &point, &simplex, &penetration);
     btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = *transform;
+    input.m_transformA = transform;
     input.m_transformB = btTransform(btQuaternion::getIdentity(), ToBullet(worldPoint));
     btPointCollector output;
     detector.getClosestPoints(input, output, nullptr);

@@ -3,7 +3,10 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
+#include "engine/core/Service.h"
 #include "engine/physics/detail/PhysicsObject.h"
 
 namespace julienne {
@@ -40,6 +43,33 @@ void ComputeHull(btConvexHullComputer& hull, const std::vector<Vector3>& points)
     hull.compute(&points[0].x, static_cast<int>(sizeof(Vector3)), static_cast<int>(points.size()), 0, 0);
 }
 
+/// Hulls already computed, by the mesh's version and the most corners kept: every food taken from the fridge, every
+/// plate and tool shares its template's mesh, and a hull of a detailed mesh costs milliseconds. An entry lives as
+/// long as its mesh; a cut piece's own mesh dies with the piece and is dropped at the next sweep.
+struct HullCache {
+    struct Entry {
+        std::weak_ptr<const Mesh> mesh;
+        std::vector<Vector3> points;
+        std::vector<int> triangles;
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::uint64_t, int>& key) const {
+            return std::hash<std::uint64_t>()(key.first * 64 + static_cast<std::uint64_t>(key.second));
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, int>, Entry, KeyHash> entries;
+    std::size_t sweepAt = 256;
+
+    void Add(const MeshPtr& mesh, int maxPoints, const std::vector<Vector3>& points,
+             const std::vector<int>& triangles) {
+        if (entries.size() >= sweepAt) {
+            std::erase_if(entries, [](const auto& entry) { return entry.second.mesh.expired(); });
+            sweepAt = std::max<std::size_t>(256, 2 * entries.size());
+        }
+        entries[{mesh->Version(), maxPoints}] = {mesh, points, triangles};
+    }
+};
+
 }  // namespace
 
 void ConvexCollider::SetMesh(MeshPtr mesh) {
@@ -71,6 +101,17 @@ void ConvexCollider::BuildHull() const {
     _triangles.clear();
     if (!_mesh || _mesh->vertices.empty()) return;
 
+    // A version is shared only by plain copies of one mesh, with the same vertices; 0 is a mesh never finished.
+    HullCache& cache = Service<HullCache>();
+    if (_mesh->Version() != 0) {
+        const auto found = cache.entries.find({_mesh->Version(), _maxPoints});
+        if (found != cache.entries.end() && !found->second.mesh.expired()) {
+            _points = found->second.points;
+            _triangles = found->second.triangles;
+            return;
+        }
+    }
+
     btConvexHullComputer hull;
     ComputeHull(hull, _mesh->vertices);
     std::vector<Vector3> corners;
@@ -94,6 +135,7 @@ void ConvexCollider::BuildHull() const {
             edge = edge->getNextEdgeOfFace();
         }
     }
+    if (_mesh->Version() != 0) cache.Add(_mesh, _maxPoints, _points, _triangles);
 }
 
 MassProperties ConvexCollider::Mass(Vector3 scale) const {

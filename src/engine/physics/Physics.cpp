@@ -161,4 +161,8 @@ void Physics::RunFixedStep() {
     if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->Step();
 }
 
+void Physics::EndFrame() {
+    if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->EndFrame();
+}
+
 }  // namespace julienne

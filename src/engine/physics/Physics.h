@@ -51,6 +51,8 @@ public:
     static std::int64_t StepCount();
     /// For the engine's loop.
     static void RunFixedStep();
+    /// After the frame's updates.
+    static void EndFrame();
 };
 
 }  // namespace julienne

@@ -60,7 +60,7 @@ void Rigidbody::SetContinuous(bool continuous) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    Refresh();
+    // A sync keeps the velocity: reading it needs none.
     return _object ? FromBullet(_object->body.getLinearVelocity()) : Vector3{};
 }
 
@@ -72,7 +72,6 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    Refresh();
     return _object ? FromBullet(_object->body.getAngularVelocity()) : Vector3{};
 }
 
@@ -84,15 +83,14 @@ void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
 }
 
 Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
-    Refresh();
     if (!_object) return {};
     const btRigidBody& body = _object->body;
-    return FromBullet(body.getVelocityInLocalPoint(ToBullet(worldPoint) - body.getCenterOfMassPosition()));
+    const btVector3 centre = PhysicsWorld::Get().View(*this).transform.getOrigin();
+    return FromBullet(body.getVelocityInLocalPoint(ToBullet(worldPoint) - centre));
 }
 
 bool Rigidbody::IsSleeping() const {
-    Refresh();
-    return _object && _object->body.getActivationState() == ISLAND_SLEEPING;
+    return _object && _object->body.getActivationState() == ISLAND_SLEEPING && !PhysicsWorld::Get().View(*this).wakes;
 }
 
 void Rigidbody::WakeUp() {
@@ -159,33 +157,35 @@ void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) {
 }
 
 Vector3 Rigidbody::CenterOfMass() const {
-    Refresh();
     // The mass frame is measured in world units; the node's frame is scaled.
     const Vector3 scale = GetNode().WorldScale();
-    Vector3 local = _massFrame.position;
+    Vector3 local = ViewedMassFrame().position;
     for (int axis = 0; axis < 3; ++axis) local[axis] = std::abs(scale[axis]) > 1e-6f ? local[axis] / scale[axis] : 0;
     return local;
 }
 
 Vector3 Rigidbody::WorldCenterOfMass() const {
-    Refresh();
     const Node& node = GetNode();
-    return Pose{node.Position(), node.Rotation()} * _massFrame.position;
+    return Pose{node.Position(), node.Rotation()} * ViewedMassFrame().position;
 }
 
 Vector3 Rigidbody::InertiaTensor() const {
-    Refresh();
-    return _inertia;
+    if (!_isRegistered) return _inertia;
+    return PhysicsWorld::Get().View(*this).inertia;
 }
 
-Quaternion Rigidbody::InertiaTensorRotation() const {
-    Refresh();
-    return _massFrame.rotation;
-}
+Quaternion Rigidbody::InertiaTensorRotation() const { return ViewedMassFrame().rotation; }
 
 const std::vector<Collider*>& Rigidbody::Colliders() const {
-    Refresh();
-    return _colliders;
+    if (!_isRegistered) return _colliders;
+    PhysicsWorld::BodyView view = PhysicsWorld::Get().View(*this);
+    if (!view.rebuilds) return _colliders;
+    _viewedColliders = std::move(view.colliders);
+    return _viewedColliders;
+}
+
+Pose Rigidbody::ViewedMassFrame() const {
+    return _isRegistered ? PhysicsWorld::Get().View(*this).massFrame : _massFrame;
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().Register(*this); }

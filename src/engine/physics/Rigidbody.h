@@ -81,8 +81,10 @@ private:
     friend class PhysicsWorld;
     friend class Collider;
 
-    /// Brings the Bullet body up to date with the colliders and the node; const because readers call it.
+    /// Brings the Bullet body up to date with the colliders and the node, before a write. Reads never call it: they
+    /// see what it would make, so that watching a body never changes how it moves.
     void Refresh() const;
+    Pose ViewedMassFrame() const;
     bool IsDynamic() const { return !_isKinematic; }
 
     float _mass = 1;
@@ -97,6 +99,8 @@ private:
     bool _isRegistered = false;
     mutable std::unique_ptr<PhysicsObject> _object;
     mutable std::vector<Collider*> _colliders;
+    /// What `Colliders` gives while the members have changed and the body is still to be rebuilt.
+    mutable std::vector<Collider*> _viewedColliders;
     mutable bool _isShapeStale = true;
     /// Body frame in the node frame: the centre of mass, turned onto the principal axes.
     mutable Pose _massFrame;

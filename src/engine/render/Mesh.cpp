@@ -41,6 +41,13 @@ float Mesh::Volume() const {
 
 MeshPtr Share(Mesh mesh) {
     mesh.Changed();
+    // Arrays filled a vertex at a time hold up to twice their size, and a shared mesh may be kept for the whole run.
+    mesh.vertices.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.tangents.shrink_to_fit();
+    mesh.uv.shrink_to_fit();
+    mesh.triangles.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
 #include "engine/render/Shader.h"
@@ -31,11 +33,14 @@ constexpr float kShadowHeadroom = 200;
 constexpr int kMergedVertexLimit = 256;
 /// World size under which a drawn thing counts as shrunk to a point.
 constexpr float kPointSize = 1e-5f;
-/// Prune the GPU's copies of dead meshes and textures after this many frames, or sooner after this much time: where
-/// frames are few and far between, the buffers of a render target that has gone would otherwise stay for minutes.
-/// A prune walks every copy, about a tenth of a millisecond.
+/// Prune the GPU's copies of dead meshes and textures after this many frames, or sooner after this much time on the
+/// wall's clock or the game's: where frames are few and far between, the buffers of a render target that has gone would
+/// otherwise stay for minutes. A prune walks every copy, about a tenth of a millisecond.
 constexpr int kFramesBetweenPrunes = 120;
 constexpr std::chrono::milliseconds kTimeBetweenPrunes{2000};
+constexpr double kGameSecondsBetweenPrunes = 2;
+/// A prune that lets go of this much hands freed memory back to the system.
+constexpr std::int64_t kReturnFreedBytes = 4 << 20;
 
 using Pass = GlProgram::Pass;
 
@@ -165,6 +170,8 @@ struct RenderSystem::State {
     std::int64_t frames = 0;
     std::int64_t prunedAtFrame = 0;
     std::chrono::steady_clock::time_point prunedAt = std::chrono::steady_clock::now();
+    /// The game's unscaled clock at the start of the frame being drawn, and at the last prune.
+    double now = 0, prunedAtGameTime = 0;
     bool hasReportedGlError = false;
 
     // What the current shot draws with.
@@ -180,7 +187,7 @@ struct RenderSystem::State {
     void PaintTargetsOf(const Shot& shot);
     void PaintTargetsOf(const DrawItem& item);
     void PaintTarget(const std::shared_ptr<const RenderTarget>& target);
-    void DrawShot(const Shot& shot, const GlSurface& surface);
+    void DrawShot(const Shot& shot, GlSurface& surface);
     void DrawShadows(const std::vector<const DrawItem*>& casters);
     /// Merges small opaque items of equal looks; `storage` holds the merged ones.
     std::vector<const DrawItem*> Merge(const std::vector<const DrawItem*>& items, std::vector<DrawItem>& storage);
@@ -270,7 +277,7 @@ void RenderSystem::State::PaintTarget(const std::shared_ptr<const RenderTarget>&
     if (surface.paintedShot == target->ShotNumber() || painting.contains(target.get())) return;
     painting.insert(target.get());
     if (picture) PaintTargetsOf(*picture);
-    surface.BindForDrawing();
+    surface.BindForDrawing(now);
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -284,7 +291,7 @@ float RenderSystem::State::DistanceOf(const DrawItem& item) const {
     return Dot(item.bounds.center - shot->view.position, shot->view.Forward());
 }
 
-void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface) {
+void RenderSystem::State::DrawShot(const Shot& picture, GlSurface& surface) {
     const Shot* outer = std::exchange(shot, &picture);
     std::vector<const DrawItem*> solid, blended;
     std::vector<DrawItem> merged;
@@ -324,7 +331,7 @@ void RenderSystem::State::DrawShot(const Shot& picture, const GlSurface& surface
         if (shadow.on) DrawShadows(casters);
     }
 
-    surface.BindForDrawing();
+    surface.BindForDrawing(now);
     glDepthMask(GL_TRUE);
     if (picture.background) {
         const Color background = *picture.background;
@@ -564,29 +571,48 @@ FrameStatistics RenderSystem::Draw(int width, int height) {
 FrameStatistics RenderSystem::Draw(std::span<const Shot> shots, int width, int height) {
     State& state = *_state;
     state.statistics = {};
+    const auto now = std::chrono::steady_clock::now();
+    state.now = Time::UnscaledNow();
+    state.meshes.SetTime(state.now);
+    state.textures.SetTime(state.now);
     for (const Shot& shot : shots) state.PaintTargetsOf(shot);
     if (!state.frame || state.frame->Width() != width || state.frame->Height() != height) {
         state.frame = std::make_unique<GlSurface>(width, height);
     }
-    state.frame->BindForDrawing();
+    state.frame->BindForDrawing(state.now);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Shot& shot : shots) state.DrawShot(shot, *state.frame);
     state.frame->Resolve(state.Smoothing());
 
-    const auto now = std::chrono::steady_clock::now();
-    if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes) {
-        state.meshes.Prune();
-        state.textures.Prune();
+    if (++state.frames - state.prunedAtFrame >= kFramesBetweenPrunes || now - state.prunedAt >= kTimeBetweenPrunes ||
+        state.now - state.prunedAtGameTime >= kGameSecondsBetweenPrunes) {
+        Prune();
         state.prunedAtFrame = state.frames;
         state.prunedAt = now;
+        state.prunedAtGameTime = state.now;
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && !state.hasReportedGlError) {
         state.hasReportedGlError = true;
         Log::Error("OpenGL reported error 0x{:x} while drawing a frame", error);
     }
     return state.statistics;
+}
+
+void RenderSystem::Prune(double unusedForSeconds) {
+    const double unusedSince = Time::UnscaledNow() - unusedForSeconds;
+    const std::int64_t released = _state->meshes.Prune(unusedSince) + _state->textures.Prune(unusedSince);
+    // The allocator keeps what a driver frees in its heap for later, where it stays once most of a screen's copies
+    // have gone: given back at once, about 3 ms and seldom over 7, in a frame that draws.
+    if (released >= kReturnFreedBytes) Memory::ReturnFreed();
+}
+
+GpuCopies RenderSystem::Copies() const {
+    GpuCopies copies;
+    _state->meshes.Count(copies);
+    _state->textures.Count(copies);
+    return copies;
 }
 
 void RenderSystem::Present(const WindowViewport& viewport) {

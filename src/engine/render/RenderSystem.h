@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -13,6 +14,12 @@ struct Shot;
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+};
+
+/// What the driver is asked to store for drawing, in bytes. With the software renderer all of it is main memory.
+struct GpuCopies {
+    int meshes = 0, textures = 0, surfaces = 0;
+    std::int64_t meshBytes = 0, textureBytes = 0, surfaceBytes = 0;
 };
 
 /// Where the picture goes in the window, in pixels from the lower left; the rest of the window gets side bars.
@@ -32,6 +39,17 @@ public:
     FrameStatistics Draw(std::span<const Shot> shots, int width, int height);
     /// Copies the last picture to the window's back buffer.
     void Present(const WindowViewport& viewport);
+
+    /// Copies of meshes and textures not drawn for this many seconds of the game's unscaled clock are let go of, and
+    /// render targets not painted for as long let go of the buffers that they are drawn into. All are made again when
+    /// next needed, from the meshes and the textures' packed pixels. The game's clock, not the wall's, so that a run
+    /// of `playtest`, faster than real time, keeps what the window would.
+    static constexpr double kKeepUnusedSeconds = 10;
+
+    /// Lets go at once of the copies of things that have gone and of those unused for `unusedForSeconds`; drawing does
+    /// so every 2 s with `kKeepUnusedSeconds`.
+    void Prune(double unusedForSeconds = kKeepUnusedSeconds);
+    GpuCopies Copies() const;
 
     /// The last picture.
     Bitmap ReadPixels();

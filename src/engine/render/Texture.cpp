@@ -71,7 +71,8 @@ TexturePtr Texture::Paint(int width, int height, std::function<Color(Vector2)> c
 
 const Bitmap& Texture::Pixels() const {
     if (_painter && !_painted) {
-        _pixels = _painter();
+        _pixels = _packed.Unpack();
+        if (_pixels.IsEmpty()) _pixels = _painter();
         _painted = true;
     }
     return _pixels;
@@ -81,12 +82,15 @@ Bitmap& Texture::EditPixels() {
     Pixels();
     // Painting again would undo the edits.
     _painter = nullptr;
+    _packed = PackedBitmap();
     ++_version;
     return _pixels;
 }
 
 void Texture::ReleasePixels() const {
     if (!_painter || !_painted) return;
+    // Pixels that come from a painter never change, so one packing serves every release.
+    if (_packed.IsEmpty()) _packed = PackedBitmap(_pixels);
     _pixels = Bitmap();
     _painted = false;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 
 namespace julienne {
 
@@ -42,8 +43,9 @@ public:
     /// For a texture that grows, such as a glyph atlas. It is uploaded again before it is next drawn. An edited texture
     /// keeps its pixels for good.
     Bitmap& EditPixels();
-    /// Lets go of the pixels if they can be painted again, as they are once the GPU holds its copy; `Pixels` paints
-    /// them anew when asked. Pixels that were given or edited are kept.
+    /// Lets go of the pixels if they can be painted again, as they are once the GPU holds its copy. They are kept
+    /// packed, a tenth of their size or less, and `Pixels` unpacks them when asked, which is far quicker than painting
+    /// them anew (a food's picture takes 10-50 ms). Pixels that were given or edited are kept as they are.
     void ReleasePixels() const;
     /// Whether the pixels are in main memory now.
     bool HoldsPixels() const { return _painted || !_painter; }
@@ -57,6 +59,8 @@ private:
     /// Kept after painting, so that the pixels can be let go of and painted again.
     std::function<Bitmap()> _painter;
     mutable Bitmap _pixels;
+    /// The painted pixels, once let go of.
+    mutable PackedBitmap _packed;
     mutable bool _painted = false;
     std::uint64_t _version = 0;
 };

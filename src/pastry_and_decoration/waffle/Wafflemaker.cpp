@@ -171,7 +171,8 @@ void Wafflemaker::PrepareWaffle() {
     const auto* renderer = waffle->Get<MeshRenderer>();
     const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
     const auto onWaffle = [&](const Rigidbody& body) {
-        const Vector3 at = body.GetNode().Position();
+        // Where the piece lies: a cut piece keeps the whole food's pivot, which may be well off it.
+        const Vector3 at = body.WorldCenterOfMass();
         return !renderer || (std::abs(at.x - area.center.x) <= area.Extents().x + kEdgeReach &&
                              std::abs(at.z - area.center.z) <= area.Extents().z + kEdgeReach);
     };
@@ -187,7 +188,7 @@ void Wafflemaker::PrepareWaffle() {
             if (!body || body->IsKinematic() || piece->GetNode().Get<julienne::Waffle>() ||
                 !piece->GetNode().ActiveInHierarchy() || std::ranges::find(baked, Ref<Rigidbody>(body)) != baked.end())
                 continue;
-            const float height = piece->GetNode().Position().y;
+            const float height = body->WorldCenterOfMass().y;
             if (onWaffle(*body) && height >= area.Min().y - kLooseBelow && height <= area.Max().y + kLooseAbove)
                 baked.emplace_back(body);
         }

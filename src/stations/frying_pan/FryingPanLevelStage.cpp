@@ -277,7 +277,8 @@ void FryingPanLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback o
     for (const Ref<Cuttable>& cuttable : CuttablesController::Cuttables()) {
         Rigidbody* body = cuttable ? cuttable->CachedRigidbody() : nullptr;
         if (!body || body->IsKinematic()) continue;
-        const Vector3 offset = cuttable->GetNode().Position() - middle;
+        // Where the piece lies: a cut piece keeps the whole food's pivot, which may be well off it.
+        const Vector3 offset = cuttable->Center() - middle;
         // Tossed pieces still in the air above it count, and one caught against its outside, under the rim.
         if (Vector2{offset.x, offset.z}.Magnitude() > pan->panRadius + 2 || offset.y < -3 || offset.y > 25) continue;
         body->SetKinematic(true);

@@ -96,7 +96,8 @@ void Pan::GatherStrays() {
     const Vector3 middle = GetNode().Position();
     for (Rigidbody* body : LooseFood()) {
         if (!body || body->IsKinematic() || !body->GetNode().ActiveInHierarchy()) continue;
-        const Vector3 offset = body->GetNode().Position() - middle;
+        // Where the piece lies, not the whole food's pivot that a cut piece keeps.
+        const Vector3 offset = body->WorldCenterOfMass() - middle;
         const Vector2 flat{offset.x, offset.z};
         const float distance = flat.Magnitude();
         // Above the rim, over the guard or just inside it: resting there, it would meet the lid.

@@ -13,7 +13,10 @@
 #include "cutting/stage/UICuttingBoardLevelStage.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/physics/TriggerHandler.h"
@@ -242,6 +245,13 @@ TEST_F(CuttingBoardStageTest, SkippingPaysNothingAndAStrokeInFlightCannotFinishA
     EXPECT_FALSE(knife->IsChopping());
 }
 
+/// Moves a body so that its food's middle, not its origin, lies at a world point.
+void HoldFoodAt(Rigidbody& body, Vector3 at) {
+    Node& node = body.GetNode();
+    const auto* piece = node.Get<Cuttable>();
+    node.SetPosition(node.Position() + at - (piece ? piece->Center() : node.Position()));
+}
+
 /// A tray that takes what falls into it; the receiving stage owns it.
 class Tray : public TablewareContainer {
 public:
@@ -325,7 +335,7 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
             for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
                 if (!body) continue;
                 body->SetKinematic(true);
-                body->GetNode().SetPosition(board.TransformPoint(at));
+                HoldFoodAt(*body, board.TransformPoint(at));
             }
         };
         ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
@@ -339,6 +349,105 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
             Step();
         }
         EXPECT_NE(level->CurrentLevelStage().Value(), stage);
+        level->GetNode().Destroy();
+        Step();
+    }
+}
+
+// Lying on the worktop, the board holds its food on its top: a thin piece knocked into the wood comes back up, and
+// what has fallen beside the board stays there when the board is carried away.
+TEST_F(CuttingBoardStageTest, TheBoardPushesAPieceInItsWoodUpAndCarriesOnlyWhatLiesOnItsTop) {
+    GameSettings::Instance().finishCuttingOnMaxProgress = false;
+    RegisterTrayReceiver(receiverName);
+    Start();
+    const Node& board = stage->CuttingBoard()->GetNode();
+    // A food sunk past the middle of the board's thickness.
+    const Ref<Rigidbody> sunk = stage->CuttingBoard()->CookedObjects().at(1);
+    HoldFoodAt(*sunk, board.TransformPoint({-4, -0.6f, -2}));
+    Wait(1);
+    EXPECT_GT(board.InverseTransformPoint(sunk->GetNode().Get<Cuttable>()->Center()).y, 0) << "back on the top";
+
+    // One food off the board, on the worktop past its far edge.
+    const Ref<Rigidbody> beside = stage->CuttingBoard()->CookedObjects().at(0);
+    HoldFoodAt(*beside, board.TransformPoint({0, 0.5f, 7.5f}));
+    Wait(1);
+    const Vector3 lying = beside->GetNode().Get<Cuttable>()->Center();
+    ASSERT_GT(board.InverseTransformPoint(lying).z, 5.5f);
+    stage->FinishCutState();
+    Wait(stage->translateSettings.duration + 0.5f);
+    EXPECT_LT(Distance(beside->GetNode().Get<Cuttable>()->Center(), lying), 1) << "left where it lies";
+    EXPECT_GT(Distance(board.Position(), lying), 10) << "the board has gone";
+}
+
+// A piece keeps the whole food's origin, which may lie far beside it: the hand-over waits for where its food lies.
+TEST_F(CuttingBoardStageTest, TheHandOverLooksAtWhereAPiecesFoodLiesNotAtItsOrigin) {
+    RegisterTrayReceiver(receiverName);
+    // In the board's units: the middle of the food, and where its origin lies from there. The origin on the board and
+    // the food off it, past the far edge where the tray never sees it, lets the level go on; the other way round holds
+    // it.
+    struct Case {
+        Vector3 food, origin;
+        bool waits;
+    };
+    for (const Case& c : {Case{{-4, 0.6f, 0}, {-4, 0.6f, 14}, true}, Case{{-4, 0.6f, 14}, {-4, 0.6f, 0}, false}}) {
+        SCOPED_TRACE(c.waits);
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        const Node& board = stage->CuttingBoard()->GetNode();
+        ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
+        // Each piece's mesh and collider are moved so that its food lies at `food` while its origin is at `origin`.
+        for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
+            if (!body) continue;
+            Node& node = body->GetNode();
+            auto* piece = node.Get<Cuttable>();
+            ASSERT_TRUE(piece);
+            body->SetKinematic(true);
+            node.SetPosition(board.TransformPoint(c.origin));
+            Mesh moved = *node.Get<MeshRenderer>()->mesh;
+            const Vector3 shift = node.InverseTransformPoint(board.TransformPoint(c.food)) - moved.GetBounds().center;
+            for (Vector3& vertex : moved.vertices) vertex += shift;
+            const MeshPtr mesh = Share(std::move(moved));
+            node.Get<MeshRenderer>()->mesh = mesh;
+            if (auto* hull = node.Get<ConvexCollider>()) hull->SetMesh(mesh);
+            piece->CalculateCenter();
+            ASSERT_LT(Distance(piece->Center(), board.TransformPoint(c.food)), 0.01f);
+        }
+        for (int i = 0; i < 180 && level->CurrentLevelStage().Value() == stage; ++i) Step();
+        EXPECT_EQ(level->CurrentLevelStage().Value() == stage, c.waits);
+        level->GetNode().Destroy();
+        Step();
+    }
+}
+
+// Over the receiver the food leaves over the board's near edge alone: what is knocked towards an end or the far side
+// stays on the board, and what goes over the near edge leaves it.
+TEST_F(CuttingBoardStageTest, WhileTheBoardIsEmptiedOnlyItsNearEdgeLetsFoodOff) {
+    RegisterTrayReceiver(receiverName);
+    struct Case {
+        Vector3 push;
+        bool leaves;
+    };
+    for (const Case& c :
+         {Case{{-8, 0, 0}, false}, Case{{8, 0, 0}, false}, Case{{0, 0, 8}, false}, Case{{0, 0, -8}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.push.x << ", " << c.push.z);
+        Start();
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+        const Node& board = stage->CuttingBoard()->GetNode();
+        ASSERT_EQ(stage->CuttingBoard()->GetState(), TablewareContainerState::Unloading);
+        const Ref<Rigidbody> body = stage->CuttingBoard()->CookedObjects().at(0);
+        HoldFoodAt(*body, board.TransformPoint({0, 1, 0}));
+        // Shoved along for a second, as the scraper or the heap behind it would.
+        for (int i = 0; i < 60; ++i) {
+            body->SetVelocity(board.TransformDirection(c.push));
+            Step();
+        }
+        Wait(0.5f);
+        const Vector3 at = board.InverseTransformPoint(body->GetNode().Get<Cuttable>()->Center());
+        EXPECT_EQ(std::abs(at.x) > 8.2f || std::abs(at.z) > 5.2f, c.leaves) << at.x << ", " << at.y << ", " << at.z;
         level->GetNode().Destroy();
         Step();
     }
@@ -381,7 +490,7 @@ TEST_F(CuttingBoardStageTest, TheAutomaticClearWaitsForSlidingFoodButNotForFoodA
             for (const Ref<Rigidbody>& body : stage->CuttingBoard()->CookedObjects()) {
                 if (!body) continue;
                 body->SetKinematic(speed == 0);
-                body->GetNode().SetPosition(board.TransformPoint({-6.8f, 0.6f, -4.6f}));
+                HoldFoodAt(*body, board.TransformPoint({-6.8f, 0.6f, -4.6f}));
                 if (speed > 0) body->SetVelocity(board.TransformDirection({0, 0, -1}) * speed);
             }
             Step();

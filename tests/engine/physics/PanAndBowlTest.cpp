@@ -43,8 +43,9 @@ TEST_P(PanAndBowlTest, TossedAndPouredPiecesStayInsideAndFallAsleepInTheBowl) {
     int inBowl = 0;
     for (const Rigidbody* piece : scene.pieces) inBowl += scene.IsInBowl(*piece);
     EXPECT_EQ(landedInPan, PanAndBowlScene::kPieces);
-    // The toss throws pieces clear of the pile, which lies about 3 units deep.
-    EXPECT_GT(tossHeight, 4.0f);
+    // The toss throws pieces clear of the pile, which lies about 3 units deep. (They rose higher while the pan's speed
+    // was taken over one step for a move that two frames had made.)
+    EXPECT_GT(tossHeight, 3.5f);
     EXPECT_EQ(throughPan, 0);
     EXPECT_EQ(throughBowl, 0);
     EXPECT_EQ(belowFloor, 0);

@@ -255,10 +255,79 @@ TEST_F(DrawTest, ADrawnTextureLetsGoOfPixelsThatCanBePaintedAgain) {
     EXPECT_EQ(colours(Frame()), first) << "drawn again from the GPU's copy";
     EXPECT_GT(first[2].g, first[2].r + 60) << "the edit reached the GPU";
 
-    // Read again, the pixels are painted anew, as they were.
+    // Read again, the pixels come back as they were from their packed copy, without painting them anew.
     EXPECT_EQ(painted->Pixels().At(1, 1), Color32(Color::Hex(0x35C8F0)));
-    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(paintings, 1);
     EXPECT_EQ(edited->Pixels().At(1, 1), Color32(Color::Hex(0x4CC95B)));
+}
+
+TEST_F(DrawTest, CopiesUnusedForAWhileAreLetGoOfAndMadeAgainAsTheyWere) {
+    // The renderer serves every test: what earlier ones drew goes first.
+    renderer->Prune(0);
+    Kitchen();
+    // A picture with detail in every pixel, so that packing and unpacking it is put to the test.
+    Bitmap gradient(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            gradient.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                                 static_cast<std::uint8_t>((x * y) % 251), 255};
+        }
+    }
+    int paintings = 0;
+    const auto art = std::make_shared<Texture>(64, 64, [&] {
+        ++paintings;
+        return gradient;
+    });
+    Node::Create("Sign").SetPosition({-5, 5, 0}).Add<SpriteRenderer>([&](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(art);
+        renderer.size = {6, 6};
+        renderer.billboard = true;
+    });
+    AddModel("Ball", Sphere(2, Color::Hex(0xFF5A4E)), {4, 2, 0});
+    // A render target whose camera has stopped: its picture is all that remains of what it showed.
+    const Vector3 booth{1000, 1000, -1000};
+    const MaterialPtr paint = Material::Create("lit", Color::Hex(0x4CC95B));
+    AddModel("Model", Sphere(2, Color::White()), booth, paint).GetNode().SetLayer(6);
+    Node& eye = Node::Create("Booth camera");
+    eye.SetPosition(booth + Vector3{0, 0, -10});
+    Camera& camera = eye.Add<Camera>([&](Camera& lens) {
+        lens.cullingMask = Layers::Bit(6);
+        lens.target = RenderTarget::Create(64, 64);
+        lens.background = Color::White();
+    });
+    Node::Create("Screen").SetPosition({0, 8, 0}).Add<SpriteRenderer>([&](SpriteRenderer& renderer) {
+        renderer.sprite = Sprite::From(camera.target);
+        renderer.size = {5, 5};
+        renderer.billboard = true;
+    });
+    const Bitmap first = Frame();
+    Keep(first, "copies");
+    const GpuCopies held = renderer->Copies();
+    EXPECT_GE(held.meshes, 3);
+    EXPECT_GE(held.textures, 1);
+    EXPECT_EQ(held.surfaces, 1);
+
+    camera.SetEnabled(false);
+    paint->SetColor("_Color", Color::Hex(0x8A63F2));
+    renderer->Prune(0);
+    const GpuCopies idle = renderer->Copies();
+    EXPECT_EQ(idle.meshes, 0);
+    EXPECT_EQ(idle.textures, 0);
+    EXPECT_EQ(idle.surfaces, 1) << "a render target's picture stays while the target lives";
+    EXPECT_LT(idle.surfaceBytes, held.surfaceBytes) << "without the buffers that it was drawn into";
+
+    const Bitmap again = Frame();
+    EXPECT_TRUE(again.pixels == first.pixels) << "the same picture from copies made again";
+    EXPECT_EQ(paintings, 1) << "the art came back from its packed pixels";
+    EXPECT_EQ(renderer->Copies().meshes, held.meshes);
+    const Color middle = renderer->Read(camera.target).At(32, 32).ToColor();
+    EXPECT_GT(middle.g, middle.b + 0.1f) << "the target shows what it showed before its camera stopped";
+
+    // Painted again, the target makes its buffers anew.
+    camera.SetEnabled(true);
+    Frame();
+    const Color repainted = renderer->Read(camera.target).At(32, 32).ToColor();
+    EXPECT_GT(repainted.b, repainted.g + 0.1f);
 }
 
 TEST_F(DrawTest, EdgesAreSmoothed) {

@@ -132,7 +132,8 @@ int LostPieces() {
     int lost = 0;
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         if (!piece || !piece->GetNode().ActiveInHierarchy()) continue;
-        const Vector3 at = piece->GetNode().Position();
+        // Where its food lies: a piece keeps the whole food's origin, which may lie far beside it.
+        const Vector3 at = piece->Center();
         bool served = food && piece->GetNode().IsChildOf(food);
         if (served && box) {
             const Vector3 low = box->Min() - Vector3{kDishMargin, kDishMargin, kDishMargin};

@@ -54,6 +54,15 @@ struct PhysicsObject {
     btVector3 linearBefore{0, 0, 0}, angularBefore{0, 0, 0};
     /// The body's transform after the last step, from which carrying is measured.
     btTransform stepped = btTransform::getIdentity();
+    /// An object moved by its node's transform: when its moves were made. A step follows one frame's updates, two or
+    /// none, and a move made in the updates took as long as those frames did, not one step. Game times in seconds.
+    bool isTimed = false;
+    /// The node's pose version taken at the last step, and the last time the node was seen still there.
+    std::uint32_t stepVersion = ~0u;
+    double stillAt = 0;
+    /// The version seen at the last frame's end that found it moved, and that frame's time.
+    std::uint32_t frameVersion = ~0u;
+    double movedAt = 0;
 };
 
 }  // namespace julienne

@@ -232,14 +232,28 @@ void PhysicsWorld::MarkAttachments(Node& subtree) {
 
 bool PhysicsWorld::CreatedBefore(const Collider* a, const Collider* b) { return a->_serial < b->_serial; }
 
-void PhysicsWorld::ResolveAttachment(Collider& collider) {
-    collider._isAttachmentStale = false;
+Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
     Rigidbody* body = nullptr;
     for (const Node* node = &collider.GetNode(); node && !body; node = node->Parent()) {
         body = node->Get<Rigidbody>();
     }
-    if (body && !body->_isRegistered) body = nullptr;
-    const bool isMember = body && !collider.IsTrigger() && !collider.IsConcave() && !collider.IsDoomed();
+    return body && body->_isRegistered ? body : nullptr;
+}
+
+bool PhysicsWorld::CanBeMember(const Collider& collider) {
+    return !collider.IsTrigger() && !collider.IsConcave() && !collider.IsDoomed();
+}
+
+Rigidbody* PhysicsWorld::MemberOf(const Collider& collider) {
+    if (!collider._isAttachmentStale) return collider._member;
+    Rigidbody* body = OwnerOf(collider);
+    return body && CanBeMember(collider) ? body : nullptr;
+}
+
+void PhysicsWorld::ResolveAttachment(Collider& collider) {
+    collider._isAttachmentStale = false;
+    Rigidbody* body = OwnerOf(collider);
+    const bool isMember = body && CanBeMember(collider);
     Rigidbody* member = isMember ? body : nullptr;
     if (collider._member != member) {
         if (collider._member) collider._member->_isShapeStale = true;
@@ -306,38 +320,18 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     const Pose nodePose = WorldPose(node);
     const Pose toNode = nodePose.Inverse();
 
-    // Members in the order of the subtree, which is stable.
-    rigidbody._colliders.clear();
-    for (Collider* collider : node.GetAllInChildren<Collider>(true)) {
-        if (collider->_member == &rigidbody && collider->_isRegistered && !collider->IsDoomed()) {
-            rigidbody._colliders.push_back(collider);
-        }
-    }
-
-    // Mass first: the body's frame sits at the centre of mass, along the principal axes.
-    MassProperties total;
+    rigidbody._colliders = Members(rigidbody);
     LayerMask layers = 0, collidesWith = 0;
     for (Collider* collider : rigidbody._colliders) {
         const Node& colliderNode = collider->GetNode();
         collider->_builtScale = ShapeScale(colliderNode);
         collider->_relative = toNode * WorldPose(colliderNode);
         collider->_poseVersion = colliderNode.PoseVersion();
-        const MassProperties part = collider->Mass(collider->_builtScale);
-        if (part.volume > 0) total += part.Moved(collider->_relative.position, collider->_relative.rotation);
         layers |= Layers::Bit(colliderNode.Layer());
         collidesWith |= _matrix[colliderNode.Layer()];
     }
+    Measure(rigidbody, rigidbody._colliders, rigidbody._massFrame, rigidbody._inertia);
     const float mass = rigidbody._mass;
-    // Small bodies must not spin up without limit.
-    const float minMoment = mass * 1e-4f;
-    if (total.volume > 1e-9f) {
-        const PrincipalAxes axes = Diagonalize(total.Inertia(mass));
-        rigidbody._massFrame = {total.Centroid(), axes.rotation};
-        rigidbody._inertia = Max(axes.moments, {minMoment, minMoment, minMoment});
-    } else {
-        rigidbody._massFrame = {};
-        rigidbody._inertia = Vector3::One() * std::max(mass * 0.4f, minMoment);
-    }
 
     // Then the shapes, in that frame.
     const Pose toBody = rigidbody._massFrame.Inverse();
@@ -417,6 +411,120 @@ void PhysicsWorld::RebuildBody(Rigidbody& rigidbody) {
     rigidbody._writtenLocalRotation = node.LocalRotation();
 }
 
+std::vector<Collider*> PhysicsWorld::Members(const Rigidbody& rigidbody) {
+    // In the order of the subtree, which is stable.
+    std::vector<Collider*> members;
+    for (Collider* collider : rigidbody.GetNode().GetAllInChildren<Collider>(true)) {
+        if (collider->_isRegistered && !collider->IsDoomed() && MemberOf(*collider) == &rigidbody) {
+            members.push_back(collider);
+        }
+    }
+    return members;
+}
+
+void PhysicsWorld::Measure(const Rigidbody& rigidbody, const std::vector<Collider*>& members, Pose& massFrame,
+                           Vector3& inertia) {
+    // The body's frame sits at the centre of mass, along the principal axes.
+    const Pose toNode = WorldPose(rigidbody.GetNode()).Inverse();
+    MassProperties total;
+    for (const Collider* collider : members) {
+        const Node& colliderNode = collider->GetNode();
+        const Pose relative = toNode * WorldPose(colliderNode);
+        const MassProperties part = collider->Mass(ShapeScale(colliderNode));
+        if (part.volume > 0) total += part.Moved(relative.position, relative.rotation);
+    }
+    const float mass = rigidbody._mass;
+    // Small bodies must not spin up without limit.
+    const float minMoment = mass * 1e-4f;
+    if (total.volume > 1e-9f) {
+        const PrincipalAxes axes = Diagonalize(total.Inertia(mass));
+        massFrame = {total.Centroid(), axes.rotation};
+        inertia = Max(axes.moments, {minMoment, minMoment, minMoment});
+    } else {
+        massFrame = {};
+        inertia = Vector3::One() * std::max(mass * 0.4f, minMoment);
+    }
+}
+
+bool PhysicsWorld::NeedsRebuild(const Rigidbody& rigidbody) const {
+    if (rigidbody._isShapeStale) return true;
+    const Node& node = rigidbody.GetNode();
+    for (const Collider* collider : node.GetAllInChildren<Collider>(true)) {
+        if (!collider->_isRegistered || !collider->_isAttachmentStale) continue;
+        const Rigidbody* member = MemberOf(*collider);
+        if (member != collider->_member && (member == &rigidbody || collider->_member == &rigidbody)) return true;
+    }
+    // As the sync tells a moved or rescaled member.
+    const Pose toNode = WorldPose(node).Inverse();
+    for (const Collider* collider : rigidbody._colliders) {
+        const Node& colliderNode = collider->GetNode();
+        if (collider->IsDoomed()) return true;
+        if (colliderNode.PoseVersion() == collider->_poseVersion) continue;
+        if (!Near(ShapeScale(colliderNode), collider->_builtScale) ||
+            !NearRelative(toNode * WorldPose(colliderNode), collider->_relative,
+                          toNode.position.Magnitude() + colliderNode.Position().Magnitude())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PhysicsWorld::BodyView PhysicsWorld::View(const Rigidbody& rigidbody) const {
+    BodyView view;
+    const Node& node = rigidbody.GetNode();
+    const PhysicsObject& object = *rigidbody._object;
+    view.rebuilds = NeedsRebuild(rigidbody);
+    if (view.rebuilds) {
+        view.colliders = Members(rigidbody);
+        Measure(rigidbody, view.colliders, view.massFrame, view.inertia);
+    } else {
+        view.massFrame = rigidbody._massFrame;
+        view.inertia = rigidbody._inertia;
+    }
+    const bool isMoved = node.PoseVersion() != rigidbody._poseVersion;
+    view.transform =
+        view.rebuilds || isMoved ? ToBullet(WorldPose(node) * view.massFrame) : object.body.getWorldTransform();
+    // Only a carried dynamic body is moved without waking it.
+    const bool isCarried = SameBits(node.LocalPosition(), rigidbody._writtenLocalPosition) &&
+                           SameBits(node.LocalRotation(), rigidbody._writtenLocalRotation);
+    view.wakes = view.rebuilds || (isMoved && (!object.isDynamic || !isCarried));
+    return view;
+}
+
+const btCollisionShape* PhysicsWorld::ViewShape(const Collider& collider, btTransform& transform,
+                                                std::unique_ptr<btCollisionShape>& made) const {
+    if (!collider._isRegistered) return nullptr;
+    const Node& node = collider.GetNode();
+    if (const Rigidbody* member = MemberOf(collider)) {
+        const BodyView body = View(*member);
+        if (!body.rebuilds) {
+            if (!collider._shape) return nullptr;
+            transform = body.transform * ToBullet(collider._placement);
+            return collider._shape.get();
+        }
+        // Made in the body's new frame, as the rebuild will make it.
+        const Pose relative = WorldPose(member->GetNode()).Inverse() * WorldPose(node);
+        Pose placement;
+        made = collider.MakeShape(ShapeScale(node), body.massFrame.Inverse() * relative, placement);
+        if (!made) return nullptr;
+        if (body.colliders.size() == 1 && Near(placement, Pose{})) placement = {};
+        transform = body.transform * ToBullet(placement);
+        return made.get();
+    }
+    const bool isMoved = node.PoseVersion() != collider._poseVersion;
+    if (collider._isAttachmentStale || !collider._solo || collider._isShapeStale ||
+        (isMoved && !Near(ShapeScale(node), collider._builtScale))) {
+        Pose placement;
+        made = collider.MakeShape(ShapeScale(node), Pose{}, placement);
+        if (!made) return nullptr;
+        transform = ToBullet(WorldPose(node) * placement);
+        return made.get();
+    }
+    if (!collider._solo->isInWorld || !collider._shape) return nullptr;
+    transform = isMoved ? ToBullet(WorldPose(node) * collider._placement) : collider._solo->body.getWorldTransform();
+    return collider._shape.get();
+}
+
 void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
     Node& node = rigidbody.GetNode();
     PhysicsObject& object = *rigidbody._object;
@@ -457,6 +565,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
                            SameBits(node.LocalRotation(), rigidbody._writtenLocalRotation);
     const btTransform pose = ToBullet(WorldPose(node) * rigidbody._massFrame);
     if (object.isDynamic) {
+        // Carried this far in a step, its carrier was put there and pushes with no speed of its own: nor does it.
+        const bool isTeleported = (pose.getOrigin() - object.stepped.getOrigin()).length() > kTeleportDistance;
         if (isCarried && !stepping) {
             // A query between steps sees it where its carrier has taken it, but the carry itself belongs to the
             // next step: taken now, that step would leave it behind and the carrier's walls would strike it.
@@ -465,10 +575,12 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool stepping) {
             if (object.isInWorld) _world->updateSingleAabb(&object.body);
             return;
         }
-        if (isCarried) {
+        if (isCarried && !isTeleported) {
             // It rides along at the carrier's velocity for this step, so that the carrier's own walls do not
-            // push it as well; the velocity comes off again after the step.
-            btTransformUtil::calculateVelocity(object.stepped, pose, Time::kFixedStep, object.carriedLinear,
+            // push it as well; the velocity comes off again after the step. The carrier's velocity is that of its
+            // move over the frames that made it.
+            const double took = MoveTook(object, node.PoseVersion());
+            btTransformUtil::calculateVelocity(object.stepped, pose, static_cast<btScalar>(took), object.carriedLinear,
                                                object.carriedAngular);
             object.body.setLinearVelocity(object.body.getLinearVelocity() + object.carriedLinear);
             object.body.setAngularVelocity(object.body.getAngularVelocity() + object.carriedAngular);
@@ -537,10 +649,79 @@ void PhysicsWorld::SyncSolo(Collider& collider, bool stepping) {
     if (!stepping) _world->updateSingleAabb(&solo.body);
 }
 
+double PhysicsWorld::MoveTook(PhysicsObject& object, std::uint32_t version) {
+    const float dt = Time::kFixedStep;
+    // Moved in the frames since the last step, and not since: the move spans them. Moved in a fixed step, or not yet
+    // timed: it spans this step.
+    const bool byFrames = object.isTimed && version == object.frameVersion && object.movedAt > object.stillAt;
+    object.isTimed = true;
+    if (!byFrames) {
+        object.stillAt = Time::Now() - Time::FixedStepFraction() * dt;
+        return dt;
+    }
+    const double took = object.movedAt - object.stillAt;
+    object.stillAt = object.movedAt;
+    return took;
+}
+
+void PhysicsWorld::TimeMove(PhysicsObject& object, const Node& node) {
+    const std::uint32_t version = node.PoseVersion();
+    if (object.isTimed && version == object.stepVersion) return;
+    object.stepVersion = version;
+    const double took = MoveTook(object, version);
+    btRigidBody& body = object.body;
+    // Bullet takes the motion from the pose of the last step, over one step.
+    const btTransform& from = body.getInterpolationWorldTransform();
+    if ((body.getWorldTransform().getOrigin() - from.getOrigin()).length() > kTeleportDistance) {
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        return;
+    }
+    if (std::abs(took - Time::kFixedStep) < 1e-6) return;
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, body.getWorldTransform(), static_cast<btScalar>(took), linear, angular);
+    btTransform start;
+    btTransformUtil::integrateTransform(body.getWorldTransform(), -linear, -angular, Time::kFixedStep, start);
+    body.setInterpolationWorldTransform(start);
+}
+
+void PhysicsWorld::NoteFrame(PhysicsObject& object, std::uint32_t version, std::uint32_t stepVersion, double now) {
+    if (version == stepVersion) {
+        object.stillAt = now;
+        object.isTimed = true;
+    } else if (object.isTimed && version != object.frameVersion) {
+        object.frameVersion = version;
+        object.movedAt = now;
+    }
+}
+
+void PhysicsWorld::EndFrame() {
+    const double now = Time::Now();
+    // Dynamic bodies too: one carried by a node that the updates moved rides at the speed of that move.
+    for (Rigidbody* rigidbody : _bodies) {
+        PhysicsObject& object = *rigidbody->_object;
+        const std::uint32_t version = rigidbody->GetNode().PoseVersion();
+        NoteFrame(object, version, object.isDynamic ? rigidbody->_poseVersion : object.stepVersion, now);
+    }
+    for (Collider* collider : _colliders) {
+        PhysicsObject* solo = collider->_solo.get();
+        if (solo && !solo->isTrigger) NoteFrame(*solo, collider->GetNode().PoseVersion(), solo->stepVersion, now);
+    }
+}
+
 // The step
 
 void PhysicsWorld::Step() {
     Sync(true);
+    for (Rigidbody* rigidbody : _bodies) {
+        if (!rigidbody->_object->isDynamic && rigidbody->_object->isInWorld) {
+            TimeMove(*rigidbody->_object, rigidbody->GetNode());
+        }
+    }
+    for (Collider* collider : _colliders) {
+        if (collider->_solo && !collider->_solo->isTrigger && collider->_solo->isInWorld) {
+            TimeMove(*collider->_solo, collider->GetNode());
+        }
+    }
     const float dt = Time::kFixedStep;
     for (Rigidbody* rigidbody : _bodies) {
         PhysicsObject& object = *rigidbody->_object;

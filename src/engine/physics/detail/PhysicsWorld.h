@@ -40,6 +40,8 @@ public:
     void RefreshCollider(Collider& collider);
     void Sync(bool stepping);
     void Step();
+    /// After the frame's updates: notes which objects they moved.
+    void EndFrame();
     std::int64_t StepCount() const { return _steps; }
 
     void AddToWorld(PhysicsObject& object);
@@ -62,6 +64,26 @@ public:
 
     /// Where a collider's shape lies now, if it has one.
     std::optional<btTransform> ShapeTransform(const Collider& collider);
+
+    /// What a body's readers see: the state that the next sync would give it, worked out from the scene without
+    /// writing anything that the simulation reads, so that watching a run never changes it.
+    struct BodyView {
+        /// Whether the sync rebuilds the body; only then are the members listed here.
+        bool rebuilds = false;
+        std::vector<Collider*> colliders;
+        Pose massFrame;
+        Vector3 inertia;
+        /// Where the Bullet body would lie, at the centre of mass.
+        btTransform transform;
+        /// Whether the sync would wake it.
+        bool wakes = false;
+    };
+    BodyView View(const Rigidbody& rigidbody) const;
+    /// A collider's shape as it lies now; `made` holds it when the sync has still to make it. Null without a shape.
+    const btCollisionShape* ViewShape(const Collider& collider, btTransform& transform,
+                                      std::unique_ptr<btCollisionShape>& made) const;
+    /// The body that a collider belongs to, as the next sync will find it.
+    static Rigidbody* OwnerOf(const Collider& collider);
     const btCollisionShape* Shape(const Collider& collider) const;
 
 private:
@@ -85,10 +107,26 @@ private:
     };
 
     static std::uint64_t KeyOf(const Collider& a, const Collider& b);
+    /// Whether the collider joins the compound of the body it belongs to.
+    static bool CanBeMember(const Collider& collider);
+    /// The member that a collider will be of.
+    static Rigidbody* MemberOf(const Collider& collider);
+    /// The body's members, and its mass frame and principal moments, as a rebuild makes them.
+    static std::vector<Collider*> Members(const Rigidbody& rigidbody);
+    static void Measure(const Rigidbody& rigidbody, const std::vector<Collider*>& members, Pose& massFrame,
+                        Vector3& inertia);
+    /// Whether the next sync rebuilds the body: its members changed, moved against it or were rescaled.
+    bool NeedsRebuild(const Rigidbody& rigidbody) const;
     void ResolveAttachment(Collider& collider);
     void RebuildBody(Rigidbody& rigidbody);
     void SyncBody(Rigidbody& rigidbody, bool stepping);
     void SyncSolo(Collider& collider, bool stepping);
+    /// Before a step, for an object moved by its node since the last: sets where Bullet takes the move to have
+    /// started, so that the velocity it gives the object is that of the move over the time it took.
+    static void TimeMove(PhysicsObject& object, const Node& node);
+    /// How long the object's move since the last step took: the frames that made it, or one step.
+    static double MoveTook(PhysicsObject& object, std::uint32_t version);
+    static void NoteFrame(PhysicsObject& object, std::uint32_t version, std::uint32_t stepVersion, double now);
     void RebuildSolo(Collider& collider);
     void WriteBack();
     void GatherTouches();

@@ -86,6 +86,7 @@ int GlMeshes::Fill(const Mesh& mesh, GLuint vertexArray, GLuint vertices, GLuint
 
 GlMeshes::Buffers GlMeshes::Get(const MeshPtr& mesh) {
     Stored& stored = _stored[mesh.get()];
+    stored.usedAt = _now;
     // The address may belong to a new mesh once the old one has gone.
     const bool isSame = !stored.mesh.expired() && stored.mesh.lock() == mesh;
     if (isSame && stored.version == mesh->Version() && stored.vertexArray)
@@ -101,6 +102,8 @@ GlMeshes::Buffers GlMeshes::Get(const MeshPtr& mesh) {
     stored.mesh = mesh;
     stored.version = mesh->Version();
     stored.indexCount = Fill(*mesh, stored.vertexArray, stored.vertices, stored.indices, GL_STATIC_DRAW);
+    stored.bytes = static_cast<std::int64_t>(mesh->vertices.size() * sizeof(GpuVertex)) +
+                   std::int64_t{stored.indexCount} * static_cast<std::int64_t>(sizeof(GLuint));
     glBindVertexArray(0);
     return {stored.vertexArray, stored.indexCount};
 }
@@ -111,16 +114,26 @@ GlMeshes::Buffers GlMeshes::Stream(const Mesh& mesh) {
     return {_streamArray, count};
 }
 
-void GlMeshes::Prune() {
+std::int64_t GlMeshes::Prune(double unusedSince) {
+    std::int64_t released = 0;
     for (auto at = _stored.begin(); at != _stored.end();) {
-        if (!at->second.mesh.expired()) {
+        if (!at->second.mesh.expired() && at->second.usedAt > unusedSince) {
             ++at;
             continue;
         }
         glDeleteVertexArrays(1, &at->second.vertexArray);
         glDeleteBuffers(1, &at->second.vertices);
         glDeleteBuffers(1, &at->second.indices);
+        released += at->second.bytes;
         at = _stored.erase(at);
+    }
+    return released;
+}
+
+void GlMeshes::Count(GpuCopies& copies) const {
+    for (const auto& [key, stored] : _stored) {
+        ++copies.meshes;
+        copies.meshBytes += stored.bytes;
     }
 }
 

@@ -31,6 +31,25 @@ int GlSurface::Samples() {
 
 GlSurface::GlSurface(int width, int height, bool mipmaps)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _mipmaps(mipmaps), _samples(Samples()) {
+    MakeDrawingBuffers();
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &_resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    // A new picture is transparent black until it is painted.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlSurface::MakeDrawingBuffers() {
     glGenFramebuffers(1, &_multisampled);
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
     glGenRenderbuffers(1, &_depth);
@@ -54,34 +73,34 @@ GlSurface::GlSurface(int width, int height, bool mipmaps)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnTexture, 0);
     }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
-
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &_resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    // A new picture is transparent black until it is painted.
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GlSurface::~GlSurface() {
+void GlSurface::ReleaseDrawingBuffers() {
+    if (!_multisampled) return;
     glDeleteFramebuffers(1, &_multisampled);
-    glDeleteFramebuffers(1, &_resolved);
     glDeleteRenderbuffers(1, &_colour);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteTextures(1, &_drawnTexture);
+    _multisampled = _colour = _depth = _drawnTexture = 0;
+    _drawnAt.reset();
+}
+
+std::int64_t GlSurface::Bytes() const {
+    const std::int64_t pixels = std::int64_t{_width} * _height;
+    // Colour and depth take four bytes a sample; the resolved picture four a pixel, and a third more for mipmaps.
+    const std::int64_t drawing = _multisampled ? pixels * _samples * 8 : 0;
+    return drawing + pixels * 4 * (_mipmaps ? 4 : 3) / 3;
+}
+
+GlSurface::~GlSurface() {
+    ReleaseDrawingBuffers();
+    glDeleteFramebuffers(1, &_resolved);
     glDeleteTextures(1, &_texture);
 }
 
-void GlSurface::BindForDrawing() const {
+void GlSurface::BindForDrawing(double now) {
+    if (!_multisampled) MakeDrawingBuffers();
+    _drawnAt = now;
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
     glViewport(0, 0, _width, _height);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include <algorithm>
+
 namespace julienne {
 
 GlTextures::~GlTextures() {
@@ -15,6 +17,7 @@ GlTextures::Stored& GlTextures::Entry(const TexturePtr& texture) {
         if (stored.id) glDeleteTextures(1, &stored.id);
         stored = Stored{texture};
     }
+    stored.usedAt = _now;
     return stored;
 }
 
@@ -42,6 +45,8 @@ GLuint GlTextures::Get(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const std::int64_t texels = std::int64_t{std::max(pixels.width, 1)} * std::max(pixels.height, 1);
+    stored.bytes = texels * 4 * (sampling.mipmaps ? 4 : 3) / 3;
     // The GPU's copy is all that drawing needs; pixels that can be painted again are made anew if ever read.
     texture->ReleasePixels();
     return stored.id;
@@ -55,14 +60,42 @@ GlSurface& GlTextures::SurfaceOf(const std::shared_ptr<const RenderTarget>& targ
     return *stored.surface;
 }
 
-void GlTextures::Prune() {
+std::int64_t GlTextures::Prune(double unusedSince) {
+    std::int64_t released = 0;
     for (auto at = _stored.begin(); at != _stored.end();) {
-        if (!at->second.texture.expired()) {
+        Stored& stored = at->second;
+        const bool isDead = stored.texture.expired();
+        if (stored.surface && !isDead) {
+            // A render target's picture cannot be made again as it was: its shot may show things that changed since.
+            const auto drawnAt = stored.surface->DrawnAt();
+            if (drawnAt && *drawnAt <= unusedSince) {
+                const std::int64_t bytes = stored.surface->Bytes();
+                stored.surface->ReleaseDrawingBuffers();
+                released += bytes - stored.surface->Bytes();
+            }
             ++at;
             continue;
         }
-        if (at->second.id) glDeleteTextures(1, &at->second.id);
+        if (!isDead && stored.usedAt > unusedSince) {
+            ++at;
+            continue;
+        }
+        if (stored.id) glDeleteTextures(1, &stored.id);
+        released += stored.surface ? stored.surface->Bytes() : stored.bytes;
         at = _stored.erase(at);
+    }
+    return released;
+}
+
+void GlTextures::Count(GpuCopies& copies) const {
+    for (const auto& [key, stored] : _stored) {
+        if (stored.surface) {
+            ++copies.surfaces;
+            copies.surfaceBytes += stored.surface->Bytes();
+        } else if (stored.id) {
+            ++copies.textures;
+            copies.textureBytes += stored.bytes;
+        }
     }
 }
 

@@ -177,7 +177,9 @@ public:
             if (CuttingBoard* board = stage ? stage->CuttingBoard() : nullptr) {
                 for (const Ref<Rigidbody>& body : board->CookedObjects()) {
                     if (!body) continue;
-                    const Vector3 at = board->GetNode().InverseTransformPoint(body->GetNode().Position());
+                    const auto* piece = body->GetNode().Get<Cuttable>();
+                    const Vector3 at =
+                        board->GetNode().InverseTransformPoint(piece ? piece->Center() : body->GetNode().Position());
                     problem +=
                         fmt::format("; holds {} at ({:.2f}, {:.2f}, {:.2f})", body->GetNode().Name(), at.x, at.y, at.z);
                 }
@@ -287,7 +289,8 @@ private:
         if (sweep >= 4 && sweep % 2 == 1) {
             for (const Ref<Rigidbody>& body : stage.CuttingBoard()->CookedObjects()) {
                 if (!body) continue;
-                const Vector3 at = board.InverseTransformPoint(body->GetNode().Position());
+                const auto* piece = body->GetNode().Get<Cuttable>();
+                const Vector3 at = board.InverseTransformPoint(piece ? piece->Center() : body->GetNode().Position());
                 if (std::abs(at.x) > 8.5f || std::abs(at.z) > 5.5f) continue;
                 lane = std::clamp(at.x - 1.5f, -8.0f, -1.0f);
                 break;
