@@ -120,7 +120,7 @@ void BuildRewardCustomerScreen(Node& root) {
     ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0x8A63F2)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
-    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 7.5f);
+    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);
     // Wide enough that its words stay at a readable size once the ribbon is scaled to the medal.
     const auto tag = ui::Ribbon(top, "Top prize", 500, ui::Style::Gold).At(0, -150);
     tag.GetNode().SetLocalScale(0.75f);
