@@ -123,6 +123,24 @@ Wafflemaker& AddIron(Node& root) {
     // clear wings lean out from the side walls' tops and turn it in onto the slopes.
     Node& wings = iron.AddChild("Wings");
     {
+        // The side slopes' tops stand well above the side walls, and the wings rise from the walls more steeply than
+        // the slopes: between a slope's top, the wall and the wing a slice off the board's end would come to rest, off
+        // the form. While the wings are out, each side slope runs on over the wall at its own angle to past its wing's
+        // top, so that what lands there slides in.
+        constexpr float kInner = 3.0f, kFoot = 1.6f, kRise = 3.3f, kOuter = 7.0f, kPastWing = 10.6f;
+        const float run = kOuter - kInner;
+        const float slope = std::atan2(kRise, run);
+        const float from = kOuter - 0.3f;
+        const float middle = (from + kPastWing) / 2;
+        const float height = kBaseHeight + kFoot + kRise / 2 + (middle - (kInner + kOuter) / 2) * kRise / run;
+        const Vector3 size{(kPastWing - from) / std::cos(slope), 0.5f, 14};
+        for (const float side : {1.0f, -1.0f}) {
+            Node& plate = pastry::AddBox(wings, "SlopeTop", {side * middle, height, 0}, size);
+            plate.SetLocalEulerAngles({0, 0, side * slope * 180 / 3.14159265f});
+            plate.SetLayer(Layers::kIgnoreRaycast);
+        }
+    }
+    {
         constexpr float kWingLength = 4.8f, kWingLean = 34;
         const float lean = kWingLean * 3.14159265f / 180;
         const MeshPtr pane = Cached("waffle/wing", [] {

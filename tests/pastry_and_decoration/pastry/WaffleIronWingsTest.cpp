@@ -25,8 +25,9 @@ protected:
     }
 };
 
-// The board is wider than the iron: a slice that slides off its end falls past the iron's side. While food comes in,
-// the iron's wings turn it in; once the batter is piped they are gone.
+// The board is wider than the iron: a slice that slides off its end falls past the iron's side, or drops just inside
+// the wing onto the side wall's top, beside the top of the slope. While food comes in, the iron's wings turn it in;
+// once the batter is piped they are gone.
 TEST_F(WaffleIronWingsTest, ASliceOffTheBoardsEndLandsInTheIronOnlyWhileFoodComesIn) {
     Node* root = Instantiate(Template::Named(content::kWafflemakerStage), {}, {});
     ASSERT_NE(root, nullptr);
@@ -35,17 +36,23 @@ TEST_F(WaffleIronWingsTest, ASliceOffTheBoardsEndLandsInTheIronOnlyWhileFoodCome
     for (const bool loading : {true, false}) {
         SCOPED_TRACE(loading ? "loading" : "free");
         iron->SetState(loading ? TablewareContainerState::Loading : TablewareContainerState::Free);
-        for (const float side : {1.0f, -1.0f}) {
-            Node& slice = Node::Create("Slice");
-            slice.SetPosition(iron->GetNode().TransformPoint({side * 8.2f, 9, 0}));
-            slice.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({1.6f, 0.5f, 1.6f}); });
-            auto& body = slice.Add<Rigidbody>([](Rigidbody& b) { b.SetMass(0.2f); });
-            body.SetVelocity({0, -4, 0});
-            Wait(2);
-            const Vector3 at = iron->GetNode().InverseTransformPoint(slice.Position());
-            EXPECT_EQ(std::abs(at.x) < 7, loading) << "came to rest at " << at.x << ", " << at.y << ", " << at.z;
-            slice.Destroy();
-            Step();
+        struct Drop {
+            float x, y, z, size;
+        };
+        for (const auto& [x, y, z, size] : {Drop{8.2f, 9, 0, 1.6f}, Drop{7.6f, 8.6f, -1.65f, 2.6f}}) {
+            for (const float side : {1.0f, -1.0f}) {
+                SCOPED_TRACE(x * side);
+                Node& slice = Node::Create("Slice");
+                slice.SetPosition(iron->GetNode().TransformPoint({side * x, y, z}));
+                slice.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize({size, 0.5f, size}); });
+                auto& body = slice.Add<Rigidbody>([](Rigidbody& b) { b.SetMass(0.2f); });
+                body.SetVelocity({0, -4, 0});
+                Wait(2);
+                const Vector3 at = iron->GetNode().InverseTransformPoint(slice.Position());
+                EXPECT_EQ(std::abs(at.x) < 7, loading) << "came to rest at " << at.x << ", " << at.y << ", " << at.z;
+                slice.Destroy();
+                Step();
+            }
         }
     }
     root->Destroy();
