@@ -26,6 +26,7 @@
 #include "pastry_and_decoration/oven/BakerControllerStrategy.h"
 #include "pastry_and_decoration/oven/BakerLevelStage.h"
 #include "pastry_and_decoration/oven/BakerRecipeStage.h"
+#include "pastry_and_decoration/pastry/PastryContent.h"
 #include "pastry_and_decoration/waffle/Waffle.h"
 #include "pastry_and_decoration/waffle/Wafflemaker.h"
 #include "pastry_and_decoration/waffle/WafflemakerLevelStage.h"
@@ -46,10 +47,7 @@ class PastryStageTest : public LevelTestBase {
 protected:
     void SetUp() override {
         LevelTestBase::SetUp();
-        if (!Template::Named(content::kDefaultHand)) {
-            Template::Register(content::kDefaultHand, [](Node& root) { root.Add<Hand>(); });
-        }
-        content::RegisterPastry();
+        RegisterPastryWithHand();
         Template::Register("PastryTestTray", [](Node& root) {
             Node& holder = root.AddChild("Holder");
             Node& spot = holder.AddChild("Spot", {0, 0.5f, 0});

@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "level/hands/Hand.h"
 #include "pastry_and_decoration/dough/DoughContainer.h"
+#include "pastry_and_decoration/pastry/PastryContent.h"
 #include "support/EngineTest.h"
 #include "support/Slices.h"
 
@@ -25,12 +26,7 @@ constexpr float kInside = 4.25f;
 
 class PiePanHoldsHeapTest : public EngineTest, public testing::WithParamInterface<std::uint32_t> {
 protected:
-    void SetUp() override {
-        if (!Template::Named(content::kDefaultHand)) {
-            Template::Register(content::kDefaultHand, [](Node& root) { root.Add<Hand>(); });
-        }
-        content::RegisterPastry();
-    }
+    void SetUp() override { RegisterPastryWithHand(); }
 };
 
 // A board tips a heap of slices along its whole edge into the funnel over the pie pan, the funnel goes before the

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/hands/Hand.h"
+#include "pastry_and_decoration/pastry/PastryContent.h"
 #include "pastry_and_decoration/waffle/Wafflemaker.h"
 #include "support/EngineTest.h"
 
@@ -17,12 +18,7 @@ namespace {
 
 class WaffleIronWingsTest : public EngineTest {
 protected:
-    void SetUp() override {
-        if (!Template::Named(content::kDefaultHand)) {
-            Template::Register(content::kDefaultHand, [](Node& root) { root.Add<Hand>(); });
-        }
-        content::RegisterPastry();
-    }
+    void SetUp() override { RegisterPastryWithHand(); }
 };
 
 // The board is wider than the iron: a slice that slides off its end falls past the iron's side, or drops just inside

@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/tween/MTweenAnimation.h"
 #include "level/hands/Hand.h"
+#include "pastry_and_decoration/pastry/PastryContent.h"
 #include "pastry_and_decoration/waffle/Wafflemaker.h"
 #include "pastry_and_decoration/waffle/WafflemakerLevelStage.h"
 #include "support/EngineTest.h"
@@ -25,12 +26,7 @@ namespace {
 
 class WaffleLidTest : public EngineTest {
 protected:
-    void SetUp() override {
-        if (!Template::Named(content::kDefaultHand)) {
-            Template::Register(content::kDefaultHand, [](Node& root) { root.Add<Hand>(); });
-        }
-        content::RegisterPastry();
-    }
+    void SetUp() override { RegisterPastryWithHand(); }
 
     /// A piece of food as big as `size`, at `local` in the iron's frame.
     MeshRenderer& Piece(const Wafflemaker& iron, Vector3 local, Vector3 size, Color color = Color::White()) {
