@@ -102,6 +102,14 @@ protected:
         player->PointerUp({270, 600, 0});
     }
 
+    /// Starts the stage, chops until the cutting is done, and waits for the board to arrive over the receiver.
+    void ChopAndBringTheBoardOver() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Chop(30);
+        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
+        Wait(stage->translateSettings.duration + 0.2f);
+    }
+
     int Count(const std::string& place) const {
         return static_cast<int>(std::count(interstitials.begin(), interstitials.end(), place));
     }
@@ -325,10 +333,7 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
     for (const Vector3 caught : {Vector3{-6.8f, 2.0f, -4.6f}, Vector3{-6.8f, -1.5f, -4.6f}, Vector3{-6.8f, 0.4f, -5.2f},
                                  Vector3{-4.67f, -0.2f, -4.97f}, Vector3{-5.59f, 1.06f, -4.91f}}) {
         SCOPED_TRACE(testing::Message() << caught.x << ", " << caught.y << ", " << caught.z);
-        Start();
-        Chop(30);
-        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-        Wait(stage->translateSettings.duration + 0.2f);
+        ASSERT_NO_FATAL_FAILURE(ChopAndBringTheBoardOver());
         // Held where the tray never sees them, so that only the look at the board can move the level on.
         const Node& board = stage->CuttingBoard()->GetNode();
         const auto holdAt = [&](Vector3 at) {
@@ -391,10 +396,7 @@ TEST_F(CuttingBoardStageTest, TheHandOverLooksAtWhereAPiecesFoodLiesNotAtItsOrig
     };
     for (const Case& c : {Case{{-4, 0.6f, 0}, {-4, 0.6f, 14}, true}, Case{{-4, 0.6f, 14}, {-4, 0.6f, 0}, false}}) {
         SCOPED_TRACE(c.waits);
-        Start();
-        Chop(30);
-        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-        Wait(stage->translateSettings.duration + 0.2f);
+        ASSERT_NO_FATAL_FAILURE(ChopAndBringTheBoardOver());
         const Node& board = stage->CuttingBoard()->GetNode();
         ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
         // Each piece's mesh and collider are moved so that its food lies at `food` while its origin is at `origin`.
@@ -432,10 +434,7 @@ TEST_F(CuttingBoardStageTest, WhileTheBoardIsEmptiedOnlyItsNearEdgeLetsFoodOff) 
     for (const Case& c :
          {Case{{-8, 0, 0}, false}, Case{{8, 0, 0}, false}, Case{{0, 0, 8}, false}, Case{{0, 0, -8}, true}}) {
         SCOPED_TRACE(testing::Message() << c.push.x << ", " << c.push.z);
-        Start();
-        Chop(30);
-        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-        Wait(stage->translateSettings.duration + 0.2f);
+        ASSERT_NO_FATAL_FAILURE(ChopAndBringTheBoardOver());
         const Node& board = stage->CuttingBoard()->GetNode();
         ASSERT_EQ(stage->CuttingBoard()->GetState(), TablewareContainerState::Unloading);
         const Ref<Rigidbody> body = stage->CuttingBoard()->CookedObjects().at(0);
@@ -457,10 +456,7 @@ TEST_F(CuttingBoardStageTest, WhileTheBoardIsEmptiedOnlyItsNearEdgeLetsFoodOff) 
 // never saw it leave, stays loose in the receiver.
 TEST_F(CuttingBoardStageTest, LeavingTheBoardHoldsStillOnlyWhatTheReceiverHasNotTaken) {
     RegisterTrayReceiver(receiverName);
-    Start();
-    Chop(30);
-    ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-    Wait(stage->translateSettings.duration + 0.2f);
+    ASSERT_NO_FATAL_FAILURE(ChopAndBringTheBoardOver());
     ITablewareContainer::Bodies listed = stage->CuttingBoard()->CookedObjects();
     ASSERT_GE(listed.size(), 2u);
     ITablewareContainer* tray = stage->NextStage()->TablewareContainer();
@@ -479,10 +475,7 @@ TEST_F(CuttingBoardStageTest, TheAutomaticClearWaitsForSlidingFoodButNotForFoodA
     RegisterTrayReceiver(receiverName);
     for (const float speed : {3.0f, 0.0f}) {
         SCOPED_TRACE(speed);
-        Start();
-        Chop(30);
-        ASSERT_EQ(stage->CurrentStageState().Value(), Phase::CleanBoard);
-        Wait(stage->translateSettings.duration + 0.2f);
+        ASSERT_NO_FATAL_FAILURE(ChopAndBringTheBoardOver());
         const Node& board = stage->CuttingBoard()->GetNode();
         ASSERT_FALSE(stage->CuttingBoard()->CookedObjects().empty());
         // Held on the board where the tray never sees them: moving down its slope at `speed`, or still.
