@@ -604,8 +604,8 @@ void RenderSystem::Prune(double unusedForSeconds) {
     const double unusedSince = Time::UnscaledNow() - unusedForSeconds;
     const std::int64_t released = _state->meshes.Prune(unusedSince) + _state->textures.Prune(unusedSince);
     // The allocator keeps what a driver frees in its heap for later, where it stays once most of a screen's copies
-    // have gone: given back at once, about 3 ms and seldom over 7, in a frame that draws.
-    if (released >= kReturnFreedBytes) Memory::ReturnFreed();
+    // have gone. Giving it back costs about 3 ms and seldom over 7: left, like a level's change, to a light frame.
+    if (released >= kReturnFreedBytes) Memory::ReturnFreedAtFrameEnd();
 }
 
 GpuCopies RenderSystem::Copies() const {
