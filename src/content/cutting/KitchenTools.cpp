@@ -148,12 +148,30 @@ void BuildCuttingBoard(Node& root) {
     AddProp(root, "Board model", Cached([] { return Board(); }), Material::Create("lit"));
     // While the board lies on the worktop its solid reaches down into it, unseen: a thin piece knocked into the wood is
     // pushed back up through the top, never out through the board's underside and into the worktop, where the board
-    // and the worktop would hold it between them. Carried over a receiver, the board is as thick as it looks.
+    // and the worktop would hold it between them. Round the edge a thick skirt stands on the top and reaches down
+    // through the whole solid, which reaches out under it: a piece pressed into the wood by the edge under a heap is
+    // pushed back in and up. Through a side as thin as the board it was pushed out the shortest way, below the
+    // fence, and crept out onto the worktop; under a skirt standing only on the top it was held between the skirt
+    // and the solid and crept out the same way. Carried over a receiver, the board is as thick as it looks.
+    constexpr float kLyingDepth = 2.9f;
+    constexpr float kSkirt = 2;
+    constexpr float kSkirtHeight = 3;
     Node& lying = root.AddChild("Lying");
     lying.Add<BoxCollider>([](BoxCollider& collider) {
-        collider.SetCenter({0, -1.45f, 0});
-        collider.SetSize({16, 2.9f, 10});
+        collider.SetCenter({0, -kLyingDepth / 2, 0});
+        collider.SetSize({16 + 2 * kSkirt, kLyingDepth, 10 + 2 * kSkirt});
     });
+    constexpr float kSkirtMiddle = (kSkirtHeight - kLyingDepth) / 2;
+    constexpr float kSkirtTall = kSkirtHeight + kLyingDepth;
+    for (const auto& [position, size] :
+         {std::pair{Vector3{8 + kSkirt / 2, kSkirtMiddle, 0}, Vector3{kSkirt, kSkirtTall, 10 + 2 * kSkirt}},
+          std::pair{Vector3{-8 - kSkirt / 2, kSkirtMiddle, 0}, Vector3{kSkirt, kSkirtTall, 10 + 2 * kSkirt}},
+          std::pair{Vector3{0, kSkirtMiddle, 5 + kSkirt / 2}, Vector3{16, kSkirtTall, kSkirt}},
+          std::pair{Vector3{0, kSkirtMiddle, -5 - kSkirt / 2}, Vector3{16, kSkirtTall, kSkirt}}}) {
+        Node& side = lying.AddChild("Skirt", position);
+        side.SetLayer(Layers::kIgnoreRaycast);
+        side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
+    }
     Node& carried = root.AddChild("Carried");
     carried.Add<BoxCollider>([](BoxCollider& collider) {
         collider.SetCenter({0, -0.45f, 0});
