@@ -178,20 +178,17 @@ void BuildCuttingBoard(Node& root) {
         collider.SetSize({16, 0.9f, 10});
     });
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
-    // An unseen fence round the edge keeps slices that the blade pushes aside, and picks that bounce as they land, on
-    // the board; it stands higher than a long chop's heap. Its near side drops when the board hands its food over, so
-    // that the food leaves over the near edge alone, which lies over the receiver; the rest stays up, so that nothing
-    // slides off the tipped board's ends beside the receiver.
+    // Over the receiver an unseen fence along the far side and the ends keeps the food from sliding off the tipped
+    // board beside the receiver; the near side is open, so that the food leaves over the near edge alone, which lies
+    // over the receiver. Lying, the skirt keeps slices that the blade pushes aside, and picks that bounce as they
+    // land, on the board; both stand higher than a long chop's heap.
     Node& fence = root.AddChild("Fence");
-    Node& nearFence = root.AddChild("NearFence");
-    for (Node* side : {&fence, &nearFence}) side->SetLayer(Layers::kIgnoreRaycast);
-    constexpr float kFenceHeight = 3;
+    fence.SetLayer(Layers::kIgnoreRaycast);
     for (const auto& [position, size] :
-         {std::pair{Vector3{8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
-          std::pair{Vector3{-8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
-          std::pair{Vector3{0, kFenceHeight / 2, 5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}},
-          std::pair{Vector3{0, kFenceHeight / 2, -5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}}}) {
-        Node& side = (position.z < 0 ? nearFence : fence).AddChild("Side", position);
+         {std::pair{Vector3{8.2f, kSkirtHeight / 2, 0}, Vector3{0.4f, kSkirtHeight, 10.8f}},
+          std::pair{Vector3{-8.2f, kSkirtHeight / 2, 0}, Vector3{0.4f, kSkirtHeight, 10.8f}},
+          std::pair{Vector3{0, kSkirtHeight / 2, 5.2f}, Vector3{16.8f, kSkirtHeight, 0.4f}}}) {
+        Node& side = fence.AddChild("Side", position);
         side.SetLayer(Layers::kIgnoreRaycast);
         side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
     }
@@ -213,7 +210,8 @@ void BuildCuttingBoard(Node& root) {
         board.unloadStateObjectsDrag = {0.1f, 0.3f};
         board.unloadStateObjectsAngularDrag = {1, 2};
         board.unloadStateChangeDragDuration = 0.3f;
-        // The fence, and the deep solid, by the board's state: lying with food on it, or handing it over.
+        // The deep solid and its skirt while the board lies with food on it; the board's own thickness, and the fence
+        // while it hands the food over, when it is carried.
         for (const TablewareContainerState state :
              {TablewareContainerState::None, TablewareContainerState::Default, TablewareContainerState::Loading,
               TablewareContainerState::Unloading, TablewareContainerState::Free, TablewareContainerState::Decoration}) {
@@ -221,13 +219,8 @@ void BuildCuttingBoard(Node& root) {
             info.state = state;
             const bool lies = state == TablewareContainerState::Default || state == TablewareContainerState::Loading ||
                               state == TablewareContainerState::Free;
-            if (lies || state == TablewareContainerState::Unloading) info.activateObjects.emplace_back(&fence);
-            if (lies) {
-                info.activateObjects.emplace_back(&nearFence);
-                info.activateObjects.emplace_back(&lying);
-            } else {
-                info.activateObjects.emplace_back(&carried);
-            }
+            if (state == TablewareContainerState::Unloading) info.activateObjects.emplace_back(&fence);
+            info.activateObjects.emplace_back(lies ? &lying : &carried);
         }
     });
 }
