@@ -36,13 +36,14 @@ TEST(BotCommandTest, ReadsItsSettingsAndRefusesWhatItCannotRead) {
     ASSERT_TRUE(Bot::Parse(Words("bot levels=1 only=PieDecoration,,WaffleDecoration"), options = {}, problem));
     EXPECT_EQ(options.only, (std::vector<std::string>{"PieDecoration", "WaffleDecoration"}));
 
-    ASSERT_TRUE(Bot::Parse(Words("bot levels=2 shop=yes hub=yes"), options = {}, problem)) << problem;
+    ASSERT_TRUE(Bot::Parse(Words("bot levels=2 shop=yes hub=yes trace=yes"), options = {}, problem)) << problem;
     EXPECT_TRUE(options.shop);
     EXPECT_TRUE(options.hub);
+    EXPECT_TRUE(options.trace);
 
-    for (const char* line :
-         {"bot", "bot skill=skip", "bot levels=", "bot levels=-1", "bot levels=2x", "bot levels=1 skill=clumsy",
-          "bot levels=1 colour=red", "bot levels=1 shots=", "bot levels=1 only=", "bot levels=1 hub=maybe"}) {
+    for (const char* line : {"bot", "bot skill=skip", "bot levels=", "bot levels=-1", "bot levels=2x",
+                             "bot levels=1 skill=clumsy", "bot levels=1 colour=red", "bot levels=1 shots=",
+                             "bot levels=1 only=", "bot levels=1 hub=maybe", "bot levels=1 trace="}) {
         problem.clear();
         options = {};
         EXPECT_FALSE(Bot::Parse(Words(line), options, problem)) << line;

@@ -16,6 +16,7 @@
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileSystem.h"
+#include "foundation/app/LoadingScreen.h"
 #include "foundation/profile/StatisticsManager.h"
 #include "level/Level.h"
 #include "level/stage/LevelStage.h"
@@ -130,6 +132,9 @@ struct Driver::Statistics {
         int triangles;
     };
     std::vector<Drawn> drawn;
+    /// Returns of freed memory that pictures asked for and took on themselves, and their processor time.
+    int pictureReturns = 0;
+    double pictureReturnCpuMs = 0;
 };
 
 Driver::Driver(Options options)
@@ -146,6 +151,7 @@ Driver::Driver(Options options)
         if (!file || !_platform->Files().WriteAndSync(_platform->DataFolder() + "/remote_config.json", text.str()))
             Log::Error("playtest: cannot use the remote configuration {}", _options.remoteConfig);
     }
+    LoadingScreen::SetPreparing(_options.prepare);
     content::StartGame();
 }
 
@@ -266,6 +272,8 @@ nlohmann::json Driver::Stats(std::int64_t fromFrame) const {
             {"drawCallsMax", _statistics->drawCallsMax},
             {"trianglesMax", _statistics->trianglesMax},
             {"trianglesMaxPlace", _statistics->trianglesMaxPlace},
+            {"pictureReturns", _statistics->pictureReturns},
+            {"pictureReturnCpuMs", _statistics->pictureReturnCpuMs},
             {"slowestCpuSteps", slowestCpuSteps},
             {"rssMb", ResidentMegabytes()},
             {"errors", Log::ErrorCount()}};
@@ -309,7 +317,17 @@ bool Driver::Shot(const std::string& path) {
     if (!renderer) return false;
     const Vector2 size = _platform->ScreenSize();
     const double clock = MonotonicSeconds();
+    const bool wasReturnPending = Memory::IsReturnPending();
     const FrameStatistics frame = renderer->Draw(RoundToInt(size.x), RoundToInt(size.y));
+    // A prune of the picture's GPU copies may ask for freed memory to go back to the system, which costs the next
+    // light frame a few milliseconds over the driver's heap. The game draws every frame, so there it is part of the
+    // drawing's cost: done here, with the picture, it stays out of the figures of frames without drawing.
+    if (!wasReturnPending && Memory::IsReturnPending()) {
+        const double cpuStart = ThreadCpuMilliseconds();
+        Memory::ReturnFreed();
+        ++_statistics->pictureReturns;
+        _statistics->pictureReturnCpuMs += ThreadCpuMilliseconds() - cpuStart;
+    }
     _statistics->drawCallsMax = std::max(_statistics->drawCallsMax, frame.drawCalls);
     _statistics->drawn.push_back({_statistics->frames, frame.drawCalls, frame.triangles});
     if (frame.triangles > _statistics->trianglesMax) {

@@ -31,6 +31,9 @@ public:
         int seed = 1;
         /// A remote configuration file put in the data folder before the game starts; empty for none.
         std::string remoteConfig;
+        /// False builds every model when it is first used instead of ahead, while the game starts and in light
+        /// frames after: a run must end alike either way.
+        bool prepare = true;
     };
 
     static constexpr float kFrame = 1.0f / 60;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [--remote FILE] [SCRIPT]\n"
+    "usage: playtest [--data DIR] [--size WIDTHxHEIGHT] [--seed N] [--remote FILE] [--no-preparations] [SCRIPT]\n"
     "Plays the game without a window, obeying one command a line from SCRIPT or standard input.\n"
     "`level N` on the order screen has the next customer order level N's recipe (from 0).\n";
 
@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
             options.seed = std::atoi(argv[++i]);
         } else if (argument == "--remote" && hasValue) {
             options.remoteConfig = argv[++i];
+        } else if (argument == "--no-preparations") {
+            options.prepare = false;
         } else if (argument == "--help" || argument == "-h") {
             std::cout << kUsage;
             return EXIT_SUCCESS;

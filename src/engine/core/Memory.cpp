@@ -32,15 +32,17 @@ void Memory::Configure() {
 
 void Memory::ReturnFreedAtFrameEnd() { asked = true; }
 
+bool Memory::IsReturnPending() { return asked; }
+
 void Memory::EndFrame() {
     if (!asked) return;
     if (Time::FrameWorkSeconds() > kLightFrameSeconds && ++waited < kLongestWait) return;
-    asked = false;
-    waited = 0;
     ReturnFreed();
 }
 
 void Memory::ReturnFreed() {
+    asked = false;
+    waited = 0;
 #if defined(__GLIBC__)
     // glibc keeps the free pages inside its heap for later; after a level's change they come to tens of megabytes.
     malloc_trim(0);

@@ -12,9 +12,11 @@ public:
     /// light one from this on, within half a second. It costs that frame one to eight milliseconds of processor time:
     /// for a moment such as a level's change.
     static void ReturnFreedAtFrameEnd();
+    /// Whether `ReturnFreedAtFrameEnd` was asked for and has not been done yet.
+    static bool IsReturnPending();
     /// Run by the engine after a frame's destructions.
     static void EndFrame();
-    /// Gives freed memory back now.
+    /// Gives freed memory back now, which stands for a pending `ReturnFreedAtFrameEnd` too.
     static void ReturnFreed();
 };
 

@@ -29,6 +29,8 @@ constexpr std::chrono::microseconds kPreparationBudget{3000};
 constexpr double kLightFrameSeconds = 0.001;
 constexpr double kLeftoverUntilSeconds = 0.0025;
 
+bool preparing = true;
+
 }  // namespace
 
 float LoadingScreen::LoadProgress() { return Service<LoadingState>().loadProgress; }
@@ -36,6 +38,8 @@ float LoadingScreen::LoadProgress() { return Service<LoadingState>().loadProgres
 void LoadingScreen::AddPreparation(std::function<void()> step) {
     Service<LoadingState>().preparations.push_back(std::move(step));
 }
+
+void LoadingScreen::SetPreparing(bool isPreparing) { preparing = isPreparing; }
 
 void LoadingScreen::ContinuePreparations() {
     LoadingState& state = Service<LoadingState>();
@@ -58,6 +62,7 @@ void LoadingScreen::OnStart() {
 Routine LoadingScreen::WaitingRoutine() {
     std::vector<std::function<void()>> preparations = std::move(Service<LoadingState>().preparations);
     Service<LoadingState>().preparations.clear();
+    if (!preparing) preparations.clear();
     std::size_t prepared = 0;
     // No time limit: the kit always answers in the end. The main scene loads on the frame that it would load without
     // preparations, in every run alike: they only fill caches. What is left goes on in the game's frames

@@ -21,6 +21,9 @@ public:
     static void AddPreparation(std::function<void()> step);
     /// Goes on with what the loading scene left, in frames whose work is light; called once a frame by the game.
     static void ContinuePreparations();
+    /// Whether the queued preparations run at all (they do unless told otherwise), for this process: without them
+    /// every model is built when it is first used, which must play the same.
+    static void SetPreparing(bool preparing);
 
     /// Copies the kit's remote configuration into the settings and the profile.
     static void ApplyRemote();

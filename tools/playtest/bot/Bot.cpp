@@ -39,7 +39,8 @@ constexpr const char* kNextButton = "Next";
 constexpr const char* kResultScreen = "DefaultResultScreen";
 constexpr float kResultFilmStep = 0.5f;
 constexpr int kResultFilmShots = 14;
-/// With `shots`, the bot lets the first part of the film play before it presses on.
+/// The bot lets the first part of the film play before it presses on, pictures or not: a run plays the same with and
+/// without them.
 constexpr float kResultFilmWatch = 4;
 constexpr const char* kRewardCustomerScreen = "RewardCustomer";
 constexpr const char* kRewardIngredientsScreen = "RewardIngredientsScreen";
@@ -179,6 +180,8 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
             }
         } else if (key == "chop" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
             options.chop = static_cast<float>(std::atoi(value.c_str()));
+        } else if (key == "trace" && (value == "yes" || value == "no")) {
+            options.trace = value == "yes";
         } else {
             problem = fmt::format("bot: cannot read \"{}\"", words[i]);
             return false;
@@ -187,7 +190,7 @@ bool Bot::Parse(const std::vector<std::string>& words, Options& options, std::st
     if (!hasLevels)
         problem =
             "bot wants levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE] "
-            "[chop=SECONDS]";
+            "[chop=SECONDS] [trace=yes|no]";
     return hasLevels;
 }
 
@@ -204,6 +207,7 @@ bool Bot::WaitFor(const std::function<bool()>& done, float seconds) {
 }
 
 void Bot::Shot(const std::string& name) {
+    if (_options.trace) Log::Info("bot: trace {} frame {} hash {:016x}", name, _driver.Frames(), SceneHash());
     if (_options.shots.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(_options.shots, ignored);
@@ -409,9 +413,8 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
                 if (!PlayRewardScreen(now, rewardProblem)) return true;
                 return false;
             }
-            // With pictures asked for, the surprise box is opened and its prize filmed as it shows.
-            if (!_options.shots.empty() && !surpriseFilmed && IsPopupOpen("SurpriseBox") && HasButton("Claim") &&
-                EventSystem::AcceptsInput()) {
+            // The surprise box is opened and its prize watched as it shows (filmed, with pictures asked for).
+            if (!surpriseFilmed && IsPopupOpen("SurpriseBox") && HasButton("Claim") && EventSystem::AcceptsInput()) {
                 surpriseFilmed = true;
                 Shot(fmt::format("level{}-surprise-box", index + 1));
                 std::string ignored;
@@ -440,9 +443,8 @@ bool Bot::ReachOrder(int index, std::ostream& out, std::string& problem, Custome
             const std::vector<std::string> names = ButtonNames();
             // The order screen's own buttons wait while its touch area comes; a popup over it is gone through.
             const bool orderWaits = now == kOrderScreen && StateReport()["popups"].empty();
-            // With pictures asked for, the result plays out as a watching player would let it.
-            const bool filming =
-                !_options.shots.empty() && now == kResultScreen && framesOnScreen * Driver::kFrame < kResultFilmWatch;
+            // The result plays out as a watching player would let it.
+            const bool filming = now == kResultScreen && framesOnScreen * Driver::kFrame < kResultFilmWatch;
             if (!names.empty() && now != kGameScreen && !orderWaits && !filming) {
                 std::string ignored;
                 _driver.Press(names.back(), ignored);
@@ -614,6 +616,7 @@ bool Bot::PlayLevel(int index, std::ostream& out, std::string& problem) {
         {"skipped", skipped},
         {"screens", _screens},
         {"lostPieces", lostPieces},
+        {"hash", finished["hash"]},
         // Game time from taking the order to the dish served.
         {"seconds",
          finished["time"].is_number() && ordered["time"].is_number()

@@ -28,11 +28,13 @@ public:
         /// Game seconds that the cutting board's player chops for before it finishes, whatever its progress, writing
         /// a line of the pieces and frame times every ten seconds; 0 chops as the skill does.
         float chop = 0;
+        /// Logs the frame and the scene's hash at every point where a picture would be taken, so that two runs can
+        /// be compared step by step.
+        bool trace = false;
     };
 
     /// Reads `levels=N [skill=perfect|sloppy|skip] [shots=DIR] [shop=yes|no] [hub=yes|no] [only=TYPE,TYPE]
-    /// [chop=SECONDS]` from the
-    /// command's words after the first.
+    /// [chop=SECONDS] [trace=yes|no]` from the command's words after the first.
     static bool Parse(const std::vector<std::string>& words, Options& options, std::string& problem);
 
     Bot(Driver& driver, Options options) : _driver(driver), _options(std::move(options)) {}
