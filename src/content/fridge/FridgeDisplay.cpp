@@ -50,7 +50,7 @@ UILevelStage& BuildFridgeDisplay(Node& box) {
     display.ribbonRecipe = &ribbon;
     const auto panel = ui::Panel(holder, {900, 300});
     // The title rides with the panel as it drops in.
-    ui::Ribbon(holder, "Pick the food!", 640).At(0, 245);
+    ui::Ribbon(holder, "Pick the food!", 700).At(0, 245);
 
     const auto dish = ui::Icon(panel, "", 170).At(Align::kLeft, 110, 35);
     ribbon.recipeResultImages = {Ref<Image>(&*dish)};
