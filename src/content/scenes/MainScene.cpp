@@ -63,9 +63,9 @@ void RegisterMainScene() {
                 loop.customerController->resultCameraTranslateSettings = resultMoves;
             loop.resultTranslateSettings.duration = 0.5f;
             loop.resultTranslateSettings.curve = Curve::EaseInOut();
-            loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 74, -118});
+            loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 78, -150});
             // The room stands away from the origin: look at its counter, not at a point of the kitchen's.
-            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 28, 14}));
+            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 17, 14}));
             loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});
         });
         // Last, so that its start finds everything above it made.
