@@ -39,20 +39,35 @@ Model BlenderModel() {
     return base + jar + lid + knob;
 }
 
+// The oven and the waffle maker in the colours of the ones in the kitchen, so that the player knows them again there:
+// the oven mint with its cream door and big dial, the waffle maker coral and square with dark plates.
 Model OvenModel() {
-    const Model body = RoundedBox({9, 7, 7}, 0.8f).Move(0, 3.5f, 0).Paint(Color::Hex(0xF2EFE6));
-    const Model window = RoundedBox({6, 3.6f, 0.4f}, 0.3f).Move(-0.6f, 3.2f, -3.5f).Paint(Color::Hex(0x3A2E28));
-    const Model handle = Rod({-3.2f, 5.6f, -3.9f}, {2, 5.6f, -3.9f}, 0.25f).Paint(Color::Hex(0x9AA0A8));
-    const Model dial = Cylinder(0.5f, 0.4f).Rotate(90, 0, 0).Move(3.4f, 3.2f, -3.6f).Paint(Color::Hex(0xE8544E));
-    return body + window + handle + dial;
+    const Model body = RoundedBox({9, 7.5f, 7}, 1.0f).Move(0, 3.75f, 0).Paint(Color::Hex(0x9FE0C8));
+    const Model door = RoundedBox({5.6f, 4, 0.5f}, 0.4f).Move(-1.2f, 3.0f, -3.5f).Paint(Color::Hex(0xFFF4E0));
+    const Model window = RoundedBox({4.2f, 2.6f, 0.3f}, 0.3f).Move(-1.2f, 3.0f, -3.8f).Paint(Color::Hex(0xC98A5E));
+    const Model handle = Rod({-3.6f, 5.5f, -4.0f}, {1.2f, 5.5f, -4.0f}, 0.25f).Paint(Color::Hex(0xE0A565));
+    const Model dial = Cylinder(1.1f, 0.4f, 0.15f).Rotate(90, 0, 0).Move(3.0f, 4.6f, -3.6f).Paint(Color::Hex(0xFFF4E0));
+    const Model needle = Block({0.2f, 0.9f, 0.2f}).Move(3.0f, 4.9f, -3.85f).Paint(Color::Hex(0xFF5A4E));
+    const Model feet = Cylinder(0.5f, 0.5f).Move(-3.5f, 0.0f, 2.5f).Paint(Color::Hex(0x4A3428)) +
+                       Cylinder(0.5f, 0.5f).Move(3.5f, 0.0f, 2.5f).Paint(Color::Hex(0x4A3428)) +
+                       Cylinder(0.5f, 0.5f).Move(-3.5f, 0.0f, -2.5f).Paint(Color::Hex(0x4A3428)) +
+                       Cylinder(0.5f, 0.5f).Move(3.5f, 0.0f, -2.5f).Paint(Color::Hex(0x4A3428));
+    return body.Move(0, 0.3f, 0) + door + window + handle + dial + needle + feet;
 }
 
 Model WafflemakerModel() {
-    const Model bottom = Cylinder(3.6f, 1.4f, 0.4f).Move(0, 0.7f, 0).Paint(Color::Hex(0x2E3138));
-    const Model top = Cylinder(3.6f, 1.2f, 0.4f).Rotate(35, 0, 0).Move(0, 3.4f, 0.6f).Paint(Color::Hex(0x2E3138));
-    const Model waffle = Cylinder(3.0f, 0.4f, 0.1f).Move(0, 1.6f, 0).Paint(Color::Hex(0xE6A84A));
-    const Model handle = Rod({0, 1.0f, -3.5f}, {0, 1.0f, -6}, 0.4f).Paint(Color::Hex(0xE8544E));
-    return bottom + top + waffle + handle;
+    const Color coral = Color::Hex(0xFF7B6B), plate = Color::Hex(0x3B3F47);
+    const Model bottom = RoundedBox({8, 1.8f, 8}, 0.6f).Move(0, 0.9f, 0).Paint(coral) +
+                         RoundedBox({6.6f, 0.4f, 6.6f}, 0.2f).Move(0, 1.85f, 0).Paint(plate);
+    // The lid stands open towards the back, hinged along its far edge.
+    const Model lid = (RoundedBox({8, 1.4f, 8}, 0.6f).Paint(coral) +
+                       RoundedBox({6.6f, 0.4f, 6.6f}, 0.2f).Move(0, -0.75f, 0).Paint(plate))
+                          .Move(0, 0, -4)
+                          .Rotate(70, 0, 0)
+                          .Move(0, 2.4f, 4);
+    const Model waffle = RoundedBox({5.6f, 0.5f, 5.6f}, 0.2f).Move(0, 2.2f, 0).Paint(Color::Hex(0xE6A84A));
+    const Model handle = RoundedBox({2.6f, 0.9f, 1.2f}, 0.3f).Move(0, 1.0f, -4.4f).Paint(Color::Hex(0x4A3428));
+    return bottom + lid + waffle + handle;
 }
 
 struct StationArt {

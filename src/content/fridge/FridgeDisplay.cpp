@@ -43,12 +43,16 @@ void BuildIcon(Node& root, const Food& food) {
 
 UILevelStage& BuildFridgeDisplay(Node& box) {
     auto& display = box.Add<UIFridgeLevelStage>();
-    const auto holder = ui::Box(box, "Ribbon", {900, 330}).At(Align::kTop, 0, -330);
+    // Under the stage's title, where the other stages have theirs, and clear of the next button beside it; the
+    // fridge's top row of boxes begins below the bar's numbers.
+    const auto holder = ui::Box(box, "Ribbon", {900, 300}).At(Align::kTop, 0, -485);
     auto& ribbon = holder.Add<RibbonRecipe>();
     display.ribbonRecipe = &ribbon;
-    const auto panel = ui::Panel(holder, {900, 330});
+    const auto panel = ui::Panel(holder, {900, 300});
+    // The title rides with the panel as it drops in.
+    ui::Ribbon(holder, "Pick the food!", 700).At(0, 245);
 
-    const auto dish = ui::Icon(panel, "", 170).At(Align::kLeft, 110, 40);
+    const auto dish = ui::Icon(panel, "", 170).At(Align::kLeft, 110, 35);
     ribbon.recipeResultImages = {Ref<Image>(&*dish)};
     ribbon.recipeResultTypeToSprite = {{RecipeResultType::HotDish, ui::Art("dishes/hot_dish")},
                                        {RecipeResultType::Drink, ui::Art("dishes/drink")},
@@ -56,21 +60,21 @@ UILevelStage& BuildFridgeDisplay(Node& box) {
                                        {RecipeResultType::Pie, ui::Art("dishes/pie")},
                                        {RecipeResultType::Waffle, ui::Art("dishes/waffle")}};
 
-    const auto withIcons = ui::Box(panel, "IngredientsView", {220, 150}).At(Align::kLeft, 210, 40);
+    const auto withIcons = ui::Box(panel, "IngredientsView", {220, 150}).At(Align::kLeft, 210, 35);
     withIcons->SetPivot({0, 0.5f});
     const auto row = ui::Row(withIcons, "Icons", 10);
     ribbon.ingredientsRoot = row;
     ribbon.ingredientsView = withIcons;
     ribbon.singleIngredientViewWidth = 150;
     ribbon.additionalViewWidthPerIngredient = 130;
-    const auto without = ui::Label(panel, "Take anything you like!", 48, 560).At(Align::kLeft, 500, 40);
+    const auto without = ui::Label(panel, "Take anything you like!", 48, 560).At(Align::kLeft, 500, 35);
     ribbon.noIngredientsView = without;
 
     auto& bar = static_cast<StagedProgressBar&>(BuildFillBar(panel, "MassBar", true));
-    bar.GetNode().SetLocalPosition({0, -100, 0});
+    bar.GetNode().SetLocalPosition({0, -88, 0});
     ribbon.massProgressBar = &bar;
     // It drops in from above the screen's top edge to its place under the counters.
-    const Vector3 place = holder.GetNode().LocalPosition(), above = place + Vector3{0, 500, 0};
+    const Vector3 place = holder.GetNode().LocalPosition(), above = place + Vector3{0, 800, 0};
     ribbon.showAnimation = &Timeline(holder).On(holder).Move(0.3f, above, place, Ease::OutBack).Get();
     ribbon.hideAnimation = &Timeline(holder).On(holder).Move(0.25f, place, above, Ease::InQuad).Get();
 

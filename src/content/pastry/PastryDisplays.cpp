@@ -63,7 +63,7 @@ UILevelStage& BuildDoughDisplay(Node& box) {
 
 UILevelStage& BuildBakerDisplay(Node& box) {
     Node& title = ui::Ribbon(box, "Bake it!", 560).At(Align::kTop, 0, -240);
-    Node& hint = Hint(box, "Tap when the hand is in the green");
+    Node& hint = Hint(box, "Tap when the needle is in the green");
     const Pop titlePop = PopOf(box, title), hintPop = PopOf(box, hint);
     return box.Add<UIBakerLevelStage>([&](UIBakerLevelStage& display) {
         display.showTitle = titlePop.show;

@@ -34,7 +34,9 @@ void RegisterOrderScreen() {
             &Timeline(order).On(order).Fade(0.25f, 0, 1).Scale(0.4f, 0.5f, 1, Ease::OutBack).Get();
         screen.hideOrderAnimation = &Timeline(order).On(order).Fade(0.25f, 1, 0).Scale(0.25f, 1, 0.8f).Get();
 
-        const auto tap = ui::Title(root, "Tap to play", 80, 900).At(Align::kBottom, 0, 520);
+        // Low, over the customer's middle: on a wider screen the customer stands larger, and higher up it lay over
+        // the face.
+        const auto tap = ui::Title(root, "Tap to play", 80, 900).At(Align::kBottom, 0, 420);
         screen.showTapToPlayAnimation =
             &Timeline(tap).On(tap).Fade(0.3f, 0, 1).Scale(0.35f, 0.6f, 1, Ease::OutBack).Get();
         screen.hideTapToPlayAnimation = &Timeline(tap).On(tap).Fade(0.2f, 1, 0).Get();

@@ -42,8 +42,16 @@ Feedback Sound(const char* audio, HapticType haptic, float volume = 1) {
     return feedback;
 }
 
+/// The set's bowl on its plate, named after the set's preview.
+Template BadgeOf(const ShopItemBase& item) {
+    constexpr std::string_view kPreview = "TablewarePreview";
+    const std::string& preview = item.PreviewTemplate().Name();
+    if (!preview.starts_with(kPreview)) return {};
+    return Template::Named("TablewareBadge" + preview.substr(kPreview.size()));
+}
+
 /// Spots for the two kinds of skin: a knife shows the face of its blade, tilted a little so that the hand shows; a
-/// set is seen well from above its plates: from lower down, a set's flat trays show only their edges.
+/// set shows its bowl on its plate from a little above, so that the bowl's wall and the plate's rim catch the light.
 std::vector<PreviewSpot> SkinSpots(Node& parent, float knifeScale, float setScale) {
     std::vector<PreviewSpot> spots;
     Node& knife = ui::ModelSpot(parent, "PreviewKnife", knifeScale);
@@ -51,8 +59,8 @@ std::vector<PreviewSpot> SkinSpots(Node& parent, float knifeScale, float setScal
     // A knife runs from its handle's end at the origin along +x: its middle goes on the spot.
     spots.push_back({ItemType::Knife, &knife.AddChild("Middle", {-6.5f, 0, 0})});
     Node& set = ui::ModelSpot(parent, "PreviewTableware", setScale);
-    set.SetLocalEulerAngles({-62, 0, 0});
-    spots.push_back({ItemType::TablewarePack, &set});
+    set.SetLocalEulerAngles({-32, 0, 0});
+    spots.push_back({ItemType::TablewarePack, &set, BadgeOf});
     return spots;
 }
 
@@ -74,8 +82,11 @@ void BuildPrizeCard(Node& root) {
     card.moneyReward = &money.GetNode();
     const auto skin = ui::Box(prize, "Skin", {300, 300}).At(0, 0);
     card.skinImage = &*ui::Icon(skin, "", 200).At(0, 0);
-    card.previewSpots = SkinSpots(skin, 21, 8);
+    card.previewSpots = SkinSpots(skin, 21, 19);
     card.skinReward = &skin.GetNode();
+    // Away until the card opens: the cover fades in over it, and a prize under a half-clear cover showed through,
+    // its model in front of the card.
+    prize.GetNode().SetActive(false);
 
     // The closed face.
     const auto cover = ui::Box(body, "Cover", {300, 420}).At(0, 0);
@@ -120,7 +131,7 @@ void BuildRewardCustomerScreen(Node& root) {
     ui::Picture(top, "ui/circle", {214, 214}).Tinted(Color::Hex(0x8A63F2)).At(0, 0);
     screen.moneyImage = &*ui::Icon(top, "icons/coins", 150).At(0, 0);
     screen.topPrizeIcon = &*ui::Icon(top, "", 150).At(0, 0);
-    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 6.5f);
+    screen.topPrizeSpots = SkinSpots(screen.topPrizeIcon->GetNode(), 16, 17);
     // Wide enough that its words stay at a readable size once the ribbon is scaled to the medal.
     const auto tag = ui::Ribbon(top, "Top prize", 500, ui::Style::Gold).At(0, -150);
     tag.GetNode().SetLocalScale(0.75f);

@@ -63,9 +63,11 @@ void RegisterMainScene() {
                 loop.customerController->resultCameraTranslateSettings = resultMoves;
             loop.resultTranslateSettings.duration = 0.5f;
             loop.resultTranslateSettings.curve = Curve::EaseInOut();
-            loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 74, -118});
+            // Back and tilted down far enough that the seller's face stands between the title and the boxes on
+            // offer, which covered it from nearer.
+            loop.rewardCustomerIngredientsTransform = &room->AddChild("IngredientsCamera", {0, 78, -150});
             // The room stands away from the origin: look at its counter, not at a point of the kitchen's.
-            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 28, 14}));
+            loop.rewardCustomerIngredientsTransform->LookAt(room->TransformPoint({0, 17, 14}));
             loop.fridge = &room->AddChild("FridgeAnchor", {60, 0, 60});
         });
         // Last, so that its start finds everything above it made.

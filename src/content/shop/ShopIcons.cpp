@@ -36,9 +36,10 @@ struct Pose {
     float fieldOfView;
 };
 
-/// Knives lie along +x from the handle's end; a tableware set is pictured by its plate with the bowl on it.
+/// Knives lie along +x from the handle's end; a tableware set is pictured by its plate with the bowl on it, with
+/// room round the plate's rim, which the widest sets ran past the picture's edges.
 Pose PoseFor(ItemType type) {
-    if (type == ItemType::TablewarePack) return {{0, 10, -13}, {0, 0.9f, 0}, 46};
+    if (type == ItemType::TablewarePack) return {{0, 10, -13}, {0, 0.9f, 0}, 56};
     return {{4.5f, 13, -16}, {4.5f, 0, 0}, 36};
 }
 

@@ -73,7 +73,7 @@ ShopScreenScene& BuildStage(Node& root, ItemType type, const Framing& framing, C
     return scene;
 }
 
-/// A heap of gold coins and a few gems: the coins tab shows no item model of its own.
+/// A heap of gold coins: the coins tab shows no item model of its own.
 Model Treasure() {
     Model heap;
     const Color gold = Color::Hex(0xFFC531);
@@ -81,9 +81,12 @@ Model Treasure() {
     const Vector3 coins[] = {{0, 0, 0},     {0.3f, 0.8f, 0.2f}, {-0.2f, 1.6f, -0.1f}, {0.1f, 2.4f, 0.3f},
                              {3.2f, 0, 1},  {3.4f, 0.8f, 0.8f}, {-3, 0, 0.8f},        {-2.8f, 0.8f, 1.1f},
                              {1.5f, 0, -3}, {-1.6f, 0, -2.6f}};
+    // A coin is centred on its point, and the stacks step 0.8 up: each coin as thick as the step, so that a stack
+    // stands coin on coin, and its raised rim on its top face rather than floating over it.
+    constexpr float kThickness = 0.8f;
     for (const Vector3& at : coins) {
-        heap = heap + Cylinder(1.6f, 0.7f, 0.25f, 32).Move(at).Paint(gold) +
-               Torus(1.45f, 0.12f, 32, 6).Move(at + Vector3{0, 0.7f, 0}).Paint(rim);
+        heap = heap + Cylinder(1.6f, kThickness, 0.25f, 32).Move(at).Paint(gold) +
+               Torus(1.25f, 0.11f, 32, 6).Move(at + Vector3{0, kThickness / 2, 0}).Paint(rim);
     }
     return heap;
 }

@@ -104,6 +104,8 @@ void BuildCell(Node& root) {
     cell.iconImageDisable = closed;
     cell.closeIconImage = &*ui::Icon(closed, "", 200).Tinted(kClosedTint).At(0, 0);
     ui::Icon(closed, "icons/lock", 78).At(Align::kBottomRight, -44, 44);
+    // A coins or gems pack's art fills its square, which then ran over the cell's lip.
+    cell.artIconScale = 0.78f;
 
     // The equipped item: a green frame and a tick.
     const auto frame = ui::Box(root, "Selected", kCellSize);

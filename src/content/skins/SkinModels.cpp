@@ -394,6 +394,19 @@ void RegisterSkinModels() {
                         glossy, places[i]);
             }
         });
+        Template::Register("TablewareBadge" + style, [style, glossy](Node& root) {
+            // The set told by its bowl standing on its plate, for a spot the size of a medal: the whole set's
+            // flat pieces show only their pale tops there. Lowered so that the pair's middle is on the origin, and
+            // turned so that a square set shows a corner.
+            Node& turned = root.AddChild("Turned");
+            turned.SetLocalEulerAngles({0, 30, 0});
+            for (const auto& [piece, height] : {std::pair{"Plate", -0.9f}, std::pair{"Bowl", -0.35f}}) {
+                AddProp(turned, piece,
+                        Cached(std::string("tableware/") + piece + style,
+                               [piece, style] { return TablewareModel(piece, style); }),
+                        glossy, {0, height, 0});
+            }
+        });
     }
 }
 

@@ -24,8 +24,9 @@ Model HandModel(const std::string& style);
 /// One piece of a set, standing on y = 0 and centred.
 Model TablewareModel(const std::string& piece, const std::string& style);
 
-/// Registers the preview templates "KnifePreview<style>" and "TablewarePreview<style>", the hands "Hand<style>" and
-/// the pieces "<piece><style>" (for example "PiePlateRoyal"), each a shaded model.
+/// Registers the preview templates "KnifePreview<style>" and "TablewarePreview<style>", the bowl on its plate
+/// "TablewareBadge<style>" for small spots, the hands "Hand<style>" and the pieces "<piece><style>" (for example
+/// "PiePlateRoyal"), each a shaded model.
 void RegisterSkinModels();
 
 }  // namespace julienne::content

@@ -343,10 +343,11 @@ void BuildUmbrella(Node& root, const UmbrellaDesign& design) {
 
 /// A title and a pressing hand, both in on show and out on hide.
 template <class Display>
-Display& TitleAndHand(Node& box, const char* title, const char* hint, Vector2 handAt) {
+Display& TitleAndHand(Node& box, const char* title, const char* hint, Vector2 handAt, float width = 700) {
     auto& display = box.Add<Display>();
-    // On a ribbon, as every station's title; a longer title shrinks on it.
-    const auto heading = ui::Ribbon(box, title, 700).At(Align::kTop, 0, -240);
+    // On a ribbon, as every station's title; a longer title shrinks on it, so a long one gets a longer ribbon, as
+    // long as it leaves the next button beside it clear.
+    const auto heading = ui::Ribbon(box, title, width).At(Align::kTop, 0, -240);
     heading.Group().SetAlpha(0);
     // The box itself starts hidden with the others.
     auto& show =
@@ -473,7 +474,7 @@ void RegisterDrinks() {
         return TitleAndHand<UIGlassLevelStage>(box, "Smoothie time!", nullptr, {});
     });
     RegisterStageDisplay(LevelStageType::DrinkDecoration, [](Node& box) -> UILevelStage& {
-        return TitleAndHand<UIDrinkDecorationLevelStage>(box, "Pick an umbrella", "Tap one", {0, -700});
+        return TitleAndHand<UIDrinkDecorationLevelStage>(box, "Pick an umbrella!", "Tap one", {0, -700}, 740);
     });
 }
 

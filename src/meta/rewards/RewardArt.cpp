@@ -46,7 +46,8 @@ Node* MakeRewardPreview(const ShopItemBase& item, const std::vector<PreviewSpot>
                                    [type](const PreviewSpot& candidate) { return candidate.itemType == type; });
     Node* parent = spot != spots.end() ? spot->parent.Get() : spots.front().parent.Get();
     if (!parent) return nullptr;
-    Node* preview = Instantiate(item.PreviewTemplate(), parent);
+    const Template model = spot != spots.end() && spot->model ? spot->model(item) : Template{};
+    Node* preview = Instantiate(model ? model : item.PreviewTemplate(), parent);
     if (!preview) return nullptr;
     preview->SetLocalPosition({}).SetLocalRotation(Quaternion::Identity());
     const int layer = Layers::Find(GameLayers::UI);

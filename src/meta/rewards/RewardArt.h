@@ -6,6 +6,7 @@
 #include "economy/shop/ItemType.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 
 namespace julienne {
 
@@ -27,6 +28,9 @@ public:
 struct PreviewSpot {
     ItemType itemType = ItemType::Knife;
     Ref<Node> parent;
+    /// The model shown for an item in a spot too small for its whole preview, such as one piece of a set; an empty
+    /// function, or one that gives no template, shows the item's preview.
+    std::function<Template(const ShopItemBase&)> model;
 };
 
 /// Builds the item's preview under the spot of its type, drawn among the interface: every node below it moves to

@@ -42,8 +42,12 @@ void ShopScreenCell::Initialize(std::shared_ptr<ShopItemBase> item, ShopScreenTa
             button->GetNode().SetName(
                 "Item_" + (_shopItem->AssetKey().empty() ? _shopItem->ContentKey() : _shopItem->AssetKey()));
         TexturePtr icon = ShopIcons::Icon(*_shopItem);
-        if (Image* image = openIconImage.Get(); image && icon) image->SetTexture(icon);
-        if (Image* image = closeIconImage.Get(); image && icon) image->SetTexture(icon);
+        const float scale = _shopItem->PreviewTemplate() ? 1 : artIconScale;
+        for (Image* image : {openIconImage.Get(), closeIconImage.Get()}) {
+            if (!image || !icon) continue;
+            image->SetTexture(icon);
+            image->GetNode().SetLocalScale(scale);
+        }
     }
     _tab = tab;
 }

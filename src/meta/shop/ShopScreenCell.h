@@ -34,6 +34,9 @@ public:
     Ref<Image> openIconImage;
     /// The closed look's picture of the same item. Optional.
     Ref<Image> closeIconImage;
+    /// The pictures' scale for an item without a model, whose flat art fills its square where a model's picture
+    /// leaves a margin round it.
+    float artIconScale = 1;
     /// Optional: the look of a freshly bought item.
     Ref<MTweenAnimation> skinOpenAnimation;
     Ref<ParticleSystem> skinOpenEffect;

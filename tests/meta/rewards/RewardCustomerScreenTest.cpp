@@ -226,3 +226,37 @@ TEST_F(RewardCustomerScreenTest, AFailedDrawShowsTheWayOutAtOnceAndLeavesOnce) {
 
 }  // namespace
 }  // namespace julienne
+
+namespace julienne {
+namespace {
+
+TEST_F(RewardCustomerScreenTest, ASetPrizeShowsItsBowlOnItsPlateAndACardsPrizeStaysAwayUntilItOpens) {
+    Prizes({{0, 1}}, {{RewardType::Epic, 1000, "tableware_bamboo"}, {RewardType::Default, 0.001f, "knife_santoku"}});
+    RewardCustomerScreen* screen = OpenRewardCustomer();
+    ASSERT_NE(screen, nullptr);
+    // The medal is too small for the whole set: it shows the set's bowl on its plate.
+    ASSERT_NE(screen->TopPrizePreview(), nullptr);
+    EXPECT_EQ(screen->TopPrizePreview()->Name(), "TablewareBadgeBamboo");
+    // While the covers fade in, nothing of a prize is there to show through them.
+    ASSERT_EQ(screen->Buttons().size(), 3u);
+    for (const auto& card : screen->Buttons()) {
+        EXPECT_FALSE(card->skinReward->ActiveInHierarchy());
+        EXPECT_FALSE(card->moneyReward->ActiveInHierarchy());
+        if (Node* preview = card->Preview()) {
+            EXPECT_FALSE(preview->ActiveInHierarchy());
+        }
+    }
+    Wait(0.6f);
+    RewardCustomerScreenButton* set = CardWith(*screen, "tableware_bamboo");
+    ASSERT_NE(set, nullptr);
+    Click(*set);
+    ASSERT_TRUE(WaitUntil([&] { return InputEnabled(); }, 3));
+    EXPECT_TRUE(set->skinReward->ActiveInHierarchy());
+    ASSERT_NE(set->Preview(), nullptr);
+    EXPECT_TRUE(set->Preview()->ActiveInHierarchy());
+    EXPECT_EQ(set->Preview()->Name(), "TablewareBadgeBamboo");
+    SaveResultShots("reward_customer_set");
+}
+
+}  // namespace
+}  // namespace julienne
