@@ -46,9 +46,6 @@ constexpr float kWallTop = 2 * kPanRim;
 constexpr float kFunnelBottom = kPanRadius - 0.15f;
 constexpr float kFunnelRadius = 10;
 constexpr float kFunnelHeight = 5;
-/// A full board's heap, some 150 pieces, fills the funnel and pours on into it: a piece caught between a falling one
-/// and the funnel's wall was driven out through the wall. Its walls are this much thicker outwards.
-constexpr float kFunnelBacking = 1.6f;
 /// The dough surface spans the floor.
 constexpr float kSurfaceSize = 2 * kPanRadius;
 /// Where the pan's unload point lies from its middle: parked with it at a target, the pan stands beside the target.
@@ -169,7 +166,7 @@ DoughContainer& AddPan(Node& root) {
     Node& receive = pan.AddChild("UnloadContainerTransform", {-0.4f * kPanRadius - 2.5f, kPanRim + 7, 0}, {0, 0, -140});
     // A cutting board tips only part of the way and is swept empty, its near edge just inside the far side of a
     // funnel that stands on the rim while the food comes in: the board is far wider than the pan.
-    Node& funnel = AddFunnel(pan, "pastry/pieFunnel", kFunnelBottom, kFunnelRadius, kFunnelHeight, kFunnelBacking);
+    Node& funnel = AddFunnel(pan, "pastry/pieFunnel", kFunnelBottom, kFunnelRadius, kFunnelHeight);
     funnel.SetLocalPosition({0, kWallTop, 0});
     // The walls above the rim show as a glass collar while the funnel stands on them.
     AddProp(funnel, "Collar", Cached("pastry/pieFunnelCollar", [] { return FunnelCollar(); }),

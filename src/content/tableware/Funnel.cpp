@@ -13,7 +13,7 @@
 
 namespace julienne::content {
 
-Node& AddFunnel(Node& parent, const std::string& key, float bottom, float mouth, float height, float backing) {
+Node& AddFunnel(Node& parent, const std::string& key, float bottom, float mouth, float height) {
     Node& funnel = parent.AddChild("Funnel");
     AddProp(
         funnel, "Model",
@@ -39,13 +39,6 @@ Node& AddFunnel(Node& parent, const std::string& key, float bottom, float mouth,
             "Wall", {middle * std::sin(radians), height / 2 - 0.3f, middle * std::cos(radians)}, {slope, degrees, 0});
         wall.SetLayer(Layers::kIgnoreRaycast);
         wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({width, length, 0.6f}); });
-        if (backing > 0) {
-            // Behind the wall, from below the rim to a unit under the mouth, so that the rim stays as narrow.
-            const float reach = length - 1.4f;
-            Node& back = wall.AddChild("Backing", {0, -0.7f, 0.3f + backing / 2});
-            back.SetLayer(Layers::kIgnoreRaycast);
-            back.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({width, reach, backing}); });
-        }
     }
     return funnel;
 }

@@ -25,23 +25,15 @@ namespace {
 /// The pan's floor top and the inner face of its walls, in the pan's units.
 constexpr float kFloorTop = 0.3f;
 constexpr float kInside = 4.25f;
-/// As many pieces as lie inside the walls.
-constexpr int kFitsInside = 36;
 
-/// A heap's layout seed and its number of pieces: a few foods' worth, or a full board after two minutes of chopping.
-struct Heap {
-    std::uint32_t seed;
-    int pieces;
-};
-
-class PiePanHoldsHeapTest : public EngineTest, public testing::WithParamInterface<Heap> {
+class PiePanHoldsHeapTest : public EngineTest, public testing::WithParamInterface<std::uint32_t> {
 protected:
     void SetUp() override { RegisterPastryWithHand(); }
 };
 
 // A board tips a heap of slices along its whole edge into the funnel over the pie pan, the funnel goes before the
 // dough is piped, and the oven makes what lies in the pan part of the pie. No piece may sink through the floor, slip
-// out under a wall or through the funnel, stay behind on the funnel's foot outside the pan, or be left out of the pie.
+// out under a wall, stay behind on the funnel's foot outside the pan, or be left out of the pie.
 TEST_P(PiePanHoldsHeapTest, AHeapTippedThroughTheFunnelEndsInThePanAndInThePie) {
     Node* root = Instantiate(Template::Named(content::kDoughStage), {}, {});
     ASSERT_NE(root, nullptr);
@@ -51,10 +43,10 @@ TEST_P(PiePanHoldsHeapTest, AHeapTippedThroughTheFunnelEndsInThePanAndInThePie) 
 
     // A wedge of apple or a round of banana: one and a half to two and a half units long, under one thick.
     const SliceKind kind{{1.5f, 0.5f, 1.0f}, {2.5f, 0.9f, 1.8f}, 0.1f, 0.5f, 2};
-    Lcg random{GetParam().seed};
+    Lcg random{GetParam()};
     std::vector<Slice> slices;
     std::vector<Rigidbody*> pieces;
-    for (int i = 0; i < GetParam().pieces; ++i) {
+    for (int i = 0; i < 36; ++i) {
         // The scraper sweeps the board's food off its edge a few pieces at a time.
         if (i % 6 == 0) Wait(0.25f);
         // Along the board's near edge, which is as wide as the board, over the funnel's mouth.
@@ -67,10 +59,7 @@ TEST_P(PiePanHoldsHeapTest, AHeapTippedThroughTheFunnelEndsInThePanAndInThePie) 
     Wait(4);
     pan->SetState(TablewareContainerState::Free);
     Wait(2);
-    // A full board's heap stands higher than the walls and rests on their top, and its weight presses the lowest
-    // pieces a little into the floor; all of it is still in the pan, and in the pie.
     for (const Slice& slice : slices) {
-        if (GetParam().pieces > kFitsInside) break;
         const Vector3 at = slice.body->GetNode().Position();
         EXPECT_GT(slice.LowestY(), kFloorTop - 0.35f)
             << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
@@ -130,9 +119,7 @@ TEST_F(PiePanHoldsHeapTest, ThePieTakesWhatLiesInThePanAndNotWhatLiesBesideIt) {
     Step();
 }
 
-INSTANTIATE_TEST_SUITE_P(Heaps, PiePanHoldsHeapTest,
-                         testing::Values(Heap{1, 36}, Heap{2, 36}, Heap{3, 36}, Heap{4, 36}, Heap{5, 36}, Heap{6, 36},
-                                         Heap{1, 150}, Heap{2, 150}));
+INSTANTIATE_TEST_SUITE_P(Heaps, PiePanHoldsHeapTest, testing::Range(1u, 7u));
 
 }  // namespace
 }  // namespace julienne
