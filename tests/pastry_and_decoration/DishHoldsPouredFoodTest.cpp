@@ -119,6 +119,48 @@ TEST_P(DishHoldsPouredFoodTest, FoodThatComesInByTheRimEndsInside) {
     }
 }
 
+// The board's sweep sends its food towards the player as well as down: a piece comes into the bowl at thirty units a
+// second with ten more outwards and lands at the foot of the wall, under the ones that follow it. It must stay in.
+TEST_P(DishHoldsPouredFoodTest, FoodDrivenOutwardsAtTheFootOfTheWallStaysInside) {
+    Node& counter = Node::Create("Counter").SetLocalPosition({0, -2, 0});
+    counter.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({200, 4, 200}); });
+    for (const Dish dish :
+         {Dish{"BowlClassic", 1.8f, 0.5f, 3.4f, 100, 3.5f, 30}, Dish{"PlateClassic", 1, 0.2f, 4.9f, 60, 0.3f, 15}}) {
+        SCOPED_TRACE(dish.piece);
+        Node* root = Instantiate(Template::Named(dish.piece), {0, 0.45f, 0}, {});
+        ASSERT_NE(root, nullptr);
+        root->SetLocalScale(Vector3::One() * dish.scale);
+        root->Get<TablewareContainer>()->SetState(TablewareContainerState::Loading);
+        const float floorTop = 0.45f + dish.floorY * dish.scale;
+        const float inside = dish.radius * dish.scale;
+        // Cubes of cheese and rounds of carrot.
+        const SliceKind kind{{0.9f, 0.5f, 0.9f}, {1.6f, 1.2f, 1.6f}, 0.1f, 0.6f, 2};
+        Lcg random{GetParam()};
+        std::vector<Slice> slices;
+        for (int i = 0; i < dish.count; ++i) {
+            // Towards one side of the wall, a few at a time.
+            if (i % 5 == 0) Wait(0.05f);
+            const float angle = -1.5708f + random.Range(-0.6f, 0.6f);
+            const Vector3 out{std::cos(angle), 0, std::sin(angle)};
+            const Vector3 from = out * (inside * random.Range(0.55f, 0.8f)) +
+                                 Vector3{0, floorTop + dish.height + random.Range(0, 1.5f), 0};
+            slices.push_back(MakeSlice(random, from, kind));
+            slices.back().body->SetVelocity(out * 12 + Vector3{0, -dish.speed, 0});
+        }
+        Wait(3);
+        for (const Slice& slice : slices) {
+            const Vector3 at = slice.body->GetNode().Position();
+            EXPECT_LT(std::hypot(at.x, at.z), inside)
+                << "out through the wall at " << at.x << ", " << at.y << ", " << at.z;
+            EXPECT_GT(slice.LowestY(), floorTop - 0.35f)
+                << "sunk into the floor at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        root->Destroy();
+        for (const Slice& slice : slices) slice.body->GetNode().Destroy();
+        Step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Heaps, DishHoldsPouredFoodTest, testing::Range(1u, 7u));
 
 }  // namespace

@@ -148,32 +148,47 @@ void BuildCuttingBoard(Node& root) {
     AddProp(root, "Board model", Cached([] { return Board(); }), Material::Create("lit"));
     // While the board lies on the worktop its solid reaches down into it, unseen: a thin piece knocked into the wood is
     // pushed back up through the top, never out through the board's underside and into the worktop, where the board
-    // and the worktop would hold it between them. Carried over a receiver, the board is as thick as it looks.
+    // and the worktop would hold it between them. Round the edge a thick skirt stands on the top and reaches down
+    // through the whole solid, which reaches out under it: a piece pressed into the wood by the edge under a heap is
+    // pushed back in and up. Through a side as thin as the board it was pushed out the shortest way, below the
+    // fence, and crept out onto the worktop; under a skirt standing only on the top it was held between the skirt
+    // and the solid and crept out the same way. Carried over a receiver, the board is as thick as it looks.
+    constexpr float kLyingDepth = 2.9f;
+    constexpr float kSkirt = 2;
+    constexpr float kSkirtHeight = 3;
     Node& lying = root.AddChild("Lying");
     lying.Add<BoxCollider>([](BoxCollider& collider) {
-        collider.SetCenter({0, -1.45f, 0});
-        collider.SetSize({16, 2.9f, 10});
+        collider.SetCenter({0, -kLyingDepth / 2, 0});
+        collider.SetSize({16 + 2 * kSkirt, kLyingDepth, 10 + 2 * kSkirt});
     });
+    constexpr float kSkirtMiddle = (kSkirtHeight - kLyingDepth) / 2;
+    constexpr float kSkirtTall = kSkirtHeight + kLyingDepth;
+    for (const auto& [position, size] :
+         {std::pair{Vector3{8 + kSkirt / 2, kSkirtMiddle, 0}, Vector3{kSkirt, kSkirtTall, 10 + 2 * kSkirt}},
+          std::pair{Vector3{-8 - kSkirt / 2, kSkirtMiddle, 0}, Vector3{kSkirt, kSkirtTall, 10 + 2 * kSkirt}},
+          std::pair{Vector3{0, kSkirtMiddle, 5 + kSkirt / 2}, Vector3{16, kSkirtTall, kSkirt}},
+          std::pair{Vector3{0, kSkirtMiddle, -5 - kSkirt / 2}, Vector3{16, kSkirtTall, kSkirt}}}) {
+        Node& side = lying.AddChild("Skirt", position);
+        side.SetLayer(Layers::kIgnoreRaycast);
+        side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
+    }
     Node& carried = root.AddChild("Carried");
     carried.Add<BoxCollider>([](BoxCollider& collider) {
         collider.SetCenter({0, -0.45f, 0});
         collider.SetSize({16, 0.9f, 10});
     });
     root.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
-    // An unseen fence round the edge keeps slices that the blade pushes aside, and picks that bounce as they land, on
-    // the board; it stands higher than a long chop's heap. Its near side drops when the board hands its food over, so
-    // that the food leaves over the near edge alone, which lies over the receiver; the rest stays up, so that nothing
-    // slides off the tipped board's ends beside the receiver.
+    // Over the receiver an unseen fence along the far side and the ends keeps the food from sliding off the tipped
+    // board beside the receiver; the near side is open, so that the food leaves over the near edge alone, which lies
+    // over the receiver. Lying, the skirt keeps slices that the blade pushes aside, and picks that bounce as they
+    // land, on the board; both stand higher than a long chop's heap.
     Node& fence = root.AddChild("Fence");
-    Node& nearFence = root.AddChild("NearFence");
-    for (Node* side : {&fence, &nearFence}) side->SetLayer(Layers::kIgnoreRaycast);
-    constexpr float kFenceHeight = 3;
+    fence.SetLayer(Layers::kIgnoreRaycast);
     for (const auto& [position, size] :
-         {std::pair{Vector3{8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
-          std::pair{Vector3{-8.2f, kFenceHeight / 2, 0}, Vector3{0.4f, kFenceHeight, 10.8f}},
-          std::pair{Vector3{0, kFenceHeight / 2, 5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}},
-          std::pair{Vector3{0, kFenceHeight / 2, -5.2f}, Vector3{16.8f, kFenceHeight, 0.4f}}}) {
-        Node& side = (position.z < 0 ? nearFence : fence).AddChild("Side", position);
+         {std::pair{Vector3{8.2f, kSkirtHeight / 2, 0}, Vector3{0.4f, kSkirtHeight, 10.8f}},
+          std::pair{Vector3{-8.2f, kSkirtHeight / 2, 0}, Vector3{0.4f, kSkirtHeight, 10.8f}},
+          std::pair{Vector3{0, kSkirtHeight / 2, 5.2f}, Vector3{16.8f, kSkirtHeight, 0.4f}}}) {
+        Node& side = fence.AddChild("Side", position);
         side.SetLayer(Layers::kIgnoreRaycast);
         side.Add<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
     }
@@ -195,7 +210,8 @@ void BuildCuttingBoard(Node& root) {
         board.unloadStateObjectsDrag = {0.1f, 0.3f};
         board.unloadStateObjectsAngularDrag = {1, 2};
         board.unloadStateChangeDragDuration = 0.3f;
-        // The fence, and the deep solid, by the board's state: lying with food on it, or handing it over.
+        // The deep solid and its skirt while the board lies with food on it; the board's own thickness, and the fence
+        // while it hands the food over, when it is carried.
         for (const TablewareContainerState state :
              {TablewareContainerState::None, TablewareContainerState::Default, TablewareContainerState::Loading,
               TablewareContainerState::Unloading, TablewareContainerState::Free, TablewareContainerState::Decoration}) {
@@ -203,13 +219,8 @@ void BuildCuttingBoard(Node& root) {
             info.state = state;
             const bool lies = state == TablewareContainerState::Default || state == TablewareContainerState::Loading ||
                               state == TablewareContainerState::Free;
-            if (lies || state == TablewareContainerState::Unloading) info.activateObjects.emplace_back(&fence);
-            if (lies) {
-                info.activateObjects.emplace_back(&nearFence);
-                info.activateObjects.emplace_back(&lying);
-            } else {
-                info.activateObjects.emplace_back(&carried);
-            }
+            if (state == TablewareContainerState::Unloading) info.activateObjects.emplace_back(&fence);
+            info.activateObjects.emplace_back(lies ? &lying : &carried);
         }
     });
 }

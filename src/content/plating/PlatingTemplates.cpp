@@ -46,23 +46,28 @@ PieceShape ShapeOf(const std::string& piece) {
     return {0.2f, 4.9f, 0.7f, 2.3f};
 }
 
-/// A ring of sixteen upright walls round the piece's middle, from `bottom` to `top`, in units.
-void AddWalls(Node& parent, const char* name, const PieceShape& shape, float bottom, float top) {
+/// A ring of sixteen upright walls round the piece's middle, from `bottom` to `top` and `thickness` thick outwards from
+/// the inside's edge, in units.
+void AddWalls(Node& parent, const char* name, const PieceShape& shape, float bottom, float top,
+              float thickness = 0.3f) {
     const float height = top - bottom;
     constexpr int kSides = 16;
-    const float side = 2 * shape.radius * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
+    // Wide enough to close the ring at its outer face.
+    const float side = 2 * (shape.radius + thickness) * std::tan(std::numbers::pi_v<float> / kSides) * 1.1f;
+    const float middle = shape.radius + thickness / 2;
     for (int i = 0; i < kSides; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kSides;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        Node& wall = parent.AddChild(name,
-                                     {(shape.radius + 0.15f) * std::cos(radians), bottom + height / 2,
-                                      (shape.radius + 0.15f) * std::sin(radians)},
-                                     {0, -degrees, 0});
-        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({0.3f, height, side}); });
+        Node& wall = parent.AddChild(
+            name, {middle * std::cos(radians), bottom + height / 2, middle * std::sin(radians)}, {0, -degrees, 0});
+        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({thickness, height, side}); });
     }
 }
 
-void AddRing(Node& parent, const PieceShape& shape) {
+/// How thick the walls stand while the food is loose, in units.
+constexpr float kGuardThickness = 1.8f;
+
+Node& AddRing(Node& parent, const PieceShape& shape) {
     // Thick below its top, so that food pressed down by a heap is pushed back up rather than through it, and out under
     // the walls, so that food pressed into it near its edge is not pushed out of its side.
     Node& floor = parent.AddChild("Floor", {0, shape.floorY - 1, 0});
@@ -73,6 +78,13 @@ void AddRing(Node& parent, const PieceShape& shape) {
     // back in, and not the wall's underside, which pushes it down and out under the wall. A plate gets heaps too, from
     // a pan after a long chop, and a slice that a pour stood on edge by the rim slipped out under its wall.
     AddWalls(parent, "Wall", shape, shape.floorY - 2, shape.rimY + 0.8f);
+    // While loose food comes in and lies in the piece, the walls are thick outwards: a piece that lands in the heap
+    // by the edge is driven into a wall, and past the middle of a thin one it was pushed out through it, under the
+    // rim and beside the piece. The ring goes once the food is held still for decorating, so that the dish's solid
+    // parts keep their served size.
+    Node& guard = parent.AddChild("Guard");
+    AddWalls(guard, "Wall", shape, shape.floorY - 2, shape.rimY + 0.8f, kGuardThickness);
+    return guard;
 }
 
 /// The bowl's funnel: its mouth and its height above the rim. The cutting board is far wider than the bowl and lets
@@ -96,7 +108,7 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
     }
     const PieceShape shape = ShapeOf(piece);
     // The model, its colliders and the food turn together when the piece tips.
-    AddRing(*model, shape);
+    Node& guard = AddRing(*model, shape);
     Node& food = model->AddChild("Food");
     Node& volume = model->AddChild("FoodVolume", {0, (shape.floorY + shape.rimY) / 2 + 0.6f, 0});
     volume.Add<BoxCollider>([&](BoxCollider& box) {
@@ -186,22 +198,21 @@ void AddTablewareBehaviour(Node& root, const std::string& piece) {
         plate.tablewareContainerStateInfo.emplace_back();
         plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Decoration;
         plate.tablewareContainerStateInfo.back().activateObjects = {&decorationArea};
-        // The funnel stands only while food comes in.
-        if (funnel) {
-            plate.tablewareContainerStateInfo.emplace_back();
-            plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
-            plate.tablewareContainerStateInfo.back().activateObjects = {funnel};
-        }
+        plate.tablewareContainerStateInfo.emplace_back();
+        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Default;
+        plate.tablewareContainerStateInfo.back().activateObjects = {&guard};
+        // The funnel, or the fence, stands only while food comes in.
+        plate.tablewareContainerStateInfo.emplace_back();
+        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
+        plate.tablewareContainerStateInfo.back().activateObjects = {&guard};
+        if (funnel) plate.tablewareContainerStateInfo.back().activateObjects.emplace_back(funnel);
     });
     if (funnel) funnel->SetActive(false);
     if (shape.loadingFence > 0) {
         Node& fence = model->AddChild("LoadingFence");
         AddWalls(fence, "Wall", shape, shape.floorY, shape.rimY + shape.loadingFence);
         fence.SetActive(false);
-        Plate& plate = *root.Get<Plate>();
-        plate.tablewareContainerStateInfo.emplace_back();
-        plate.tablewareContainerStateInfo.back().state = TablewareContainerState::Loading;
-        plate.tablewareContainerStateInfo.back().activateObjects = {&fence};
+        root.Get<Plate>()->tablewareContainerStateInfo.back().activateObjects.emplace_back(&fence);
     }
 }
 

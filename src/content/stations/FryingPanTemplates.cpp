@@ -294,12 +294,24 @@ Pan& AddPan(Node& parent, Vector3 position) {
     // wider than the pan: its ends' food fell beside the pan onto the worktop.
     Node& funnel = AddFunnel(hull, "pan/funnel", kPanRadius, kFunnelMouth, kFunnelTop - (kWallHeight - 0.3f));
     funnel.SetLocalPosition({0, kWallHeight - 0.3f, 0});
-    // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab.
-    constexpr float kLidThickness = 4;
+    // Thick: a tossed piece meets it while the pan flicks up, and must not pass through a thin slab. And far wider than
+    // the guard: a piece that the flick drives up into it is pushed out by the nearest face, and with the sides just
+    // beyond the pan that was a side for a piece near the wall, which came out over the guard's top and fell beside
+    // the pan.
+    constexpr float kLidThickness = 8;
+    constexpr float kLidWidth = 2 * (kPanRadius + kGuardThickness) + 12;
     Node& lid = guard.AddChild("Lid", {0, kWallHeight - 0.3f + kLidThickness / 2, 0});
-    lid.Add<BoxCollider>([](BoxCollider& box) {
-        box.SetSize({2 * kPanRadius + 3, kLidThickness, 2 * kPanRadius + 3});
-    });
+    lid.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({kLidWidth, kLidThickness, kLidWidth}); });
+    // The guard goes on up through the lid, so that no ledge is left where the lid meets the guard's top: a piece
+    // pressed down out of the lid by the wall was held there between the two and crept outwards over the guard.
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 360.0f * i / kSides;
+        const float radians = angle * 3.14159265f / 180;
+        const float guardOut = kPanRadius + kGuardThickness / 2;
+        const float guardWidth = 2 * (kPanRadius + kGuardThickness) * std::tan(3.14159265f / kSides) + 0.6f;
+        AddWall(lid, "Skirt", {guardOut * std::sin(radians), 0, guardOut * std::cos(radians)},
+                {guardWidth, kLidThickness, kGuardThickness}, angle);
+    }
     lid.SetActive(false);
     tilt.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
 

@@ -28,17 +28,24 @@ Node& AddFunnel(Node& parent, const std::string& key, float bottom, float mouth,
         Material::Create("glass", Color(1, 1, 1, 0.2f)));
     constexpr int kSides = 16;
     constexpr float kPi = std::numbers::pi_v<float>;
-    const float middle = (bottom + mouth) / 2 + 0.3f;
-    const float slope = std::atan2(mouth - bottom, height) * 180 / kPi;
+    // Thick outwards, below the slope: a slim piece that comes down on its edge sinks into a wall by up to half its
+    // length before the step's contact holds it, and past a thin slab's middle it was pushed out through the far
+    // face, beside the container. The inner face stays where a slab 0.6 thick had it.
+    constexpr float kThickness = 2.4f;
+    const float slopeRadians = std::atan2(mouth - bottom, height);
+    const float slope = slopeRadians * 180 / kPi;
+    const float outwards = (kThickness - 0.6f) / 2;
+    const float middle = (bottom + mouth) / 2 + 0.3f + outwards * std::cos(slopeRadians);
+    const float middleY = height / 2 - 0.3f - outwards * std::sin(slopeRadians);
     const float length = std::hypot(mouth - bottom, height) + 0.8f;
-    const float width = 2 * mouth * std::tan(kPi / kSides) + 0.6f;
+    const float width = 2 * (mouth + kThickness) * std::tan(kPi / kSides) + 0.6f;
     for (int i = 0; i < kSides; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kSides;
         const float radians = degrees * kPi / 180;
-        Node& wall = funnel.AddChild(
-            "Wall", {middle * std::sin(radians), height / 2 - 0.3f, middle * std::cos(radians)}, {slope, degrees, 0});
+        Node& wall = funnel.AddChild("Wall", {middle * std::sin(radians), middleY, middle * std::cos(radians)},
+                                     {slope, degrees, 0});
         wall.SetLayer(Layers::kIgnoreRaycast);
-        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({width, length, 0.6f}); });
+        wall.Add<BoxCollider>([&](BoxCollider& box) { box.SetSize({width, length, kThickness}); });
     }
     return funnel;
 }

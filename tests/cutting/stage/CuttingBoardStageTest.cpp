@@ -359,18 +359,26 @@ TEST_F(CuttingBoardStageTest, APieceLyingOnTheBoardHoldsTheHandOverAndOneCaughtB
     }
 }
 
-// Lying on the worktop, the board holds its food on its top: a thin piece knocked into the wood comes back up, and
-// what has fallen beside the board stays there when the board is carried away.
+// Lying on the worktop, the board holds its food on its top: a piece pressed into the wood comes back up, in the
+// middle or right by an edge, where the way out through the side is the shorter one; and what has fallen beside the
+// board stays there when the board is carried away.
 TEST_F(CuttingBoardStageTest, TheBoardPushesAPieceInItsWoodUpAndCarriesOnlyWhatLiesOnItsTop) {
     GameSettings::Instance().finishCuttingOnMaxProgress = false;
     RegisterTrayReceiver(receiverName);
     Start();
     const Node& board = stage->CuttingBoard()->GetNode();
-    // A food sunk past the middle of the board's thickness.
+    // In the board's units: past the middle of its thickness, and by each edge, deeper than the edge is near.
     const Ref<Rigidbody> sunk = stage->CuttingBoard()->CookedObjects().at(1);
-    HoldFoodAt(*sunk, board.TransformPoint({-4, -0.6f, -2}));
-    Wait(1);
-    EXPECT_GT(board.InverseTransformPoint(sunk->GetNode().Get<Cuttable>()->Center()).y, 0) << "back on the top";
+    for (const Vector3 at : {Vector3{-4, -0.6f, -2}, Vector3{7.5f, -0.9f, 0}, Vector3{-7.5f, -0.9f, 1},
+                             Vector3{2, -0.9f, 4.5f}, Vector3{-2, -0.9f, -4.5f}, Vector3{7.5f, -0.9f, 4.5f}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y << ", " << at.z);
+        sunk->SetVelocity({});
+        HoldFoodAt(*sunk, board.TransformPoint(at));
+        Wait(1);
+        const Vector3 back = board.InverseTransformPoint(sunk->GetNode().Get<Cuttable>()->Center());
+        EXPECT_GT(back.y, 0) << "back on the top";
+        EXPECT_TRUE(std::abs(back.x) < 8 && std::abs(back.z) < 5) << "on the board: " << back.x << ", " << back.z;
+    }
 
     // One food off the board, on the worktop past its far edge.
     const Ref<Rigidbody> beside = stage->CuttingBoard()->CookedObjects().at(0);

@@ -31,6 +31,9 @@ constexpr float kSweptRadius = 0.25f;
 /// floor by the pile landing on it sink a little further each step before it came back up; resting so deep, a piece
 /// past a slab's middle is pushed out through its underside.
 constexpr float kPenetrationRecovery = 0.6f;
+/// Passes of the contact solver a step. Bullet's 10 left a heap of a hundred pieces in a bowl pressing the bottom ones
+/// down into the floor, a little further each step, and by the wall out under it.
+constexpr int kSolverIterations = 20;
 /// Scale and placement changes below this leave a shape as it is.
 constexpr float kShapeTolerance = 1e-5f;
 
@@ -121,6 +124,7 @@ PhysicsWorld::PhysicsWorld()
     std::fill(std::begin(_matrix), std::end(_matrix), Layers::kAll);
     _world->setGravity(ToBullet(_gravity));
     _world->getSolverInfo().m_erp2 = kPenetrationRecovery;
+    _world->getSolverInfo().m_numIterations = kSolverIterations;
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     gCompoundChildShapePairCallback = &ChildPairCollides;
     gCompoundCompoundChildShapePairCallback = &ChildPairCollides;
