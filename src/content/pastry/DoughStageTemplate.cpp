@@ -185,6 +185,9 @@ DoughContainer& AddPan(Node& root) {
         container.objectParentTransform = &food;
         container.unloadContainerTransform = &receive;
         container.detectObjectsTriggerHandler = &detect;
+        // Out to the walls' outer face, for what is heaped over them, and down into the floor.
+        container.holdRadius = kPanRadius + 0.85f;
+        container.holdBottom = kPanFloor - kPanFloorDepth;
         container.removeOffset = {0, 0, 34};
         container.removeTranslateSettings = TranslateSettings{0.9f, 0, Curve::EaseIn()};
         container.tablewareContainerStateInfo.emplace_back();

@@ -36,6 +36,10 @@ constexpr float kLidOpen = 100;
 /// The form's floor above the base's top, where the waffle lies.
 constexpr float kFormFloor = 0.62f;
 constexpr float kSurfaceSize = 10.5f;
+/// How far the top form's face hangs below the lid's hinge, and how far the lid rises at most to rest on the food:
+/// a bare waffle keeps the face about two units up, and fruit may stand three more over it.
+constexpr float kTopFormFace = 0.45f;
+constexpr float kLidMaxLift = 5;
 const Color kBatter = Color::Hex(0xF9E7BF);
 const Color kBody = Color::Hex(0xFF7B6B);
 
@@ -156,9 +160,16 @@ Wafflemaker& AddIron(Node& root) {
         }
     }
     Node& bottom = iron.AddChild("BottomForm", {0, kBaseHeight, 0});
-    Node& hinge = iron.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
-    Node& lid = AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
+    // The hinge floats: the lid rises onto the food heaped on the waffle, as far as kLidMaxLift.
+    Node& lift = iron.AddChild("LidLift");
+    Node& hinge = lift.AddChild("LidHinge", {0, kBaseHeight + 0.15f, 7}, {kLidOpen, 0, 0});
+    AddProp(hinge, "Lid", Cached([] { return Lid(); }), Material::Create("lit"));
     Node& top = hinge.AddChild("TopForm", {0, 0.05f, -7});
+    // The lid solid from the top form's face, which hangs kTopFormFace below the hinge, to the shell's top.
+    Node& press = hinge.AddChild("Press", {0, (2.65f - kTopFormFace) / 2, -7});
+    press.SetLayer(Layers::kIgnoreRaycast);
+    auto& pressBox = press.Add<BoxCollider>([](BoxCollider& box) { box.SetSize({15, 2.65f + kTopFormFace, 14}); });
+    pressBox.SetEnabled(false);
     Node& waffleSpot = bottom.AddChild("WaffleSpot", {0, kFormFloor, 0});
     Node& food = bottom.AddChild("Food");
 
@@ -194,7 +205,10 @@ Wafflemaker& AddIron(Node& root) {
         maker.bottomFormParent = &bottom;
         maker.topFormParent = &top;
         maker.waffleParent = &waffleSpot;
-        maker.lid = &lid;
+        maker.lidLift = &lift;
+        maker.lidPress = &pressBox;
+        maker.lidShutFace = kBaseHeight + 0.15f - kTopFormFace;
+        maker.lidMaxLift = kLidMaxLift;
         for (WaffleType type : pastry::WaffleForms()) {
             maker.waffleInfos.push_back({type, Template::Named(WaffleTemplateName(FormName(type))),
                                          Template::Named(WaffleFormTemplateName(FormName(type), false)),

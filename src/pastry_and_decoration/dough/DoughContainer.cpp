@@ -1,8 +1,12 @@
 #include "pastry_and_decoration/dough/DoughContainer.h"
 
+#include <cmath>
+
 #include "cutting/Cuttable.h"
+#include "cutting/CuttablesController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Timer.h"
@@ -29,6 +33,18 @@ void DoughContainer::OnDestroy() {
     _prepareSteps.Clear();
     _catching.Dispose();
     TablewareContainer::OnDestroy();
+}
+
+bool DoughContainer::Contains(Vector3 worldPoint) const {
+    const TriggerHandler* trigger = detectObjectsTriggerHandler;
+    const auto* box = trigger ? trigger->GetNode().Get<BoxCollider>() : nullptr;
+    if (!box) return false;
+    const float top =
+        GetNode()
+            .InverseTransformPoint(trigger->GetNode().TransformPoint(box->Center() + Vector3{0, box->Size().y / 2, 0}))
+            .y;
+    const Vector3 local = GetNode().InverseTransformPoint(worldPoint);
+    return std::hypot(local.x, local.z) <= holdRadius && local.y >= holdBottom && local.y <= top;
 }
 
 void DoughContainer::StartInteract() {
@@ -82,22 +98,32 @@ void DoughContainer::CatchLooseFood(bool keepWorldPose) {
         if (!zone) return;
         _catching.Replace(
             zone->onIngredientEnteredEvent.Add(this, [this, keepWorldPose](TriggerHandler&, Collider& other) {
-                Rigidbody* body = other.AttachedRigidbody();
-                if (!body || body->IsKinematic() || !pie) return;
-                if (keepWorldPose) {
-                    body->SetKinematic(true);
-                    other.GetNode().SetParent(pie.Get(), true);
-                } else {
-                    other.GetNode().SetParent(pie.Get(), false);
-                    body->SetKinematic(true);
-                }
+                if (Rigidbody* body = other.AttachedRigidbody()) AddToPie(*body, keepWorldPose);
             }));
         zone->GetNode().SetActive(true);
+        // A piece that the heap pressed down into the floor lies in the pan all the same, below the volume.
+        for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+            Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
+            if (body && piece->GetNode().ActiveInHierarchy()) AddToPie(*body, keepWorldPose);
+        }
     }));
     _prepareSteps.Add(Timer::AfterFixedSteps(this, 3, [this, zone] {
         _catching.Dispose();
         if (zone) zone->GetNode().SetActive(false);
     }));
+}
+
+void DoughContainer::AddToPie(Rigidbody& body, bool keepWorldPose) {
+    // A piece beside the pan may reach into the corners of the square volume; it is not part of the pie.
+    if (body.IsKinematic() || !pie || !Contains(body.WorldCenterOfMass())) return;
+    // The body's node, which carries its colliders.
+    if (keepWorldPose) {
+        body.SetKinematic(true);
+        body.GetNode().SetParent(pie.Get(), true);
+    } else {
+        body.GetNode().SetParent(pie.Get(), false);
+        body.SetKinematic(true);
+    }
 }
 
 void DoughContainer::UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) {

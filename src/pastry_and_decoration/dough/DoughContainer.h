@@ -13,6 +13,7 @@ class GridGenerator;
 class Grillable;
 class LevelStage;
 class MTweenAnimation;
+class Rigidbody;
 
 /// The pie pan. The dough stage pipes dough into it (its camera draws the settled drops into the dough surface while
 /// the stage is playable), the oven bakes it, and at last the pie is lifted out along a curve into the next
@@ -44,6 +45,14 @@ public:
     Grillable* PieGrillable() const { return pieGrillable.Get(); }
     Node* Pie() const { return pie.Get(); }
 
+    /// The pan's inside in its own frame, units: a piece whose centre lies within `holdRadius` of the pan's axis, from
+    /// `holdBottom` (down in the floor, where a heap may press a piece) up to the top of the detecting volume, is in
+    /// it.
+    float holdRadius = 0;
+    float holdBottom = 0;
+
+    /// Whether a world point lies in the pan, as `holdRadius` and `holdBottom` tell.
+    bool Contains(Vector3 worldPoint) const;
     void StartInteract();
     void StopInteract();
     /// Plays the bake look over `duration` seconds.
@@ -67,6 +76,7 @@ public:
 
 private:
     void CatchLooseFood(bool keepWorldPose);
+    void AddToPie(Rigidbody& body, bool keepWorldPose);
     Routine FlyRoutine(Ref<TablewareContainer> target, Callback onFinishCallback);
 
     Subscriptions _prepareSteps;

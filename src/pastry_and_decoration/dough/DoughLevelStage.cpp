@@ -122,8 +122,11 @@ void DoughLevelStage::FinishStateInternal(ILevelStage* nextStage, Callback onFin
     }
     doughContainer->StopInteract();
     if (doughBag) doughBag->StopInteract();
+    // What lies in the pan leaves with it, also a piece still sliding in that it never adopted; a piece that fell
+    // beside the pan stays where it lies.
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
-        if (piece) piece->GetNode().SetParent(&doughContainer->GetNode(), true);
+        if (piece && doughContainer->Contains(piece->Center()))
+            piece->GetNode().SetParent(&doughContainer->GetNode(), true);
     }
     StageHandOver handOver{.carrier = doughContainer,
                            .curved = useBezier,

@@ -35,10 +35,6 @@ constexpr float kLooseAbove = 4;
 /// baked on with the batter. What lies further off fell beside it.
 constexpr float kEdgeReach = 1.5f;
 
-/// How far the lid may stand open, as the cosine of its angle from shut, for food to reach its shell: open wider, its
-/// shell stands behind the form, clear of anything on it.
-constexpr float kLidReachesFood = 0.15f;
-
 /// Squashes the dough surface's height to nothing, then hides it.
 Routine FlattenDough(Ref<Node> grid, float duration) {
     if (!grid) co_return;
@@ -56,6 +52,18 @@ Routine FlattenDough(Ref<Node> grid, float duration) {
     grid->SetActive(false);
 }
 
+/// Lifts the lid's hinge while the lid turns down: quickly at first, so that it stands high before the lid reaches the
+/// heap.
+Routine RaiseLid(Ref<Node> lift, Vector3 from, Vector3 to, float duration) {
+    float timer = 0;
+    while (lift && timer < duration) {
+        lift->SetLocalPosition(LerpUnclamped(from, to, std::sin(timer / duration * 1.5707963f)));
+        co_await NextFrame{};
+        timer += Time::Delta();
+    }
+    if (lift) lift->SetLocalPosition(to);
+}
+
 }  // namespace
 
 void Wafflemaker::OnCreate() {
@@ -64,52 +72,46 @@ void Wafflemaker::OnCreate() {
     if (showPrepareCloseAnimation) showPrepareCloseAnimation->SetBeginState();
 }
 
-void Wafflemaker::OnLateUpdate() {
-    TablewareContainer::OnLateUpdate();
-    HideFoodInsideLid();
+bool Wafflemaker::LiesOnWaffle(const Rigidbody& body, bool adopted) const {
+    const auto* renderer = _waffle ? _waffle->Get<MeshRenderer>() : nullptr;
+    if (!renderer) return adopted;
+    const Bounds area = renderer->GetBounds();
+    // Where the piece lies: a cut piece keeps the whole food's pivot, which may be well off it.
+    const Vector3 at = body.WorldCenterOfMass();
+    if (std::abs(at.x - area.center.x) > area.Extents().x + kEdgeReach ||
+        std::abs(at.z - area.center.z) > area.Extents().z + kEdgeReach)
+        return false;
+    // What the iron took in lies in it; a piece it never adopted must lie at the waffle's height, not beside the iron.
+    return adopted || (at.y >= area.Min().y - kLooseBelow && at.y <= area.Max().y + kLooseAbove);
 }
 
-void Wafflemaker::OnDestroy() {
-    ShowFoodHiddenByLid();
-    TablewareContainer::OnDestroy();
-}
-
-void Wafflemaker::HideFoodInsideLid() {
-    const auto* shell = lid ? lid->Get<MeshRenderer>() : nullptr;
-    if (!shell || !shell->mesh || !shell->Enabled() || !lid->ActiveInHierarchy() ||
-        Dot(lid->Up(), Vector3::Up()) < kLidReachesFood) {
-        ShowFoodHiddenByLid();
-        return;
-    }
-    // The shell's box in its own frame; the world box around it only spares the exact test for food far away.
-    const Bounds inShell = shell->mesh->GetBounds();
-    const Bounds around = shell->GetBounds();
-    const Matrix4 toShell = lid->LocalToWorld().Inverse();
-    const auto covered = [&](const MeshRenderer& renderer) {
-        const Bounds bounds = renderer.GetBounds();
-        return bounds.Intersects(around) && bounds.Transformed(toShell).Intersects(inShell);
+float Wafflemaker::LidLiftForFood() {
+    const julienne::Waffle* waffle = _waffle;
+    const auto heightIn = [this](const Bounds& bounds) {
+        return GetNode().InverseTransformPoint({bounds.center.x, bounds.Max().y, bounds.center.z}).y;
     };
-    std::erase_if(_hiddenByLid, [&](const Ref<MeshRenderer>& renderer) {
-        if (!renderer) return true;
-        if (covered(*renderer)) return false;
-        renderer->SetEnabled(true);
-        return true;
-    });
+    // A bare waffle: the lid's face comes down on the waffle itself.
+    float top = lidShutFace;
+    if (waffle) {
+        if (const auto* shape = waffle->GetNode().Get<Collider>()) top = std::max(top, heightIn(shape->WorldBounds()));
+    }
+    const auto heap = [&](const Rigidbody& body, bool adopted) {
+        if (body.IsKinematic() || body.GetNode().Get<julienne::Waffle>() || !LiesOnWaffle(body, adopted)) return;
+        for (const Collider* collider : body.Colliders()) {
+            if (collider && !collider->IsTrigger()) top = std::max(top, heightIn(collider->WorldBounds()));
+        }
+    };
+    Bodies& adopted = CookedObjects();
+    for (const Ref<Rigidbody>& body : adopted) {
+        if (body) heap(*body, true);
+    }
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
-        // The waffle is drawn once the lid has shut over it, inside the shell.
-        if (!piece || piece.Get() == _waffle.Get() || !piece->GetNode().ActiveInHierarchy()) continue;
-        auto* renderer = piece->GetNode().Get<MeshRenderer>();
-        if (!renderer || !renderer->Enabled() || !covered(*renderer)) continue;
-        renderer->SetEnabled(false);
-        _hiddenByLid.emplace_back(renderer);
+        const Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
+        if (body && piece->GetNode().ActiveInHierarchy() &&
+            std::ranges::none_of(adopted, [body](const Ref<Rigidbody>& held) { return held.Get() == body; }))
+            heap(*body, false);
     }
-}
-
-void Wafflemaker::ShowFoodHiddenByLid() {
-    for (const Ref<MeshRenderer>& renderer : _hiddenByLid) {
-        if (renderer) renderer->SetEnabled(true);
-    }
-    _hiddenByLid.clear();
+    return std::clamp(top - lidShutFace, 0.0f, lidMaxLift);
 }
 
 void Wafflemaker::Initialize() {
@@ -143,6 +145,16 @@ void Wafflemaker::Open(bool immediately, Callback onFinishCallback) {
 }
 
 void Wafflemaker::Close(bool immediately, Callback onFinishCallback) {
+    if (lidLift) {
+        const Vector3 from = lidLift->LocalPosition();
+        const Vector3 to{from.x, LidLiftForFood(), from.z};
+        if (immediately || !closeAnimation) {
+            lidLift->SetLocalPosition(to);
+        } else {
+            (void)StartRoutine(RaiseLid(lidLift, from, to, closeAnimation->Duration()));
+        }
+    }
+    if (lidPress) lidPress->SetEnabled(true);
     Play(closeAnimation, immediately, std::move(onFinishCallback));
 }
 
@@ -168,30 +180,18 @@ void Wafflemaker::PrepareWaffle() {
     if (auto* renderer = waffle->Get<MeshRenderer>()) renderer->SetEnabled(true);
     if (smashEffect) smashEffect->Play();
     // The food that lies on the waffle is baked into it and leaves with it; what fell beside it stays in the iron.
-    const auto* renderer = waffle->Get<MeshRenderer>();
-    const Bounds area = renderer ? renderer->GetBounds() : Bounds{};
-    const auto onWaffle = [&](const Rigidbody& body) {
-        // Where the piece lies: a cut piece keeps the whole food's pivot, which may be well off it.
-        const Vector3 at = body.WorldCenterOfMass();
-        return !renderer || (std::abs(at.x - area.center.x) <= area.Extents().x + kEdgeReach &&
-                             std::abs(at.z - area.center.z) <= area.Extents().z + kEdgeReach);
-    };
     std::vector<Ref<Rigidbody>> baked;
     for (const Ref<Rigidbody>& body : CookedObjects()) {
-        if (body && !body->GetNode().Get<julienne::Waffle>() && onWaffle(*body)) baked.push_back(body);
+        if (body && !body->GetNode().Get<julienne::Waffle>() && LiesOnWaffle(*body, true)) baked.push_back(body);
     }
     // A piece that was still sliding down into the form when the board's hand-over ended was never adopted, yet it
     // lies on the waffle all the same.
-    if (renderer) {
-        for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
-            Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
-            if (!body || body->IsKinematic() || piece->GetNode().Get<julienne::Waffle>() ||
-                !piece->GetNode().ActiveInHierarchy() || std::ranges::find(baked, Ref<Rigidbody>(body)) != baked.end())
-                continue;
-            const float height = body->WorldCenterOfMass().y;
-            if (onWaffle(*body) && height >= area.Min().y - kLooseBelow && height <= area.Max().y + kLooseAbove)
-                baked.emplace_back(body);
-        }
+    for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
+        Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
+        if (!body || body->IsKinematic() || piece->GetNode().Get<julienne::Waffle>() ||
+            !piece->GetNode().ActiveInHierarchy() || std::ranges::find(baked, Ref<Rigidbody>(body)) != baked.end())
+            continue;
+        if (LiesOnWaffle(*body, false)) baked.emplace_back(body);
     }
     for (const Ref<Rigidbody>& body : baked) {
         body->SetKinematic(true);
@@ -201,6 +201,8 @@ void Wafflemaker::PrepareWaffle() {
             collider->GetNode().SetLayer(waffle->GetNode().Layer());
     }
     RemoveCookedObjects();
+    // Baked, nothing under the lid moves any more; what is left loose in the iron is not flung by the lid opening.
+    if (lidPress) lidPress->SetEnabled(false);
 }
 
 void Wafflemaker::RemoveDough(LevelStage& stage) {

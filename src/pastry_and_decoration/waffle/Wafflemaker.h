@@ -10,11 +10,12 @@
 namespace julienne {
 
 class Camera;
+class Collider;
 class GridGenerator;
 class LevelStage;
-class MeshRenderer;
 class MTweenAnimation;
 class ParticleSystem;
+class Rigidbody;
 class Waffle;
 
 /// The waffle iron. When its stage is set up it picks one of its forms at random and builds the form's halves and a
@@ -49,9 +50,16 @@ public:
     Ref<Node> topFormParent;
     Ref<Node> waffleParent;
     std::vector<WaffleInfo> waffleInfos;
-    /// The lid's shell: a node with a mesh renderer, turning with the lid. Food that the shell passes through is not
-    /// drawn meanwhile, so that a heap higher than the shut lid cannot show through it.
-    Ref<Node> lid;
+    /// The lid's hinge rides on this node, which rises so that the shutting lid comes to rest on the food heaped on the
+    /// waffle rather than through it, as a floating hinge does.
+    Ref<Node> lidLift;
+    /// The lid's solid underside, turning with the lid; on while the lid shuts, so that it presses down what stands
+    /// higher than it may rise.
+    Ref<Collider> lidPress;
+    /// Height of the pressing face over the iron's origin when the lid is shut and not raised, units.
+    float lidShutFace = 0;
+    /// Units that the lid rises at most over the food; what stands higher is pressed down.
+    float lidMaxLift = 0;
 
     julienne::Waffle* Waffle() const { return _waffle.Get(); }
     MTweenAnimation* ShowPrepareCloseAnimation() const { return showPrepareCloseAnimation.Get(); }
@@ -65,7 +73,11 @@ public:
     void StartInteract();
     void StopInteract();
     void Open(bool immediately, Callback onFinishCallback);
+    /// Shuts the lid onto the food that lies on the waffle: it rises to the heap's top, up to `lidMaxLift`, while it
+    /// turns down, and presses what stands higher.
     void Close(bool immediately, Callback onFinishCallback);
+    /// How far the lid rises to rest on the food that lies on the waffle now, units.
+    float LidLiftForFood();
     /// Shows the waffle, with the food that lies on it baked in.
     void PrepareWaffle();
     bool IsWafflePrepared() const { return _isWafflePrepared; }
@@ -76,20 +88,17 @@ public:
     void UnloadCookedObjects(ITablewareContainer& tablewareContainer, Callback onFinishCallback) override;
 
     void OnCreate() override;
-    void OnLateUpdate() override;
-    void OnDestroy() override;
 
 private:
-    /// Hides the food that the lid's shell passes through, and shows again what it has left.
-    void HideFoodInsideLid();
-    void ShowFoodHiddenByLid();
+    /// Whether a body lies on the waffle: over its outline or a little past it, and from its floor up to a heap's
+    /// height.
+    bool LiesOnWaffle(const Rigidbody& body, bool adopted) const;
     void Play(MTweenAnimation* animation, bool immediately, Callback onFinishCallback);
     Routine FlyRoutine(Ref<TablewareContainer> target, Callback onFinishCallback);
 
     Ref<julienne::Waffle> _waffle;
     WaffleType _waffleType = WaffleType::None;
     bool _isWafflePrepared = false;
-    std::vector<Ref<MeshRenderer>> _hiddenByLid;
 };
 
 }  // namespace julienne

@@ -1,8 +1,6 @@
 #include "pastry_and_decoration/waffle/WafflemakerController.h"
 
 #include "engine/scene/Node.h"
-#include "foundation/tween/MTweenAnimation.h"
-#include "foundation/tween/Timeline.h"
 #include "pastry_and_decoration/waffle/Wafflemaker.h"
 
 namespace julienne {
@@ -12,18 +10,16 @@ void WafflemakerController::OnCreate() { _wafflemaker = Get<julienne::Wafflemake
 void WafflemakerController::OnDestroy() { onClosed.RemoveAll(); }
 
 void WafflemakerController::StartInteract() {
-    MTweenAnimation* close = _wafflemaker ? _wafflemaker->CloseAnimation() : nullptr;
-    if (!close) {
+    if (!_wafflemaker || !_wafflemaker->CloseAnimation()) {
         onClosed.Raise();
         onClosed.RemoveAll();
         return;
     }
-    OnNextEnd(*close, this, [this] {
+    _wafflemaker->Close(false, [this] {
         wafflemakerCloseFeedback.Play();
         onClosed.Raise();
         onClosed.RemoveAll();
     });
-    close->PlayForwardFromStart();
 }
 
 }  // namespace julienne

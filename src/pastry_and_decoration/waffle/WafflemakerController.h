@@ -18,7 +18,7 @@ public:
 
     Event<>& OnClosed() { return onClosed; }
     julienne::Wafflemaker* Wafflemaker() const { return _wafflemaker.Get(); }
-    /// Plays the lid's close animation from its start.
+    /// Shuts the lid onto the food.
     void StartInteract();
 
     void OnCreate() override;

@@ -6,8 +6,10 @@
 
 #include "content/pastry/PastryTemplates.h"
 #include "content/shell/Shell.h"
+#include "cutting/Cuttable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -70,6 +72,47 @@ TEST_P(PiePanHoldsHeapTest, AHeapTippedThroughTheFunnelEndsInThePanAndInThePie) 
         const Vector3 at = piece->GetNode().Position();
         EXPECT_TRUE(piece->GetNode().IsChildOf(pan->Pie()))
             << "left out of the pie at " << at.x << ", " << at.y << ", " << at.z;
+    }
+    root->Destroy();
+    for (Rigidbody* piece : pieces) piece->GetNode().Destroy();
+    Step();
+}
+
+// The pie takes what lies in the pan, also a piece that a heap pressed down into the floor, below the detecting
+// volume, and what is heaped over the walls; not a piece on the counter beside the pan, even where the square volume
+// reaches out past the round walls.
+TEST_F(PiePanHoldsHeapTest, ThePieTakesWhatLiesInThePanAndNotWhatLiesBesideIt) {
+    Node* root = Instantiate(Template::Named(content::kDoughStage), {}, {});
+    ASSERT_NE(root, nullptr);
+    auto* pan = root->GetInChildren<DoughContainer>();
+    ASSERT_NE(pan, nullptr);
+    pan->SetState(TablewareContainerState::Free);
+    const struct {
+        const char* what;
+        Vector3 at;
+        bool inPie;
+    } cases[] = {
+        {"on the floor", {1, kFloorTop + 0.3f, -1}, true},
+        {"pressed into the floor", {-1, kFloorTop - 1.2f, 1.5f}, true},
+        {"heaped over the walls", {3.2f, 4, -3.2f}, true},
+        {"on the counter by the volume's corner", {3.9f, 0.35f, 3.9f}, false},
+        {"on the counter in front of the pan", {0, 0.35f, -6}, false},
+    };
+    std::vector<Rigidbody*> pieces;
+    for (const auto& c : cases) {
+        Node& node = Node::Create(c.what);
+        node.SetPosition(pan->GetNode().TransformPoint(c.at));
+        auto& box = node.Add<BoxCollider>([](BoxCollider& b) { b.SetSize({0.6f, 0.6f, 0.6f}); });
+        pieces.push_back(&node.Add<Rigidbody>([](Rigidbody& b) { b.SetUseGravity(false); }));
+        node.Add<Cuttable>();
+        // It stays where the case puts it, whatever of the pan it overlaps.
+        for (Collider* own : root->GetAllInChildren<Collider>(true)) Physics::IgnoreCollision(*own, box, true);
+    }
+    pan->PreparePie();
+    Wait(0.2f);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->GetNode().IsChildOf(pan->Pie()), cases[i].inPie) << cases[i].what;
+        EXPECT_EQ(pan->Contains(pieces[i]->WorldCenterOfMass()), cases[i].inPie) << cases[i].what;
     }
     root->Destroy();
     for (Rigidbody* piece : pieces) piece->GetNode().Destroy();
