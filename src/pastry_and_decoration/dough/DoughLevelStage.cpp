@@ -12,29 +12,12 @@
 #include "level/hands/Hand.h"
 #include "level/hands/HandPlace.h"
 #include "level/rating/LevelStageRating.h"
+#include "level/tableware/DragEasing.h"
 #include "pastry_and_decoration/dough/DoughBag.h"
 #include "pastry_and_decoration/dough/DoughContainer.h"
 #include "pastry_and_decoration/dough/DoughRecipeStage.h"
 
 namespace julienne {
-
-Routine ChangeBodyDrag(Ref<Rigidbody> body, float drag, float angularDrag, Curve curve, float duration) {
-    if (!body) co_return;
-    const float startDrag = body->Drag(), startAngular = body->AngularDrag();
-    float timer = 0;
-    while (true) {
-        timer += Time::Delta();
-        if (!body) co_return;
-        if (!(timer < duration)) break;
-        const float c = curve.Evaluate(timer / duration);
-        body->SetDrag(LerpUnclamped(startDrag, drag, c));
-        body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, c));
-        co_await NextFrame{};
-    }
-    const float c = curve.Evaluate(1);
-    body->SetDrag(LerpUnclamped(startDrag, drag, c));
-    body->SetAngularDrag(LerpUnclamped(startAngular, angularDrag, c));
-}
 
 const IRecipeStage* DoughLevelStage::RecipeStage() const { return _recipeStage.get(); }
 
@@ -75,8 +58,8 @@ void DoughLevelStage::ChangeObjectsDrag() {
     for (const Ref<Cuttable>& piece : CuttablesController::Cuttables()) {
         Rigidbody* body = piece ? piece->CachedRigidbody() : nullptr;
         if (!body) continue;
-        _dragChange = StartRoutine(ChangeBodyDrag(body, objectsDrag.Random(), objectsAngularDrag.Random(),
-                                                  changeDragCurve, changeDragDuration));
+        _dragChange = StartRoutine(
+            EaseDrag(body, objectsDrag.Random(), objectsAngularDrag.Random(), changeDragCurve, changeDragDuration));
     }
 }
 

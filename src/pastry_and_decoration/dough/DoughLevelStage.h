@@ -63,7 +63,4 @@ private:
     Subscription _empty;
 };
 
-/// Eases a body's drag and angular drag to new values; a body that goes meanwhile ends it.
-Routine ChangeBodyDrag(Ref<Rigidbody> body, float drag, float angularDrag, Curve curve, float duration);
-
 }  // namespace julienne
